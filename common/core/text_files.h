@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace common {
+
+/// The lines of a text, split at CR LF or a lone CR; a lone LF stays inside its line. A final
+/// line without a line end is a line; an empty text has no lines.
+QStringList SplitLines(QStringView text);
+
+/// The lines of a windows-1253 text file, or nothing when it cannot be opened or read.
+std::optional<QStringList> ReadLines(const QString& path);
+
+/// Writes the lines in windows-1253, each ended by CR LF, replacing the file only once the whole
+/// new content is safely on disk: a failure leaves the earlier file as it was. Returns whether
+/// the file was written.
+bool WriteLines(const QString& path, const QStringList& lines);
+
+/// Writes the bytes to the file in the same all-or-nothing way. Returns whether it was written.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+/// Where the first invalid UTF-8 sequence of the bytes starts, or nothing when they are valid.
+std::optional<qsizetype> FirstInvalidUtf8(QByteArrayView bytes);
+
+/// A text file chosen by the user: UTF-8 (with or without a byte-order mark) when the bytes are
+/// valid UTF-8, otherwise windows-1253.
+QString DecodeUserText(QByteArrayView bytes);
+
+} // namespace common

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/app_folder.h"
+#include "common/core/line_breaks.h"
+#include "common/core/text_files.h"
+#include "common/core/windows1253.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+class CoreTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windows1253MatchesTheSystemCodec();
+    void windows1253KeepsUndefinedBytes();
+    void greekPageEscapes_data();
+    void greekPageEscapes();
+    void splitLines_data();
+    void splitLines();
+    void writeThenReadLines();
+    void failedRewriteLeavesOldFileWhole();
+    void unreadableFileGivesNothing();
+    void firstInvalidUtf8_data();
+    void firstInvalidUtf8();
+    void userTextEncodings();
+    void lineBreaks();
+    void joinPath_data();
+    void joinPath();
+    void appFolderFallsBackToDataFolder();
+};
+
+void CoreTests::windows1253MatchesTheSystemCodec()
+{
+    QStringDecoder system("windows-1253");
+    if (!system.isValid())
+        QSKIP("this Qt has no windows-1253 codec to compare with");
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString ours = common::FromWindows1253(byte);
+        const QString theirs = system.decode(byte);
+        system.resetState();
+        // Bytes the code page leaves undefined; system codecs differ on them.
+        static const QByteArray undefined("\x81\x88\x8A\x8C\x8D\x8E\x8F\x90\x98\x9A\x9C\x9D"
+                                          "\x9E\x9F\xAA\xD2\xFF");
+        if (undefined.contains(char(b)))
+            continue; // undefined in the code page
+        QCOMPARE(ours, theirs);
+        QCOMPARE(common::ToWindows1253(ours), byte);
+        QVERIFY2(common::InWindows1253(ours.at(0).unicode()), qPrintable(QString::number(b)));
+    }
+    QCOMPARE(common::ToWindows1253(u"Ά€’ωΩ"), QByteArray("\xA2\x80\x92\xF9\xD9"));
+    QCOMPARE(common::ToWindows1253(u"ᾅ😀"), QByteArray("??"));
+}
+
+void CoreTests::windows1253KeepsUndefinedBytes()
+{
+    const QByteArray undefined("\x81\x88\xAA\xD2\xFF");
+    QCOMPARE(common::ToWindows1253(common::FromWindows1253(undefined)), undefined);
+    QVERIFY(!common::InWindows1253(0x81));
+}
+
+void CoreTests::greekPageEscapes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("plain Greek and ASCII stay")
+        << u"Καλημέρα, κόσμε <b>!"_s << u"Καλημέρα, κόσμε <b>!"_s;
+    QTest::newRow("capital alpha with tonos") << u"Άλφα"_s << u"&#902;λφα"_s;
+    QTest::newRow("curly quotes and dashes")
+        << u"‘α’ “β” – —"_s << u"&#8216;α&#8217; &#8220;β&#8221; &#8211; &#8212;"_s;
+    QTest::newRow("euro, micro, pilcrow") << u"€µ¶"_s << u"&#8364;&#181;&#182;"_s;
+    QTest::newRow("polytonic letter") << u"ᾅ"_s << u"&#8069;"_s;
+    QTest::newRow("outside the basic plane") << u"😀"_s << u"&#128512;"_s;
+    QTest::newRow("horizontal bar is the same in both") << u"―"_s << u"―"_s;
+}
+
+void CoreTests::greekPageEscapes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, page);
+    QCOMPARE(common::EscapeForGreekPage(text), page);
+}
+
+void CoreTests::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("no line end") << u"α"_s << QStringList {u"α"_s};
+    QTest::newRow("CR LF") << u"α\r\nβ\r\n"_s << QStringList {u"α"_s, u"β"_s};
+    QTest::newRow("lone CR") << u"α\rβ"_s << QStringList {u"α"_s, u"β"_s};
+    QTest::newRow("lone LF stays in the line") << u"α\nβ\r\nγ"_s << QStringList {u"α\nβ"_s, u"γ"_s};
+    QTest::newRow("empty lines") << u"\r\n\r\nα"_s << QStringList {QString(), QString(), u"α"_s};
+}
+
+void CoreTests::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(common::SplitLines(text), lines);
+}
+
+void CoreTests::writeThenReadLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.htm"_s);
+    const QStringList lines {u"<html>"_s, u"Ἀρχὴ λόγου"_s, QString(), u"τέλος\nμε LF"_s};
+    QVERIFY(common::WriteLines(path, lines));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("<html>\r\n?\xF1\xF7? \xEB\xFC\xE3\xEF\xF5\r\n\r\n"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const auto read = common::ReadLines(path);
+    QVERIFY(read);
+    QCOMPARE(read->size(), 4);
+    QCOMPARE(read->at(3), u"τέλος\nμε LF"_s);
+}
+
+void CoreTests::failedRewriteLeavesOldFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.htm"_s);
+    const QStringList old {u"παλιά σελίδα"_s, u"δεύτερη γραμμή"_s};
+    QVERIFY(common::WriteLines(path, old));
+
+    // A file-size limit makes the write fail part way, as a full disk would.
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = common::WriteLines(path, QStringList(1000, u"νέα γραμμή"_s));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(common::ReadLines(path), std::optional<QStringList>(old));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {u"page.htm"_s});
+}
+
+void CoreTests::unreadableFileGivesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(!common::ReadLines(dir.filePath(u"missing.txt"_s)));
+    QVERIFY(!common::ReadLines(dir.path())); // a folder
+    QVERIFY(!common::WriteLines(dir.path(), {u"x"_s}));
+}
+
+void CoreTests::firstInvalidUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("offset"); // -1: valid
+    QTest::newRow("ascii") << QByteArray("abc") << qsizetype(-1);
+    QTest::newRow("greek") << QByteArray("\xCE\xB1\xCE\xB2") << qsizetype(-1);
+    QTest::newRow("four-byte") << QByteArray("a\xF0\x9F\x98\x80") << qsizetype(-1);
+    QTest::newRow("windows-1253 alpha") << QByteArray("ab\xE1 ") << qsizetype(2);
+    QTest::newRow("cut short at end") << QByteArray("ab\xCE") << qsizetype(2);
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << qsizetype(0);
+    QTest::newRow("surrogate") << QByteArray("x\xED\xA0\x80") << qsizetype(1);
+    QTest::newRow("stray continuation") << QByteArray("xy\x80") << qsizetype(2);
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << qsizetype(0);
+}
+
+void CoreTests::firstInvalidUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, offset);
+    const auto found = common::FirstInvalidUtf8(bytes);
+    QCOMPARE(found.value_or(-1), offset);
+}
+
+void CoreTests::userTextEncodings()
+{
+    QCOMPARE(common::DecodeUserText("\xEF\xBB\xBF\xCE\xB1\xCE\xB2"), u"αβ"_s);
+    QCOMPARE(common::DecodeUserText("\xCE\xB1\xCE\xB2"), u"αβ"_s);
+    QCOMPARE(common::DecodeUserText("\xE1\xE2\xA2"), u"αβΆ"_s);
+}
+
+void CoreTests::lineBreaks()
+{
+    QCOMPARE(common::BoxToEngine(u"α\nβ\n"_s), u"α\r\nβ\r\n"_s);
+    QCOMPARE(common::EngineToBox(u"α\r\nβ\rγ\nδ"_s), u"α\nβ\nγ\nδ"_s);
+    QCOMPARE(common::AnyBreaksToCrLf(u"α\rβ\nγ\r\n"_s), u"α\r\nβ\r\nγ\r\n"_s);
+}
+
+void CoreTests::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("ordinary folder") << u"/home/eleni/bin"_s << u"/home/eleni/bin/program"_s;
+    QTest::newRow("root keeps one separator") << u"/"_s << u"/program"_s;
+    QTest::newRow("trailing separator") << u"/opt/suite/"_s << u"/opt/suite/program"_s;
+}
+
+void CoreTests::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(common::JoinPath(folder, u"program"_s), path);
+}
+
+void CoreTests::appFolderFallsBackToDataFolder()
+{
+    QTemporaryDir dir;
+    QCOMPARE(common::ChooseAppFolder(u"/usr/bin"_s, true, dir.filePath(u"data"_s)), u"/usr/bin"_s);
+    const QString data = dir.filePath(u"data/greeklish"_s);
+    QCOMPARE(common::ChooseAppFolder(u"/usr/bin"_s, false, data), data);
+    QVERIFY(QFileInfo(data).isDir());
+}
+
+QTEST_GUILESS_MAIN(CoreTests)
+#include "core_tests.moc"

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Answer { Ok, Cancel, Yes, No };
+
+/// Every message box, input box and file dialog of a program goes through this seam, so that
+/// tests can answer them without a modal window.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    /// Shows a message and returns the button the user chose (Cancel, or No when there is no
+    /// Cancel, when the box is closed without a choice).
+    virtual Answer message(const QString& text, const QString& caption, Buttons buttons,
+                           Icon icon) = 0;
+
+    /// Asks for a line of text; returns the empty string when the user cancels.
+    virtual QString input(const QString& prompt, const QString& caption,
+                          const QString& initial) = 0;
+
+    /// Asks for an existing file to open; `filter` is in Qt's form ("Text (*.txt)"). Returns
+    /// the chosen path, or the empty string when the user cancels.
+    virtual QString openFile(const QString& caption, const QString& filter) = 0;
+};
+
+/// The real dialogs, modal over `parent`.
+class WidgetDialogs : public Dialogs
+{
+public:
+    explicit WidgetDialogs(QWidget* parent = nullptr)
+        : m_parent(parent)
+    { }
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    Answer message(const QString& text, const QString& caption, Buttons buttons,
+                   Icon icon) override;
+    QString input(const QString& prompt, const QString& caption, const QString& initial) override;
+    QString openFile(const QString& caption, const QString& filter) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace common

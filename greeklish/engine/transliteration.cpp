@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "greeklish/engine/transliteration.h"
+
+#include <array>
+
+namespace greeklish {
+namespace {
+
+// Greek letters of the Latin letters A..Z and a..z; 0 marks the letters handled apart.
+constexpr std::array<char16_t, 26> CapitalToGreek = {
+    u'Α', u'Β', u'Ψ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'Ξ', u'Κ', u'Λ', u'Μ',
+    u'Ν', u'Ο', u'Π', u'Q', u'Ρ', u'Σ', u'Τ', u'Θ', u'Ω', u'Ω', u'Χ', u'Υ', u'Ζ'};
+constexpr std::array<char16_t, 26> SmallToGreek = {
+    u'α', u'β', u'ψ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ξ', u'κ', u'λ', u'μ',
+    u'ν', u'ο', u'π', u' ', u'ρ', 0,    u'τ', u'θ', u'ω', u'ω', u'χ', u'υ', u'ζ'};
+
+bool EndsWord(char16_t n)
+{
+    switch (n) {
+    case u'\r':
+    case u'!':
+    case u':':
+    case u'.':
+    case u',':
+    case u';':
+    case u' ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether upper-casing leaves the character as it is (a capital, or not a letter).
+bool UnchangedByUpperCase(char16_t n)
+{
+    if (n < 0x80)
+        return !(n >= u'a' && n <= u'z');
+    return QChar::toUpper(char32_t(n)) == n;
+}
+
+// Greeklish of U+0386..U+03CE; empty where the character stays as it is.
+struct GreeklishTable
+{
+    std::array<const char16_t*, 0x03CF - 0x0386> text {};
+    constexpr GreeklishTable()
+    {
+        auto set = [this](char16_t c, const char16_t* latin) { text[c - 0x0386] = latin; };
+        set(u'Α', u"A"), set(u'Ά', u"A"), set(u'α', u"a"), set(u'ά', u"a");
+        set(u'Β', u"B"), set(u'β', u"b"), set(u'Γ', u"G"), set(u'γ', u"g");
+        set(u'Δ', u"D"), set(u'δ', u"d");
+        set(u'Ε', u"E"), set(u'Έ', u"E"), set(u'ε', u"e"), set(u'έ', u"e");
+        set(u'Ζ', u"Z"), set(u'ζ', u"z");
+        set(u'Η', u"H"), set(u'Ή', u"H"), set(u'η', u"h"), set(u'ή', u"h");
+        set(u'Θ', u"8"), set(u'θ', u"8");
+        set(u'Ι', u"I"), set(u'Ί', u"I"), set(u'Ϊ', u"I");
+        set(u'ι', u"i"), set(u'ί', u"i"), set(u'ΐ', u"i");
+        set(u'Κ', u"K"), set(u'κ', u"k"), set(u'Λ', u"L"), set(u'λ', u"l");
+        set(u'Μ', u"M"), set(u'μ', u"m"), set(u'Ν', u"N"), set(u'ν', u"n");
+        set(u'Ξ', u"KS"), set(u'ξ', u"ks");
+        set(u'Ο', u"O"), set(u'Ό', u"O"), set(u'ο', u"o"), set(u'ό', u"o");
+        set(u'Π', u"P"), set(u'π', u"p"), set(u'Ρ', u"R"), set(u'ρ', u"r");
+        set(u'Σ', u"S"), set(u'σ', u"s"), set(u'ς', u"s");
+        set(u'Τ', u"T"), set(u'τ', u"t");
+        set(u'Υ', u"Y"), set(u'Ύ', u"Y"), set(u'Ϋ', u"Y");
+        set(u'υ', u"y"), set(u'ύ', u"y"), set(u'ΰ', u"y");
+        set(u'Φ', u"F"), set(u'φ', u"f"), set(u'Χ', u"X"), set(u'χ', u"x");
+        set(u'Ψ', u"C"), set(u'ψ', u"ps");
+        set(u'Ω', u"V"), set(u'Ώ', u"V"), set(u'ω', u"w"), set(u'ώ', u"w");
+    }
+};
+constexpr GreeklishTable Greeklish;
+
+} // namespace
+
+QString ToGreek(QStringView text)
+{
+    const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    QChar* d = out.data();
+    const QChar* s = text.data();
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = s[i].unicode();
+        const char16_t next = i + 1 < n ? s[i + 1].unicode() : 0;
+        const bool hasNext = i + 1 < n;
+        ++i;
+        if (c >= u'A' && c <= u'Z') {
+            if ((c == u'K' || c == u'P') && hasNext && next == u'S') {
+                *d++ = QChar(c == u'K' ? u'Ξ' : u'Ψ');
+                ++i;
+            } else if (c == u'O' && hasNext && next == u'U') {
+                *d++ = QChar(u'Ο');
+                *d++ = QChar(u'Υ');
+                ++i;
+            } else {
+                *d++ = QChar(CapitalToGreek[c - u'A']);
+            }
+        } else if (c >= u'a' && c <= u'z') {
+            if ((c == u'k' || c == u'p') && hasNext && next == u's') {
+                *d++ = QChar(c == u'k' ? u'ξ' : u'ψ');
+                ++i;
+            } else if (c == u'o' && hasNext && next == u'u') {
+                *d++ = QChar(u'ο');
+                *d++ = QChar(u'υ');
+                ++i;
+            } else if (c == u's') {
+                *d++ = QChar(hasNext && EndsWord(next) ? u'ς' : u'σ');
+            } else {
+                *d++ = QChar(SmallToGreek[c - u'a']);
+            }
+        } else if (c == u'8') {
+            *d++ = QChar(!hasNext || UnchangedByUpperCase(next) ? u'Θ' : u'θ');
+        } else {
+            *d++ = QChar(c);
+        }
+    }
+    out.truncate(d - out.constData());
+    return out;
+}
+
+QString ToGreeklish(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const char16_t* latin = nullptr;
+        if (c >= 0x0386 && c <= 0x03CE)
+            latin = Greeklish.text[c - 0x0386];
+        if (latin)
+            out += QStringView(latin);
+        else
+            out += ch;
+    }
+    return out;
+}
+
+} // namespace greeklish

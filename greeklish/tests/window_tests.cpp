@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/scripted_dialogs.h"
+#include "common/widgets/about_window.h"
+#include "greeklish/windows/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class WindowTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void convertsBothWays();
+    void emptySourceLeavesResult();
+    void clearEmptiesBoth();
+    void pasteConvertsAtOnce();
+    void copyTakesTheSelectionOfTheDirection();
+    void directionChangesOnlyCaptions();
+    void infoOpensAboutWindow();
+
+private:
+    template<typename T>
+    T* child(const QString& name)
+    {
+        T* w = form->findChild<T*>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    QPlainTextEdit* source() { return child<QPlainTextEdit>(u"TextBox1_0"_s); }
+    QPlainTextEdit* result() { return child<QPlainTextEdit>(u"TextBox1_1"_s); }
+    void click(const QString& name) { child<QPushButton>(name)->click(); }
+
+    common::RecordingShell shell;
+    greeklish::Form1* form = nullptr;
+};
+
+void WindowTests::init()
+{
+    form = new greeklish::Form1(shell);
+    form->show();
+    QApplication::clipboard()->clear();
+}
+
+void WindowTests::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void WindowTests::startState()
+{
+    QCOMPARE(form->windowTitle(), u"Μετατροπές Greeklish"_s);
+    QVERIFY(child<QRadioButton>(u"Option1_0"_s)->isChecked());
+    QCOMPARE(child<QRadioButton>(u"Option1_0"_s)->text(), u"σε Ελληνικά"_s);
+    QCOMPARE(child<QRadioButton>(u"Option1_1"_s)->text(), u"σε Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Ελληνικά"_s);
+    const QStringList captions {u"Μετατροπή"_s, u"Καθάρισμα"_s, u"Επικόλληση"_s, u"Αντιγραφή"_s};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(child<QPushButton>(u"Command%1"_s.arg(i + 1))->text(), captions[i]);
+    QVERIFY(source()->toPlainText().isEmpty() && result()->toPlainText().isEmpty());
+}
+
+void WindowTests::convertsBothWays()
+{
+    // The small s before a line break is final: the engine sees the box's break as CR LF.
+    source()->setPlainText(u"logos\nkai 8eos"_s);
+    click(u"Command1"_s);
+    QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεοσ"_s);
+    QCOMPARE(result()->textCursor().selectedText().size(), result()->toPlainText().size());
+    QCOMPARE(source()->toPlainText(), u"logos\nkai 8eos"_s);
+
+    child<QRadioButton>(u"Option1_1"_s)->click();
+    source()->setPlainText(u"Καλημέρα ψυχή"_s);
+    click(u"Command1"_s);
+    QCOMPARE(result()->toPlainText(), u"Kalhmera psyxh"_s);
+    QCOMPARE(result()->textCursor().selectionStart(), 0);
+    QCOMPARE(result()->textCursor().selectionEnd(), 14);
+}
+
+void WindowTests::emptySourceLeavesResult()
+{
+    result()->setPlainText(u"παλιό"_s);
+    click(u"Command1"_s);
+    QCOMPARE(result()->toPlainText(), u"παλιό"_s);
+}
+
+void WindowTests::clearEmptiesBoth()
+{
+    source()->setPlainText(u"abc"_s);
+    click(u"Command1"_s);
+    click(u"Command2"_s);
+    QVERIFY(source()->toPlainText().isEmpty() && result()->toPlainText().isEmpty());
+    click(u"Command1"_s);
+    QVERIFY(result()->toPlainText().isEmpty());
+}
+
+void WindowTests::pasteConvertsAtOnce()
+{
+    QApplication::clipboard()->setText(u"kalhmera"_s);
+    click(u"Command3"_s);
+    QCOMPARE(source()->toPlainText(), u"kalhmera"_s);
+    QCOMPARE(result()->toPlainText(), u"καλημερα"_s);
+}
+
+void WindowTests::copyTakesTheSelectionOfTheDirection()
+{
+    // Towards Greek: the source box's selection (here nothing) and a new conversion.
+    QApplication::clipboard()->setText(u"πριν"_s);
+    source()->setPlainText(u"psari"_s);
+    click(u"Command4"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"πριν"_s);
+    QCOMPARE(result()->toPlainText(), u"ψαρι"_s);
+
+    QTextCursor cursor = source()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    source()->setTextCursor(cursor);
+    click(u"Command4"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"ps"_s);
+
+    // Towards Greeklish: the whole result, selected by the last conversion.
+    child<QRadioButton>(u"Option1_1"_s)->click();
+    source()->setPlainText(u"Θεός"_s);
+    click(u"Command1"_s);
+    click(u"Command4"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"8eos"_s);
+}
+
+void WindowTests::directionChangesOnlyCaptions()
+{
+    source()->setPlainText(u"abc"_s);
+    click(u"Command1"_s);
+    child<QRadioButton>(u"Option1_1"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Ελληνικά"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Greeklish"_s);
+    QCOMPARE(result()->toPlainText(), u"αβψ"_s);
+    child<QRadioButton>(u"Option1_0"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Ελληνικά"_s);
+}
+
+void WindowTests::infoOpensAboutWindow()
+{
+    QAction* info = form->findChild<QAction*>(u"Info"_s);
+    QVERIFY(info);
+    QCOMPARE(info->text(), u"Πληροφορίες"_s);
+    info->trigger();
+    auto* about = form->findChild<common::Form3*>();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+}
+
+QTEST_MAIN(WindowTests)
+#include "window_tests.moc"

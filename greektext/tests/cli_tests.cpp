@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "greektext/cli.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class CliTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statuses_data();
+    void statuses();
+    void lineBreaksComeBackAsLf();
+    void invalidUtf8NamesTheOffset();
+    void runsAsAProcess();
+};
+
+void CliTests::statuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("usageOnErr");
+    QTest::newRow("help") << QStringList {u"--help"_s} << 0 << false;
+    QTest::newRow("no command") << QStringList {} << 2 << true;
+    QTest::newRow("unknown command") << QStringList {u"to-klingon"_s} << 2 << true;
+    QTest::newRow("unknown option") << QStringList {u"to-greek"_s, u"--fast"_s} << 2 << true;
+    QTest::newRow("known command") << QStringList {u"to-greek"_s} << 0 << false;
+}
+
+void CliTests::statuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(bool, usageOnErr);
+    greektext::Context context([] { return QByteArray("abc"); });
+    QCOMPARE(greektext::Run(arguments, context), status);
+    QCOMPARE(context.err.contains("Usage: greektext"), usageOnErr);
+    if (arguments == QStringList {u"--help"_s}) {
+        for (const char* name : {"to-greek", "to-greeklish"})
+            QVERIFY(context.out.contains(name));
+    }
+}
+
+void CliTests::lineBreaksComeBackAsLf()
+{
+    greektext::Context context([] { return QByteArray("as\nas\r\nas\ras"); });
+    QCOMPARE(greektext::Run({u"to-greek"_s}, context), 0);
+    QCOMPARE(QString::fromUtf8(context.out), u"ας\nας\nας\nασ"_s);
+}
+
+void CliTests::invalidUtf8NamesTheOffset()
+{
+    greektext::Context context([] { return QByteArray("kalh\xE1mera"); });
+    QCOMPARE(greektext::Run({u"to-greek"_s}, context), 1);
+    QVERIFY(context.out.isEmpty());
+    QCOMPARE(context.err,
+             QByteArray("greektext: the input is not valid UTF-8 (at byte offset 4)\n"));
+}
+
+void CliTests::runsAsAProcess()
+{
+    QProcess tool;
+    tool.start(QStringLiteral(GREEKTEXT_BINARY), {u"to-greek"_s});
+    QVERIFY(tool.waitForStarted());
+    tool.write("8eos kai psyxh\n");
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), u"θεος και ψυχη\n"_s);
+
+    tool.start(QStringLiteral(GREEKTEXT_BINARY), {u"to-greeklish"_s});
+    QVERIFY(tool.waitForStarted());
+    tool.write("\xFF");
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(tool.readAllStandardOutput().isEmpty());
+    QVERIFY(tool.readAllStandardError().contains("byte offset 0"));
+}
+
+QTEST_GUILESS_MAIN(CliTests)
+#include "cli_tests.moc"

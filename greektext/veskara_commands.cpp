@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "greektext/cli.h"
+
+namespace greektext {
+
+std::vector<Command> VeskaraCommands()
+{
+    return {};
+}
+
+} // namespace greektext
