@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/browser/browser.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <atomic>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+/// Blocks every request an offline browser may not make. The engine calls it on its own
+/// threads, hence the atomic flag.
+class OfflineInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    std::atomic<bool> offline {false};
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (offline.load() && !OfflineAllows(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+bool OfflineAllows(const QUrl& address)
+{
+    static const QStringList local = {u"file"_s, u"about"_s, u"data"_s, u"blob"_s, u"qrc"_s};
+    return address.isValid() && local.contains(address.scheme().toLower());
+}
+
+QUrl NavigationAddress(const QString& pathOrAddress)
+{
+    const QString text = pathOrAddress.trimmed();
+    if (text.isEmpty())
+        return QUrl(u"about:blank"_s);
+    // A path is taken whole as a file name; parsing it as an address would cut it at "#" or "?".
+    if (QDir::isAbsolutePath(pathOrAddress))
+        return QUrl::fromLocalFile(pathOrAddress);
+    return QUrl::fromUserInput(text);
+}
+
+QString PolytonicFallbackFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {u"GFS Didot"_s, u"DejaVu Serif"_s}) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return {};
+}
+
+int TwipsToPixels(int twips)
+{
+    return static_cast<int>(std::nearbyint(twips / 15.0));
+}
+
+Browser::Browser(QWidget* parent)
+    : QWidget(parent)
+    , m_profile(new QWebEngineProfile(this)) // no storage name: nothing is kept on disk
+    , m_interceptor(new OfflineInterceptor(this))
+    , m_view(new QWebEngineView(this))
+{
+    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_profile->setUrlRequestInterceptor(m_interceptor);
+
+    const QString family = PolytonicFallbackFamily();
+    if (!family.isEmpty()) {
+        QWebEngineSettings* settings = m_profile->settings();
+        settings->setFontFamily(QWebEngineSettings::StandardFont, family);
+        settings->setFontFamily(QWebEngineSettings::SerifFont, family);
+    }
+
+    m_view->setPage(new QWebEnginePage(m_profile, m_view));
+    m_view->setObjectName(u"view"_s);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    // engine -> callers who want to know
+    connect(m_view, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
+}
+
+Browser::~Browser()
+{
+    // The page must go before its profile.
+    delete m_view;
+}
+
+void Browser::SetOffline(bool offline)
+{
+    m_interceptor->offline = offline;
+}
+
+bool Browser::Offline() const
+{
+    return m_interceptor->offline.load();
+}
+
+void Browser::Navigate(const QString& pathOrAddress)
+{
+    m_view->load(NavigationAddress(pathOrAddress));
+}
+
+void Browser::Refresh()
+{
+    m_view->reload();
+}
+
+bool Browser::GoBack()
+{
+    if (!m_view->history()->canGoBack())
+        return false;
+    m_view->back();
+    return true;
+}
+
+bool Browser::GoForward()
+{
+    if (!m_view->history()->canGoForward())
+        return false;
+    m_view->forward();
+    return true;
+}
+
+bool Browser::GoHome()
+{
+    if (m_home.trimmed().isEmpty())
+        return false;
+    Navigate(m_home);
+    return true;
+}
+
+bool Browser::GoSearch()
+{
+    if (m_search.trimmed().isEmpty())
+        return false;
+    Navigate(m_search);
+    return true;
+}
+
+void Browser::Stop()
+{
+    m_view->stop();
+}
+
+void Browser::SetHomeAddress(const QString& pathOrAddress)
+{
+    m_home = pathOrAddress;
+}
+
+void Browser::SetSearchAddress(const QString& pathOrAddress)
+{
+    m_search = pathOrAddress;
+}
+
+void Browser::SetSize(int width, int height)
+{
+    resize(std::max(width, 0), std::max(height, 0));
+}
+
+QUrl Browser::Address() const
+{
+    return m_view->url();
+}
+
+} // namespace common

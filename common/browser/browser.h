@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "common/browser/page_view.h"
+
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace common {
+
+class OfflineInterceptor;
+
+/// Whether a browser in offline mode may load the address: local files and the engine's own
+/// in-memory pages (about:, data:, blob:, qrc:), never anything from a network.
+bool OfflineAllows(const QUrl& address);
+
+/// The address that `Browser::Navigate` loads for what it is given: an absolute path becomes a
+/// file address (existing or not, with "#", "?" and spaces kept as part of the name); anything
+/// else is read as an address typed by a user ("el.wikipedia.org" becomes an http address);
+/// blank text becomes about:blank.
+QUrl NavigationAddress(const QString& pathOrAddress);
+
+/// The first installed font family that holds the Greek Extended letters, from a short list of
+/// the fonts the install script provides ("GFS Didot", "DejaVu Serif"); empty when none is
+/// installed. Needs a QGuiApplication.
+QString PolytonicFallbackFamily();
+
+/// Twips (15 to a pixel at 96 dpi) as pixels, halves rounded to even.
+int TwipsToPixels(int twips);
+
+/// The embedded web browser of the page programs and of the editor's browser window: a thin
+/// layer over QWebEngineView with the operations the windows use. Calls never wait for a page
+/// to load; `loadFinished` is there for those who want to know (tests).
+///
+/// Each browser has its own private profile: no disk storage, no HTTP cache (a page file
+/// rewritten on disk is shown with its new content on Navigate or Refresh), and serif and
+/// standard fonts that hold the polytonic letters, so that pages naming fonts the system lacks
+/// (Athena, Palatino Linotype) still show every accent and breathing.
+class Browser : public QWidget, public PageView
+{
+    Q_OBJECT
+public:
+    explicit Browser(QWidget* parent = nullptr);
+    ~Browser() override;
+
+    /// Offline (true): only local files load; any other address gets the engine's "blocked"
+    /// error view. Online (false, the default): everything loads.
+    void SetOffline(bool offline) override;
+    bool Offline() const;
+
+    /// Loads a full file path or a typed address (see NavigationAddress).
+    void Navigate(const QString& pathOrAddress) override;
+    /// Reloads what is shown now (also an error view: its address is tried again).
+    void Refresh() override;
+
+    /// History, home, search and stop. Each returns false, doing nothing, when it cannot be
+    /// done: no earlier or later page, no home or search address set.
+    bool GoBack();
+    bool GoForward();
+    bool GoHome();
+    bool GoSearch();
+    void Stop();
+
+    /// Where GoHome and GoSearch go (paths or addresses as for Navigate); none at first.
+    void SetHomeAddress(const QString& pathOrAddress);
+    void SetSearchAddress(const QString& pathOrAddress);
+
+    /// Sizes the browser in pixels; a negative width or height counts as 0, so a window smaller
+    /// than its margins (minimized) never gives a negative size.
+    void SetSize(int width, int height);
+
+    /// The address shown now (or being loaded).
+    QUrl Address() const;
+
+    /// The engine's view, for what this class does not wrap.
+    QWebEngineView* view() const { return m_view; }
+
+signals:
+    /// A load ended: `ok` is false for an error view (missing file, blocked address).
+    void loadFinished(bool ok);
+
+private:
+    QWebEngineProfile* m_profile;
+    OfflineInterceptor* m_interceptor;
+    QWebEngineView* m_view;
+    QString m_home;
+    QString m_search;
+};
+
+} // namespace common

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/browser/browser.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A one-page web server on the loopback interface, to see whether a browser reaches out.
+class LoopbackServer : public QTcpServer
+{
+public:
+    int requests = 0;
+
+    LoopbackServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    ++requests;
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"
+                                  "<p>served</p>");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString address(const QString& path) const
+    {
+        return u"http://127.0.0.1:%1/%2"_s.arg(serverPort()).arg(path);
+    }
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size();
+}
+
+/// The page's text once loaded, as the engine gives it.
+QString PageText(common::Browser& browser)
+{
+    QString text;
+    bool done = false;
+    browser.view()->page()->toPlainText([&](const QString& result) {
+        text = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return u"(no answer)"_s;
+    return text.trimmed();
+}
+
+/// Runs `action` and waits for the load it starts; returns its outcome.
+template<class Action>
+std::optional<bool> Load(common::Browser& browser, Action action)
+{
+    QSignalSpy finished(&browser, &common::Browser::loadFinished);
+    action();
+    if (!finished.wait(20000))
+        return std::nullopt;
+    return finished.first().first().toBool();
+}
+
+} // namespace
+
+class BrowserTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void offlineAllows_data();
+    void offlineAllows();
+    void navigationAddress_data();
+    void navigationAddress();
+    void sizeNeverNegative();
+    void fallbackFontHoldsPolytonicLetters();
+    void rewrittenPageShowsNewContent();
+    void missingFileShowsErrorView();
+    void offlineLoadsNothingFromNetwork();
+    void historyActionsReportWhenImpossible();
+};
+
+void BrowserTests::offlineAllows_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("local file") << u"file:///tmp/Veskara.htm"_s << true;
+    QTest::newRow("file scheme in capitals") << u"FILE:///tmp/a.htm"_s << true;
+    QTest::newRow("blank page") << u"about:blank"_s << true;
+    QTest::newRow("inline data") << u"data:text/html,<p>x</p>"_s << true;
+    QTest::newRow("web page") << u"http://el.wikipedia.org/"_s << false;
+    QTest::newRow("secure web page") << u"https://example.org/a.png"_s << false;
+    QTest::newRow("file transfer") << u"ftp://example.org/a"_s << false;
+    QTest::newRow("web socket") << u"ws://127.0.0.1:9/"_s << false;
+    QTest::newRow("no address") << QString() << false;
+}
+
+void BrowserTests::offlineAllows()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    QCOMPARE(common::OfflineAllows(QUrl(address)), allowed);
+}
+
+void BrowserTests::navigationAddress_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QUrl>("address");
+    const QString odd = u"/tmp/σελίδες #1/a?b c.htm"_s;
+    QTest::newRow("path with #, ? and spaces stays one file name")
+        << odd << QUrl::fromLocalFile(odd);
+    QTest::newRow("missing file is still a file address")
+        << u"/nowhere/Veskara.htm"_s << QUrl(u"file:///nowhere/Veskara.htm"_s);
+    QTest::newRow("typed host name") << u"el.wikipedia.org"_s << QUrl(u"http://el.wikipedia.org"_s);
+    QTest::newRow("typed full address, spaces trimmed")
+        << u"  https://el.wiktionary.org/wiki/λόγος "_s
+        << QUrl(u"https://el.wiktionary.org/wiki/λόγος"_s);
+    QTest::newRow("file address as typed")
+        << u"file:///tmp/a.htm"_s << QUrl(u"file:///tmp/a.htm"_s);
+    QTest::newRow("blank") << u"  "_s << QUrl(u"about:blank"_s);
+}
+
+void BrowserTests::navigationAddress()
+{
+    QFETCH(QString, given);
+    QFETCH(QUrl, address);
+    QCOMPARE(common::NavigationAddress(given), address);
+}
+
+void BrowserTests::sizeNeverNegative()
+{
+    common::Browser browser;
+    // A 4000 by 3000 twip window less the browser window's margins of 360 and 1240 twips.
+    browser.SetSize(common::TwipsToPixels(4000 - 360), common::TwipsToPixels(3000 - 1240));
+    QCOMPARE(browser.size(), QSize(243, 117));
+    browser.SetSize(common::TwipsToPixels(300 - 360), -5);
+    QCOMPARE(browser.size(), QSize(0, 0));
+}
+
+void BrowserTests::fallbackFontHoldsPolytonicLetters()
+{
+    const QString family = common::PolytonicFallbackFamily();
+    if (family.isEmpty())
+        QSKIP("neither GFS Didot nor DejaVu Serif is installed (scripts/install-deps)");
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QCOMPARE(QFontInfo(font).family(), family);
+    const QFontMetrics metrics(font);
+    // ᾅ, ῷ, ἀ, ὑ, ῥ, the ano teleia
+    for (char32_t letter : {0x1F85, 0x1FF7, 0x1F00, 0x1F51, 0x1FE5, 0x0387})
+        QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QString::number(letter, 16)));
+}
+
+void BrowserTests::rewrittenPageShowsNewContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Veskara.htm"_s);
+    common::Browser browser;
+    browser.SetOffline(true);
+    browser.resize(400, 300);
+
+    QVERIFY(WriteFile(path, "<html><body><p>first</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(PageText(browser), u"first"_s);
+
+    QVERIFY(WriteFile(path, "<html><body><p>second</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(PageText(browser), u"second"_s);
+
+    QVERIFY(WriteFile(path, "<html><body><p>third</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(PageText(browser), u"third"_s);
+    QCOMPARE(browser.Address(), QUrl::fromLocalFile(path));
+}
+
+void BrowserTests::missingFileShowsErrorView()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Veskara.htm"_s);
+    common::Browser browser;
+    browser.SetOffline(true);
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), false);
+    QCOMPARE(browser.Address(), QUrl::fromLocalFile(path));
+    // Reloading tries the same file again: still the error view until it exists.
+    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), false);
+    QVERIFY(WriteFile(path, "<p>back</p>"));
+    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(PageText(browser), u"back"_s);
+}
+
+void BrowserTests::offlineLoadsNothingFromNetwork()
+{
+    LoopbackServer server;
+    QVERIFY(server.isListening());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.htm"_s);
+    const QString picture = server.address(u"picture.png"_s);
+    QVERIFY(WriteFile(path, "<p>local</p><img src=\"" + picture.toUtf8() + "\">"));
+
+    common::Browser browser;
+    browser.SetOffline(true);
+    QVERIFY(browser.Offline());
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(PageText(browser), u"local"_s);
+    QCOMPARE(Load(browser, [&] { browser.Navigate(server.address(u"page"_s)); }), false);
+    QCOMPARE(server.requests, 0);
+
+    browser.SetOffline(false);
+    QCOMPARE(Load(browser, [&] { browser.Navigate(server.address(u"page"_s)); }), true);
+    QCOMPARE(PageText(browser), u"served"_s);
+    QVERIFY(server.requests >= 1);
+}
+
+void BrowserTests::historyActionsReportWhenImpossible()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u"1.htm"_s);
+    const QString second = dir.filePath(u"2.htm"_s);
+    QVERIFY(WriteFile(first, "<p>one</p>"));
+    QVERIFY(WriteFile(second, "<p>two</p>"));
+    common::Browser browser;
+    QVERIFY(!browser.GoBack());
+    QVERIFY(!browser.GoForward());
+    QVERIFY(!browser.GoHome());
+    QVERIFY(!browser.GoSearch());
+
+    QCOMPARE(Load(browser, [&] { browser.Navigate(first); }), true);
+    QCOMPARE(Load(browser, [&] { browser.Navigate(second); }), true);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoBack()); }), true);
+    QCOMPARE(PageText(browser), u"one"_s);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoForward()); }), true);
+    QCOMPARE(PageText(browser), u"two"_s);
+    browser.SetHomeAddress(first);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoHome()); }), true);
+    QCOMPARE(browser.Address(), QUrl::fromLocalFile(first));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    BrowserTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "browser_tests.moc"
