@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QVBoxLayout>
@@ -60,6 +61,12 @@ QString PolytonicFallbackFamily()
             return family;
     }
     return {};
+}
+
+void PrepareBrowserEngine()
+{
+    // The engine draws with OpenGL contexts shared with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 int TwipsToPixels(int twips)

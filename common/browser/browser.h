@@ -29,7 +29,11 @@ QUrl NavigationAddress(const QString& pathOrAddress);
 /// installed. Needs a QGuiApplication.
 QString PolytonicFallbackFamily();
 
-/// Twips (15 to a pixel at 96 dpi) as pixels, halves rounded to even.
+/// Readies the browser engine; call it in main() before the QApplication is created, in every
+/// program that shows a Browser.
+void PrepareBrowserEngine();
+
+/// Twips (15 to a pixel at 96 dpi) as whole pixels, the nearest.
 int TwipsToPixels(int twips);
 
 /// The embedded web browser of the page programs and of the editor's browser window: a thin

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    common::PrepareBrowserEngine();
     QApplication app(argc, argv);
 
     QString letters;

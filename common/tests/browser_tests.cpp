@@ -252,7 +252,7 @@ void BrowserTests::historyActionsReportWhenImpossible()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    common::PrepareBrowserEngine();
     QApplication app(argc, argv);
     BrowserTests tests;
     return QTest::qExec(&tests, argc, argv);
