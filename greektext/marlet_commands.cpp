@@ -2,11 +2,49 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "marlet/engine/forum_tags.h"
+
 namespace greektext {
+namespace {
+
+// Tags never span lines, so each line is converted on its own; the line breaks stay as they are.
+QString EachLineToHtml(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(u"\r\n"); end >= 0; end = text.indexOf(u"\r\n", start)) {
+        out += marlet::TagsToHtml(text.mid(start, end - start));
+        out += u"\r\n";
+        start = end + 2;
+    }
+    out += marlet::TagsToHtml(text.mid(start));
+    return out;
+}
+
+Command WholeText(const QString& name, const QString& summary, QString (*convert)(QStringView))
+{
+    return {name, QString(), summary, [convert](const QStringList& arguments, Context& context) {
+                if (!arguments.isEmpty())
+                    return int(Usage);
+                const auto text = context.inputWithCrLf();
+                if (!text)
+                    return int(Failure);
+                context.writeFromEngine(convert(*text));
+                return int(Ok);
+            }};
+}
+
+} // namespace
 
 std::vector<Command> MarletCommands()
 {
-    return {};
+    return {WholeText(QStringLiteral("bbcode-to-html"),
+                      QStringLiteral("forum post tags ([b], [color=red], [size=4] ...) to HTML"),
+                      EachLineToHtml),
+            WholeText(QStringLiteral("html-to-bbcode"),
+                      QStringLiteral("the previewer's HTML fragments back to forum post tags"),
+                      marlet::HtmlToTags)};
 }
 
 } // namespace greektext
