@@ -89,6 +89,7 @@ private slots:
     void navigationAddress();
     void sizeNeverNegative();
     void fallbackFontHoldsPolytonicLetters();
+    void missingFacesFallBackToPolytonicFont();
     void rewrittenPageShowsNewContent();
     void missingFileShowsErrorView();
     void offlineLoadsNothingFromNetwork();
@@ -164,6 +165,46 @@ void BrowserTests::fallbackFontHoldsPolytonicLetters()
     // ᾅ, ῷ, ἀ, ὑ, ῥ, the ano teleia
     for (char32_t letter : {0x1F85, 0x1FF7, 0x1F00, 0x1F51, 0x1FE5, 0x0387})
         QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QString::number(letter, 16)));
+}
+
+void BrowserTests::missingFacesFallBackToPolytonicFont()
+{
+    const QString family = common::PolytonicFallbackFamily();
+    if (family.isEmpty())
+        QSKIP("neither GFS Didot nor DejaVu Serif is installed (scripts/install-deps)");
+    // The same polytonic text in the page's own faces and in the fallback font: equal widths
+    // show that the missing faces are drawn with the fallback font. A sans face is measured as
+    // well, so that equal widths cannot come from every font measuring alike.
+    const QString text = u"&#8069; &#7941;γιος &#8165;&#8134;μα &#8183;"_s;
+    const QString html =
+        u"<meta http-equiv=Content-Type content=\"Text/html; Charset=iso-8859-7\">"
+        "<FONT face=Athena size=4><span id=athena>%1</span></FONT><br>"
+        "<FONT face=\"Palatino Linotype\" size=4><span id=palatino>%1</span></FONT><br>"
+        "<FONT face=\"%2\" size=4><span id=fallback>%1</span></FONT><br>"
+        "<FONT face=\"DejaVu Sans\" size=4><span id=sans>%1</span></FONT>"_s.arg(text, family);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"fonts.htm"_s);
+    QVERIFY(WriteFile(path, html.toLatin1()));
+    common::Browser browser;
+    browser.SetOffline(true);
+    browser.resize(800, 400);
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+
+    QVariantList widths;
+    bool done = false;
+    browser.view()->page()->runJavaScript(
+        u"['athena', 'palatino', 'fallback', 'sans'].map("
+        "id => document.getElementById(id).getBoundingClientRect().width)"_s,
+        [&](const QVariant& result) {
+            widths = result.toList();
+            done = true;
+        });
+    QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+    QCOMPARE(widths.size(), 4);
+    QVERIFY(widths[2].toDouble() > 0);
+    QCOMPARE(widths[0].toDouble(), widths[2].toDouble());
+    QCOMPARE(widths[1].toDouble(), widths[2].toDouble());
+    QVERIFY(widths[3].toDouble() != widths[2].toDouble());
 }
 
 void BrowserTests::rewrittenPageShowsNewContent()
