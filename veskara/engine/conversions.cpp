@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "veskara/engine/conversions.h"
+
+#include "veskara/engine/markup_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Why one pass gives the same result as replacing row by row:
+//
+// Markup: every key of rows 1 to 192 is a run of signs ([ ] ( ) / \ - _ .) ending in its one
+// letter, and no key holds a letter anywhere else. Two keys can therefore only overlap when they
+// end on the same letter, and then the shorter is the tail of the longer, which has the lower
+// row. A replacement ("&#N;") holds no sign, no letter and nothing of rows 193 to 204, so it
+// never makes or breaks a later match. Row by row thus comes to this: at each letter the
+// lowest-numbered key that ends there wins, and the single characters are replaced where they
+// stand. Row 0 runs first on the untouched paragraph.
+//
+// References: keys hold no "&", "#", digit or ";", except the ";" of row 0. So only row 0 can
+// complete a reference, by putting ";" back after a left-over "&#digits"; doing row 0 first as
+// a stack reduction (which also catches "&#894&#894;") and then reading every reference once
+// from left to right gives the row-by-row result.
+namespace veskara {
+namespace {
+
+bool IsSign(char16_t c)
+{
+    switch (c) {
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'/':
+    case u'\\':
+    case u'-':
+    case u'_':
+    case u'.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr char16_t FirstGreekLetter = 0x0391;
+constexpr char16_t LastGreekLetter = 0x03C9;
+constexpr char16_t FirstExtended = 0x1F00;
+constexpr int MaxCode = 8230;
+
+struct Lookups
+{
+    // Rows of letter keys by their final letter, in row order.
+    std::array<std::vector<int16_t>, LastGreekLetter - FirstGreekLetter + 1> rowsByLetter;
+    // The first row whose reference carries the code, or -1.
+    std::array<int16_t, MaxCode + 1> rowByCode;
+    // The first single-character row of a character, searched among rows 193 to 204.
+    std::vector<std::pair<char16_t, int16_t>> singleRows;
+    // Rows 0 to 192 by the character they stand for: the Greek Extended block here...
+    std::array<int16_t, 256> letterRowByExtended;
+};
+
+const Lookups& Tables()
+{
+    static const Lookups lookups = [] {
+        Lookups l;
+        l.rowByCode.fill(-1);
+        l.letterRowByExtended.fill(-1);
+        for (int row = 0; row < MarkupRowCount; ++row) {
+            const QStringView key = MarkupKey(row);
+            const int code = MarkupCode(row);
+            if (l.rowByCode[code] < 0)
+                l.rowByCode[code] = int16_t(row);
+            if (row >= 1 && row < LetterRowCount) {
+                l.rowsByLetter[key.back().unicode() - FirstGreekLetter].push_back(int16_t(row));
+                if (code >= FirstExtended && code < FirstExtended + 256)
+                    l.letterRowByExtended[code - FirstExtended] = int16_t(row);
+            } else if (row >= LetterRowCount) {
+                const char16_t c = key.front().unicode();
+                bool seen = false;
+                for (const auto& single : l.singleRows)
+                    seen = seen || single.first == c;
+                if (!seen)
+                    l.singleRows.emplace_back(c, int16_t(row));
+            }
+        }
+        return l;
+    }();
+    return lookups;
+}
+
+// Row of a character of rows 0 to 192 outside the Greek Extended block, or -1.
+int OtherLetterRow(char16_t c)
+{
+    switch (c) {
+    case 0x037E:
+        return 0;
+    case 0x03AA: // Ϊ
+    case 0x03AB: // Ϋ
+    case 0x03CA: // ϊ
+    case 0x03CB: // ϋ
+        return Tables().rowByCode[c];
+    default:
+        return -1;
+    }
+}
+
+// Row 0 undone: every "&#894;" becomes ";", also one that a ";" put back has just completed.
+QString QuestionMarksBack(QStringView text)
+{
+    static constexpr QStringView Ref = u"&#894;";
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        out += c;
+        if (c != u';')
+            continue;
+        while (out.size() >= Ref.size() && QStringView(out).right(Ref.size()) == Ref) {
+            out.chop(Ref.size());
+            out += u';';
+        }
+    }
+    return out;
+}
+
+// Length of the reference at `i` read as a table row ("&#digits;"), with the row, or 0.
+qsizetype TableReferenceAt(QStringView text, qsizetype i, int* row)
+{
+    const qsizetype n = text.size();
+    if (i + 3 >= n || text[i] != u'&' || text[i + 1] != u'#')
+        return 0;
+    qsizetype j = i + 2;
+    while (j < n && text[j] >= u'0' && text[j] <= u'9')
+        ++j;
+    if (j >= n || text[j] != u';')
+        return 0;
+    *row = RowOfReferenceNumber(text.sliced(i + 2, j - i - 2));
+    return *row < 0 ? 0 : j + 1 - i;
+}
+
+} // namespace
+
+QStringList SplitParagraphs(QStringView text)
+{
+    QStringList paragraphs;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            paragraphs.append(text.sliced(start, i - start).toString());
+            start = i + 1;
+        }
+    }
+    // The text is taken as ending with CR: an unterminated tail is the last paragraph, and a
+    // final CR leaves no empty paragraph after it.
+    if (start < text.size() || text.isEmpty())
+        paragraphs.append(text.sliced(start).toString());
+    return paragraphs;
+}
+
+QString MarkupToReferences(QStringView p)
+{
+    const Lookups& t = Tables();
+    static constexpr QStringView QuestionPrefix = u"&#894";
+    QString out;
+    out.reserve(p.size() + p.size() / 2 + 16);
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == u';') {
+            if (i >= 5 && p.sliced(i - 5, 5) == QuestionPrefix)
+                out += u';';
+            else
+                out += MarkupRef(0);
+            continue;
+        }
+        if (c >= FirstGreekLetter && c <= LastGreekLetter) {
+            if (i > 0 && IsSign(p[i - 1].unicode())) {
+                bool replaced = false;
+                for (const int16_t row : t.rowsByLetter[c - FirstGreekLetter]) {
+                    const QStringView key = MarkupKey(row);
+                    const qsizetype signs = key.size() - 1;
+                    if (i >= signs && p.sliced(i - signs, signs) == key.first(signs)) {
+                        out.chop(signs);
+                        out += MarkupRef(row);
+                        replaced = true;
+                        break;
+                    }
+                }
+                if (replaced)
+                    continue;
+            }
+            out += QChar(c);
+            continue;
+        }
+        if (c == u'*' || c == 0x0386 || (c >= 0x2013 && c <= 0x2026)) {
+            int row = -1;
+            for (const auto& single : t.singleRows) {
+                if (single.first == c) {
+                    row = single.second;
+                    break;
+                }
+            }
+            if (row >= 0) {
+                out += MarkupRef(row);
+                continue;
+            }
+        }
+        out += QChar(c);
+    }
+    return out;
+}
+
+QString ReferencesToMarkup(QStringView paragraph)
+{
+    const QString text = QuestionMarksBack(paragraph);
+    const QStringView s(text);
+    QString out;
+    out.reserve(s.size());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (s[i] == u'&') {
+            int row = -1;
+            if (const qsizetype length = TableReferenceAt(s, i, &row)) {
+                out += MarkupKey(row);
+                i += length;
+                continue;
+            }
+            bool legacy = false;
+            for (int k = 0; k < LegacyReferenceCount && !legacy; ++k) {
+                const LegacyReference& old = LegacyReferenceAt(k);
+                if (s.sliced(i).startsWith(old.reference)) {
+                    out += old.key;
+                    i += old.reference.size();
+                    legacy = true;
+                }
+            }
+            if (legacy)
+                continue;
+        }
+        out += s[i];
+        ++i;
+    }
+    return out;
+}
+
+QString ToMonotonic(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u > FirstExtended - 1 && u <= FirstExtended + 254) {
+            if (const char16_t mono = MonotonicEntry(u - (FirstExtended - 1)))
+                c = QChar(mono);
+        }
+    }
+    return out;
+}
+
+QString ToMarkup(QStringView line)
+{
+    const Lookups& t = Tables();
+    QString out;
+    out.reserve(line.size() + line.size() / 2);
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        int row = -1;
+        if (u >= FirstExtended && u < FirstExtended + 256)
+            row = t.letterRowByExtended[u - FirstExtended];
+        else if (u >= 0x037E && u <= 0x03CB)
+            row = OtherLetterRow(u);
+        if (row >= 0)
+            out += MarkupKey(row);
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString ReferencesToCharacters(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        int row = -1;
+        if (text[i] == u'&') {
+            if (const qsizetype length = TableReferenceAt(text, i, &row)) {
+                out += QChar(char16_t(MarkupCode(row)));
+                i += length;
+                continue;
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+int RowOfReferenceNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 4 || digits.front() == u'0')
+        return -1;
+    int code = 0;
+    for (const QChar d : digits) {
+        if (d < u'0' || d > u'9')
+            return -1;
+        code = code * 10 + (d.unicode() - u'0');
+    }
+    return code <= MaxCode ? Tables().rowByCode[code] : -1;
+}
+
+} // namespace veskara

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The editor's conversions between markup, references and Unicode text. All are pure
+// functions of their input and the fixed tables of markup_tables.h; they keep no state and take
+// time in proportion to the text's length.
+namespace veskara {
+
+/// The paragraphs of a text: the pieces between carriage returns (CR). A CR is appended first
+/// when the text does not end with one, and nothing after the last CR is kept, so no empty
+/// paragraph follows a final CR. The LF of a CR LF stays at the start of the next paragraph:
+/// "a" CR LF "b" gives "a" and LF + "b". An empty text gives one empty paragraph.
+QStringList SplitParagraphs(QStringView text);
+
+/// A paragraph with every markup key replaced by its reference, row by row in table order:
+/// "[/_α" gives "&#8069;", "/_α" "&#8116;". Every ";" becomes "&#894;" except the one that ends
+/// an "&#894;" already in the paragraph. Text that is no key is kept ("]υ" stays "]υ").
+QString MarkupToReferences(QStringView paragraph);
+
+/// A paragraph with every reference of the table replaced by its key, row by row in table
+/// order ("&#7952;ν" gives "]εν"), and the older forms "&#¶;" and "&#-;" read as "Ά" and the
+/// en dash. A ";" put back for "&#894;" can complete a reference before it ("&#8230" +
+/// "&#894;" gives "…"). References outside the table are kept.
+QString ReferencesToMarkup(QStringView paragraph);
+
+/// The text with every Greek Extended letter that has a monotonic form replaced by it ("ᾧ"
+/// gives "ώ", "ῥ" "ρ"); all other characters, the Greek and Coptic letters with tonos among
+/// them, are kept.
+QString ToMonotonic(QStringView text);
+
+/// A line with every character of table rows 0 to 192 replaced by its key: Greek Extended
+/// letters with their marks ("ἐ" gives "]ε"), the dialytika letters ϊ ϋ Ϊ Ϋ and the Greek
+/// question mark U+037E (";"). Everything else is kept, "ά" with tonos (U+03AC) included.
+QString ToMarkup(QStringView line);
+
+/// The text with every reference of the table written as its character ("&#8069;" gives "ᾅ",
+/// "&#894;" the Greek question mark U+037E). Other references are kept.
+QString ReferencesToCharacters(QStringView text);
+
+/// The row whose reference is exactly "&#" + digits + ";" for the given digits, or -1 when no
+/// row has it (no leading zeros: "0894" has none).
+int RowOfReferenceNumber(QStringView digits);
+
+} // namespace veskara

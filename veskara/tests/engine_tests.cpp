@@ -1,0 +1,458 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "greektext/cli.h"
+#include "reference.h"
+#include "veskara/engine/conversions.h"
+#include "veskara/engine/markup_tables.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString SharedText(const QString& name)
+{
+    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The shared texts write the acute with the tonos letters; the keys stand for the oxia ones.
+QString TonosToOxia(QString text)
+{
+    static const QString tonos = u"\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE\u0390\u03B0"_s;
+    static const QString oxia = u"\u1F71\u1F73\u1F75\u1F77\u1F79\u1F7B\u1F7D\u1FD3\u1FE3"_s;
+    for (QChar& c : text) {
+        const qsizetype at = tonos.indexOf(c);
+        if (at >= 0)
+            c = oxia[at];
+    }
+    return text;
+}
+
+QString Pick(QRandomGenerator& random, const QStringList& tokens, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += tokens[random.bounded(int(tokens.size()))];
+    return text;
+}
+
+// Pieces of markup and references, whose random joins meet every overlap the tables allow.
+QStringList Tokens()
+{
+    QStringList tokens = {
+        u";"_s,      u"&#894"_s,  u"&#"_s,      u"#"_s,      u"&"_s,      u"894"_s,    u"8"_s,
+        u"0"_s,      u"&#-"_s,    u"&#¶"_s,     u"\u00B6"_s, u"-"_s,      u"."_s,      u"["_s,
+        u"]"_s,      u"("_s,      u")"_s,       u"/"_s,      u"\\"_s,     u"_"_s,      u"*"_s,
+        u" "_s,      u"\r\n"_s,   u"α"_s,       u"ι"_s,      u"υ"_s,      u"Α"_s,      u"ω"_s,
+        u"ρ"_s,      u"x"_s,      u"&#0894;"_s, u"&#8230"_s, u"\u1F00"_s, u"\u1F71"_s, u"\u03AC"_s,
+        u"\u037E"_s, u"\u03CA"_s, u"\u1FBC"_s,  u"\u1FE4"_s};
+    for (int row = 0; row < veskara::MarkupRowCount; ++row)
+        tokens << veskara::MarkupKey(row).toString() << veskara::MarkupRef(row);
+    for (int k = 0; k < veskara::LegacyReferenceCount; ++k)
+        tokens << veskara::LegacyReferenceAt(k).reference.toString();
+    return tokens;
+}
+
+struct ToolRun
+{
+    int status;
+    QString out;
+};
+ToolRun Tool(const QStringList& arguments, const QString& input)
+{
+    greektext::Context context([input] { return input.toUtf8(); });
+    const int status = greektext::Run(arguments, context);
+    return {status, QString::fromUtf8(context.out)};
+}
+
+} // namespace
+
+class EngineTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tableRows_data();
+    void tableRows();
+    void tableKeysNameTheirLetters();
+    void noKeyInsideALaterKey();
+    void monotonicEntriesFollowTheRule();
+    void splitParagraphs_data();
+    void splitParagraphs();
+    void markupToReferences_data();
+    void markupToReferences();
+    void referencesToMarkup_data();
+    void referencesToMarkup();
+    void referencesBackToSameMarkup();
+    void toMonotonic_data();
+    void toMonotonic();
+    void toMarkup_data();
+    void toMarkup();
+    void matchesReferenceOnRandomText();
+    void matchesReferenceOnNewTestament();
+    void noLengthLimit();
+    void tool_data();
+    void tool();
+    void toolRoundTripOnNewTestament();
+};
+
+void EngineTests::tableRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("row 0 question mark") << 0 << u";"_s << u"&#894;"_s;
+    QTest::newRow("row 1 first four-sign key") << 1 << u"[/_Α"_s << u"&#8077;"_s;
+    QTest::newRow("psili perispomeni capital alpha") << 6 << u"]-_Α"_s << u"&#8078;"_s;
+    QTest::newRow("dasia perispomeni capital alpha") << 5 << u"[-_Α"_s << u"&#8079;"_s;
+    QTest::newRow("psili perispomeni omega") << 40 << u"]-_ω"_s << u"&#8102;"_s;
+    QTest::newRow("dasia perispomeni omega") << 39 << u"[-_ω"_s << u"&#8103;"_s;
+    QTest::newRow("dasia oxia capital alpha") << 41 << u"[/Α"_s << u"&#7949;"_s;
+    QTest::newRow("psili oxia capital alpha") << 44 << u"]/Α"_s << u"&#7948;"_s;
+    QTest::newRow("parenthesis key for iota") << 110 << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("dialytika alone takes the tonos block") << 116 << u"..ι"_s << u"&#970;"_s;
+    QTest::newRow("last two-sign key") << 192 << u"]ρ"_s << u"&#8164;"_s;
+    QTest::newRow("ano teleia") << 193 << u"*"_s << u"&#903;"_s;
+    QTest::newRow("alpha with tonos is a number now") << 195 << u"\u0386"_s << u"&#902;"_s;
+    QTest::newRow("en dash is a number now") << 198 << u"\u2013"_s << u"&#8211;"_s;
+    QTest::newRow("byte 146 row has a number now") << 199 << u"\u2019"_s << u"&#900;"_s;
+    QTest::newRow("em dash is a number now") << 203 << u"\u2014"_s << u"&#8212;"_s;
+    QTest::newRow("last row bullet") << 204 << u"\u2022"_s << u"&#8226;"_s;
+}
+
+void EngineTests::tableRows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, key);
+    QFETCH(QString, reference);
+    QCOMPARE(veskara::MarkupKey(row), key);
+    QCOMPARE(veskara::MarkupRef(row), reference);
+}
+
+void EngineTests::tableKeysNameTheirLetters()
+{
+    // Each letter key's signs are exactly the marks of its character's decomposition.
+    const QHash<QString, QString> marks = {
+        {u"["_s, u"\u0314"_s}, {u"("_s, u"\u0314"_s}, {u"]"_s, u"\u0313"_s},
+        {u")"_s, u"\u0313"_s}, {u"/"_s, u"\u0301"_s}, {u"\\"_s, u"\u0300"_s},
+        {u"-"_s, u"\u0342"_s}, {u"_"_s, u"\u0345"_s}, {u".."_s, u"\u0308"_s}};
+    QSet<QString> keys;
+    for (int row = 1; row < veskara::LetterRowCount; ++row) {
+        const QString key = veskara::MarkupKey(row).toString();
+        QVERIFY2(!keys.contains(key), qPrintable(key));
+        keys.insert(key);
+        QString expected = key.right(1);
+        QString signs = key.chopped(1);
+        QStringList wanted;
+        while (!signs.isEmpty()) {
+            const QString sign = signs.startsWith(u".."_s) ? u".."_s : signs.left(1);
+            QVERIFY2(marks.contains(sign), qPrintable(key));
+            wanted << marks[sign];
+            signs.remove(0, sign.size());
+        }
+        const QString decomposed = QString(QChar(char16_t(veskara::MarkupCode(row))))
+                                       .normalized(QString::NormalizationForm_D);
+        QStringList got;
+        for (qsizetype i = 1; i < decomposed.size(); ++i)
+            got << decomposed.mid(i, 1);
+        wanted.sort();
+        got.sort();
+        QCOMPARE(decomposed.left(1), expected);
+        QVERIFY2(got == wanted, qPrintable(u"row %1 %2"_s.arg(row).arg(key)));
+    }
+}
+
+void EngineTests::noKeyInsideALaterKey()
+{
+    // The longest-first order that every conversion relies on. Row 199 repeats row 196.
+    for (int row = 0; row < veskara::MarkupRowCount; ++row) {
+        for (int later = row + 1; later < veskara::MarkupRowCount; ++later) {
+            if (row == 196 && later == 199)
+                continue;
+            QVERIFY2(!veskara::MarkupKey(later).contains(veskara::MarkupKey(row)),
+                     qPrintable(u"row %1 inside row %2"_s.arg(row).arg(later)));
+        }
+    }
+}
+
+void EngineTests::monotonicEntriesFollowTheRule()
+{
+    const QString withTonos = u"άέήίόύώΆΈΉΊΌΎΏ"_s;
+    const QString bare = u"αεηιουωΑΕΗΙΟΥΩ"_s;
+    // Vrachy and macron, capitals with an accent and no breathing, ᾼ ῌ, ῗ ῧ ῤ Ῥ.
+    const QString none = u"\u1FB0\u1FB1\u1FB8\u1FB9\u1FD0\u1FD1\u1FD8\u1FD9\u1FE0\u1FE1\u1FE8"
+                         u"\u1FE9\u1FBA\u1FBB\u1FC8\u1FC9\u1FCA\u1FCB\u1FDA\u1FDB\u1FEA\u1FEB"
+                         u"\u1FF8\u1FF9\u1FFA\u1FFB\u1FBC\u1FCC\u1FD7\u1FE7\u1FE4\u1FEC"_s;
+    int filled = 0;
+    QCOMPARE(veskara::MonotonicEntry(0), char16_t(0));
+    for (int j = 1; j <= 255; ++j) {
+        const QChar c(char16_t(7935 + j));
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        char16_t expected = 0;
+        if (c.isLetter() && !none.contains(c) && d.size() > 1) {
+            const bool accent =
+                d.contains(u'\u0301') || d.contains(u'\u0300') || d.contains(u'\u0342');
+            const qsizetype base = bare.indexOf(d[0]);
+            expected = d[0].unicode();
+            if (accent && base >= 0)
+                expected = withTonos[base].unicode();
+        }
+        QVERIFY2(veskara::MonotonicEntry(j) == expected, qPrintable(u"entry %1"_s.arg(j)));
+        filled += expected != 0;
+    }
+    QCOMPARE(filled, 185);
+    QCOMPARE(veskara::MonotonicEntry(1), u'α');
+    QCOMPARE(veskara::MonotonicEntry(189), char16_t(0));
+    QCOMPARE(veskara::MonotonicEntry(253), u'Ω');
+}
+
+void EngineTests::splitParagraphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::newRow("LF travels with the next paragraph")
+        << u"a\r\nb\r"_s << QStringList {u"a"_s, u"\nb"_s};
+    QTest::newRow("no final CR") << u"a\r\nb"_s << QStringList {u"a"_s, u"\nb"_s};
+    QTest::newRow("one line without CR") << u"a"_s << QStringList {u"a"_s};
+    QTest::newRow("final CR leaves no empty paragraph") << u"a\r"_s << QStringList {u"a"_s};
+    QTest::newRow("final CR LF leaves a lone LF") << u"a\r\n"_s << QStringList {u"a"_s, u"\n"_s};
+    QTest::newRow("empty lines kept") << u"a\r\r\nb"_s << QStringList {u"a"_s, u""_s, u"\nb"_s};
+    QTest::newRow("lone LF does not split") << u"a\nb"_s << QStringList {u"a\nb"_s};
+}
+
+void EngineTests::splitParagraphs()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, paragraphs);
+    QCOMPARE(veskara::SplitParagraphs(text), paragraphs);
+    QCOMPARE(veskara::reference::SplitParagraphs(text), paragraphs);
+}
+
+void EngineTests::markupToReferences_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("references");
+    QTest::newRow("four signs") << u"[/_α"_s << u"&#8069;"_s;
+    QTest::newRow("three signs") << u"[/α"_s << u"&#7941;"_s;
+    QTest::newRow("accent and subscript") << u"/_α"_s << u"&#8116;"_s;
+    QTest::newRow("subscript alone") << u"_α"_s << u"&#8115;"_s;
+    QTest::newRow("dialytika") << u"..ι"_s << u"&#970;"_s;
+    QTest::newRow("dialytika and oxia") << u"../υ"_s << u"&#8163;"_s;
+    QTest::newRow("every semicolon, also near the start")
+        << u"Τί; Ναί; Όχι;"_s << u"Τί&#894; Ναί&#894; Όχι&#894;"_s;
+    QTest::newRow("existing question reference kept") << u"α&#894; β;"_s << u"α&#894; β&#894;"_s;
+    QTest::newRow("semicolon right after the reference") << u"&#894;;"_s << u"&#894;&#894;"_s;
+    QTest::newRow("other references get their semicolon converted")
+        << u"&#8069;"_s << u"&#8069&#894;"_s;
+    QTest::newRow("ano teleia") << u"*"_s << u"&#903;"_s;
+    QTest::newRow("ellipsis") << u"\u2026"_s << u"&#8230;"_s;
+    QTest::newRow("en dash") << u"\u2013"_s << u"&#8211;"_s;
+    QTest::newRow("em dash") << u"\u2014"_s << u"&#8212;"_s;
+    QTest::newRow("alpha with tonos") << u"\u0386"_s << u"&#902;"_s;
+    QTest::newRow("apostrophe takes row 196") << u"\u2019"_s << u"&#8217;"_s;
+    QTest::newRow("psili upsilon is no key") << u"]υ"_s << u"]υ"_s;
+    QTest::newRow("bracket dasia oxia iota is no key") << u"[/ι"_s << u"[&#8055;"_s;
+    QTest::newRow("parenthesis dasia oxia iota") << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("case-sensitive capital") << u"[/Α"_s << u"&#7949;"_s;
+    QTest::newRow("case-sensitive small") << u"[/α"_s << u"&#7941;"_s;
+    QTest::newRow("Latin look-alike is no key") << u"[/a"_s << u"[/a"_s;
+    QTest::newRow("stray signs before a key kept") << u"[[/_α"_s << u"[&#8069;"_s;
+    QTest::newRow("sign run without a key kept") << u"//_"_s << u"//_"_s;
+    QTest::newRow("hyphen before a letter is perispomeni") << u"a-α"_s << u"a&#8118;"_s;
+    QTest::newRow("plain letters and tags pass") << u"<b>λόγος</b>"_s << u"<b>λόγος</b>"_s;
+    QTest::newRow("sample start") << u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s
+                                  << u"10 ο&#8016; πιστε&#8059;εις &#8005;τι &#7952;γ&#8060;"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void EngineTests::markupToReferences()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, references);
+    QCOMPARE(veskara::MarkupToReferences(markup), references);
+    QCOMPARE(veskara::reference::MarkupToReferences(markup), references);
+}
+
+void EngineTests::referencesToMarkup_data()
+{
+    QTest::addColumn<QString>("references");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("page line text") << u"&#7952;ν &#8165;&#8053;ματα"_s << u"]εν [ρ/ηματα"_s;
+    QTest::newRow("question mark") << u"&#894;"_s << u";"_s;
+    QTest::newRow("ano teleia") << u"&#903;"_s << u"*"_s;
+    QTest::newRow("apostrophe") << u"&#8217;"_s << u"\u2019"_s;
+    QTest::newRow("psili upsilon") << u"&#8016;"_s << u")υ"_s;
+    QTest::newRow("dasia oxia iota") << u"&#7989;"_s << u"(/ι"_s;
+    QTest::newRow("alpha with tonos") << u"&#902;"_s << u"\u0386"_s;
+    QTest::newRow("en dash") << u"&#8211;"_s << u"\u2013"_s;
+    QTest::newRow("em dash") << u"&#8212;"_s << u"\u2014"_s;
+    QTest::newRow("old alpha with tonos") << u"&#\u00B6;"_s << u"\u0386"_s;
+    QTest::newRow("old dash") << u"&#-;"_s << u"\u2013"_s;
+    QTest::newRow("reference outside the table kept") << u"&#8364; &#945;"_s << u"&#8364; &#945;"_s;
+    QTest::newRow("leading zero is another reference") << u"&#08069;"_s << u"&#08069;"_s;
+    QTest::newRow("question mark completes a reference") << u"&#8230&#894;"_s << u"\u2026"_s;
+    QTest::newRow("question mark completes an old dash") << u"&#-&#894;"_s << u"\u2013"_s;
+    QTest::newRow("question marks complete each other") << u"&#894&#894&#894;"_s << u";"_s;
+    QTest::newRow("unfinished reference kept") << u"&#8069 &#"_s << u"&#8069 &#"_s;
+    QTest::newRow("ampersands before a reference") << u"&&#&#8069;"_s << u"&&#[/_α"_s;
+}
+
+void EngineTests::referencesToMarkup()
+{
+    QFETCH(QString, references);
+    QFETCH(QString, markup);
+    QCOMPARE(veskara::ReferencesToMarkup(references), markup);
+    QCOMPARE(veskara::reference::ReferencesToMarkup(references), markup);
+}
+
+void EngineTests::referencesBackToSameMarkup()
+{
+    // Markup from a page converts to the same page again; the em dash survives now.
+    const QString page =
+        u"10 ο&#8016; &#8005;τι&#894; &#8212; &#8211; &#902;&#903; \u00E9 &#8217;&#8230;"_s;
+    QCOMPARE(veskara::MarkupToReferences(veskara::ReferencesToMarkup(page)), page);
+}
+
+void EngineTests::toMonotonic_data()
+{
+    QTest::addColumn<QString>("polytonic");
+    QTest::addColumn<QString>("monotonic");
+    QTest::newRow("psili and oxia") << u"\u1F00γ\u1F71πη"_s << u"αγ\u03ACπη"_s;
+    QTest::newRow("omega dasia perispomeni subscript") << u"\u1FA7"_s << u"\u03CE"_s;
+    QTest::newRow("rho dasia") << u"\u1FE5"_s << u"ρ"_s;
+    QTest::newRow("capital omega prosgegrammeni") << u"\u1FFC"_s << u"Ω"_s;
+    QTest::newRow("letters without entry stay")
+        << u"\u1FBC\u1FEC\u1FD7"_s << u"\u1FBC\u1FEC\u1FD7"_s;
+    QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u03AF"_s;
+    QTest::newRow("capital with breathing and varia") << u"\u1F0A"_s << u"\u0386"_s;
+    QTest::newRow("tonos letters and others stay")
+        << u"\u03AC \u0390 a;\r\n"_s << u"\u03AC \u0390 a;\r\n"_s;
+    QTest::newRow("last code point of the block") << u"\u1FFE\u1FFF"_s << u"\u1FFE\u1FFF"_s;
+}
+
+void EngineTests::toMonotonic()
+{
+    QFETCH(QString, polytonic);
+    QFETCH(QString, monotonic);
+    QCOMPARE(veskara::ToMonotonic(polytonic), monotonic);
+    QCOMPARE(veskara::reference::ToMonotonic(polytonic), monotonic);
+}
+
+void EngineTests::toMarkup_data()
+{
+    QTest::addColumn<QString>("unicode");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("psili epsilon") << u"\u1F10ν"_s << u"]εν"_s;
+    QTest::newRow("psili upsilon") << u"\u1F50"_s << u")υ"_s;
+    QTest::newRow("dasia oxia iota") << u"\u1F35"_s << u"(/ι"_s;
+    QTest::newRow("psili perispomeni capital alpha") << u"\u1F8E"_s << u"]-_Α"_s;
+    QTest::newRow("dasia perispomeni capital alpha") << u"\u1F8F"_s << u"[-_Α"_s;
+    QTest::newRow("Greek question mark") << u"\u037E"_s << u";"_s;
+    QTest::newRow("oxia alpha") << u"\u1F71"_s << u"/α"_s;
+    QTest::newRow("tonos alpha stays") << u"\u03AC"_s << u"\u03AC"_s;
+    QTest::newRow("ano teleia stays") << u"\u0387"_s << u"\u0387"_s;
+    QTest::newRow("dialytika letters") << u"\u03CA\u03CB\u03AA\u03AB"_s << u"..ι..υ..Ι..Υ"_s;
+    QTest::newRow("ASCII semicolon and dashes stay") << u"; \u2013 *"_s << u"; \u2013 *"_s;
+}
+
+void EngineTests::toMarkup()
+{
+    QFETCH(QString, unicode);
+    QFETCH(QString, markup);
+    QCOMPARE(veskara::ToMarkup(unicode), markup);
+    QCOMPARE(veskara::reference::ToMarkup(unicode), markup);
+}
+
+void EngineTests::matchesReferenceOnRandomText()
+{
+    QRandomGenerator random(20261213);
+    const QStringList tokens = Tokens();
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = Pick(random, tokens, random.bounded(1, 40));
+        QCOMPARE(veskara::SplitParagraphs(text), veskara::reference::SplitParagraphs(text));
+        QCOMPARE(veskara::MarkupToReferences(text), veskara::reference::MarkupToReferences(text));
+        QCOMPARE(veskara::ReferencesToMarkup(text), veskara::reference::ReferencesToMarkup(text));
+        QCOMPARE(veskara::ToMonotonic(text), veskara::reference::ToMonotonic(text));
+        QCOMPARE(veskara::ToMarkup(text), veskara::reference::ToMarkup(text));
+    }
+}
+
+void EngineTests::matchesReferenceOnNewTestament()
+{
+    const QString text = SharedText(u"polytonic_nt.txt"_s);
+    if (text.isEmpty())
+        QSKIP("the shared Greek texts are not beside this source tree");
+    const QStringList verses = TonosToOxia(text).split(u'\n', Qt::SkipEmptyParts);
+    // Every fourth verse keeps the run short; the reference searches from the start each time.
+    for (qsizetype i = 0; i < verses.size(); i += 4) {
+        const QString& verse = verses[i];
+        QCOMPARE(veskara::ToMonotonic(verse), veskara::reference::ToMonotonic(verse));
+        const QString markup = veskara::ToMarkup(verse);
+        QCOMPARE(markup, veskara::reference::ToMarkup(verse));
+        const QString references = veskara::MarkupToReferences(markup);
+        QCOMPARE(references, veskara::reference::MarkupToReferences(markup));
+        QCOMPARE(veskara::ReferencesToMarkup(references),
+                 veskara::reference::ReferencesToMarkup(references));
+    }
+}
+
+void EngineTests::noLengthLimit()
+{
+    const QString markup = u"]εν [ρ/ηματα; "_s.repeated(5000); // 70,000 characters
+    const QString references = veskara::MarkupToReferences(markup);
+    QCOMPARE(references, u"&#7952;ν &#8165;&#8053;ματα&#894; "_s.repeated(5000));
+    QCOMPARE(veskara::ReferencesToMarkup(references), markup);
+    QCOMPARE(veskara::SplitParagraphs(u"a\r"_s.repeated(40000)).size(), 40000);
+}
+
+void EngineTests::tool_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("markup-to-refs line by line")
+        << u"markup-to-refs"_s << u"[/_α;\r\n]εν"_s << u"&#8069;&#894;\n&#7952;ν\n"_s;
+    QTest::newRow("refs-to-markup line by line")
+        << u"refs-to-markup"_s << u"&#7952;ν\n&#-;\n"_s << u"]εν\n\u2013\n"_s;
+    QTest::newRow("markup-to-unicode")
+        << u"markup-to-unicode"_s << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x\n"_s;
+    QTest::newRow("unicode-to-markup")
+        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n)υ\n"_s;
+    QTest::newRow("monotonic whole input")
+        << u"monotonic"_s << u"\u1FA7\r\n\u1FE5"_s << u"\u03CE\r\n\u03C1"_s;
+    QTest::newRow("empty input") << u"markup-to-refs"_s << QString() << QString();
+}
+
+void EngineTests::tool()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    const ToolRun run = Tool({command}, input);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, output);
+    QCOMPARE(Tool({command, u"extra"_s}, input).status, int(greektext::Usage));
+}
+
+void EngineTests::toolRoundTripOnNewTestament()
+{
+    const QString text = SharedText(u"polytonic_nt.txt"_s);
+    if (text.isEmpty())
+        QSKIP("the shared Greek texts are not beside this source tree");
+    const QString unicode = TonosToOxia(text);
+    const ToolRun markup = Tool({u"unicode-to-markup"_s}, unicode);
+    QCOMPARE(markup.status, 0);
+    const ToolRun back = Tool({u"markup-to-unicode"_s}, markup.out);
+    QCOMPARE(back.status, 0);
+    // ";" is the question mark's key, so it comes back as the Greek question mark.
+    QCOMPARE(back.out, QString(unicode).replace(u';', u'\u037E'));
+}
+
+QTEST_GUILESS_MAIN(EngineTests)
+#include "engine_tests.moc"
