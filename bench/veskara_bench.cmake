@@ -1,0 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+greeksuite_add_benchmark(veskara_bench SOURCES veskara_bench.cpp
+    LINKS veskara_engine veskara_page veskara_reference)
