@@ -18,7 +18,7 @@ struct Entry
     Font font;
 };
 
-// The tag table, index 0 to 21. The order is the order of the tag lists the window shows.
+// The tag table, index 0 to 21.
 constexpr std::array<Entry, 22> Entries = {{
     {u"[color=red]", u"<font color=red>", Font::OpenColour},
     {u"[b]", u"<b>", Font::None},
