@@ -47,6 +47,9 @@ constexpr char16_t FirstGreekLetter = 0x0391;
 constexpr char16_t LastGreekLetter = 0x03C9;
 constexpr char16_t FirstExtended = 0x1F00;
 constexpr int MaxCode = 8230;
+// Row 199 shares its key with row 196, so its reference is never written; reading it back as
+// that key would turn a "΄" on the page into "’".
+constexpr int UnwrittenRow = 199;
 
 struct Lookups
 {
@@ -221,7 +224,8 @@ QString ReferencesToMarkup(QStringView paragraph)
     while (i < n) {
         if (s[i] == u'&') {
             int row = -1;
-            if (const qsizetype length = TableReferenceAt(s, i, &row)) {
+            const qsizetype length = TableReferenceAt(s, i, &row);
+            if (length != 0 && row != UnwrittenRow) {
                 out += MarkupKey(row);
                 i += length;
                 continue;

@@ -24,7 +24,8 @@ QString MarkupToReferences(QStringView paragraph);
 /// A paragraph with every reference of the table replaced by its key, row by row in table
 /// order ("&#7952;ν" gives "]εν"), and the older forms "&#¶;" and "&#-;" read as "Ά" and the
 /// en dash. A ";" put back for "&#894;" can complete a reference before it ("&#8230" +
-/// "&#894;" gives "…"). References outside the table are kept.
+/// "&#894;" gives "…"). References outside the table are kept, and so is row 199's "&#900;",
+/// which no conversion writes (row 196 has the same key).
 QString ReferencesToMarkup(QStringView paragraph);
 
 /// The text with every Greek Extended letter that has a monotonic form replaced by it ("ᾧ"

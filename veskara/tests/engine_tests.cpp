@@ -35,11 +35,14 @@ QString TonosToOxia(QString text)
     return text;
 }
 
-QString Pick(QRandomGenerator& random, const QStringList& tokens, int count)
+// Half the pieces from the first `special` tokens, so that their rare joins do happen.
+QString Pick(QRandomGenerator& random, const QStringList& tokens, int special, int count)
 {
     QString text;
-    for (int i = 0; i < count; ++i)
-        text += tokens[random.bounded(int(tokens.size()))];
+    for (int i = 0; i < count; ++i) {
+        const int range = random.bounded(2) ? special : int(tokens.size());
+        text += tokens[random.bounded(range)];
+    }
     return text;
 }
 
@@ -47,12 +50,13 @@ QString Pick(QRandomGenerator& random, const QStringList& tokens, int count)
 QStringList Tokens()
 {
     QStringList tokens = {
-        u";"_s,      u"&#894"_s,  u"&#"_s,      u"#"_s,      u"&"_s,      u"894"_s,    u"8"_s,
-        u"0"_s,      u"&#-"_s,    u"&#¶"_s,     u"\u00B6"_s, u"-"_s,      u"."_s,      u"["_s,
-        u"]"_s,      u"("_s,      u")"_s,       u"/"_s,      u"\\"_s,     u"_"_s,      u"*"_s,
-        u" "_s,      u"\r\n"_s,   u"α"_s,       u"ι"_s,      u"υ"_s,      u"Α"_s,      u"ω"_s,
-        u"ρ"_s,      u"x"_s,      u"&#0894;"_s, u"&#8230"_s, u"\u1F00"_s, u"\u1F71"_s, u"\u03AC"_s,
-        u"\u037E"_s, u"\u03CA"_s, u"\u1FBC"_s,  u"\u1FE4"_s};
+        u";"_s,      u"&#894"_s,  u"&#894&#894"_s, u"&#894;"_s, u"&#"_s,     u"#"_s,
+        u"&"_s,      u"894"_s,    u"8"_s,          u"0"_s,      u"&#-"_s,    u"&#¶"_s,
+        u"\u00B6"_s, u"-"_s,      u"."_s,          u"["_s,      u"]"_s,      u"("_s,
+        u")"_s,      u"/"_s,      u"\\"_s,         u"_"_s,      u"*"_s,      u" "_s,
+        u"\r\n"_s,   u"α"_s,      u"ι"_s,          u"υ"_s,      u"Α"_s,      u"ω"_s,
+        u"ρ"_s,      u"x"_s,      u"&#0894;"_s,    u"&#8230"_s, u"\u1F00"_s, u"\u1F71"_s,
+        u"\u03AC"_s, u"\u037E"_s, u"\u03CA"_s,     u"\u1FBC"_s, u"\u1FE4"_s};
     for (int row = 0; row < veskara::MarkupRowCount; ++row)
         tokens << veskara::MarkupKey(row).toString() << veskara::MarkupRef(row);
     for (int k = 0; k < veskara::LegacyReferenceCount; ++k)
@@ -294,6 +298,7 @@ void EngineTests::referencesToMarkup_data()
     QTest::newRow("em dash") << u"&#8212;"_s << u"\u2014"_s;
     QTest::newRow("old alpha with tonos") << u"&#\u00B6;"_s << u"\u0386"_s;
     QTest::newRow("old dash") << u"&#-;"_s << u"\u2013"_s;
+    QTest::newRow("row 199 reference stays: its key is row 196's") << u"&#900;"_s << u"&#900;"_s;
     QTest::newRow("reference outside the table kept") << u"&#8364; &#945;"_s << u"&#8364; &#945;"_s;
     QTest::newRow("leading zero is another reference") << u"&#08069;"_s << u"&#08069;"_s;
     QTest::newRow("question mark completes a reference") << u"&#8230&#894;"_s << u"\u2026"_s;
@@ -373,8 +378,10 @@ void EngineTests::matchesReferenceOnRandomText()
 {
     QRandomGenerator random(20261213);
     const QStringList tokens = Tokens();
+    const int special =
+        int(tokens.size()) - 2 * veskara::MarkupRowCount - veskara::LegacyReferenceCount;
     for (int round = 0; round < 3000; ++round) {
-        const QString text = Pick(random, tokens, random.bounded(1, 40));
+        const QString text = Pick(random, tokens, special, random.bounded(1, 40));
         QCOMPARE(veskara::SplitParagraphs(text), veskara::reference::SplitParagraphs(text));
         QCOMPARE(veskara::MarkupToReferences(text), veskara::reference::MarkupToReferences(text));
         QCOMPARE(veskara::ReferencesToMarkup(text), veskara::reference::ReferencesToMarkup(text));

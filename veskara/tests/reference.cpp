@@ -47,8 +47,10 @@ QString MarkupToReferences(const QString& paragraph)
 QString ReferencesToMarkup(const QString& paragraph)
 {
     QString text = paragraph;
-    for (int row = 0; row < MarkupRowCount; ++row)
-        ReplaceRepeatedly(text, MarkupRef(row), MarkupKey(row).toString());
+    for (int row = 0; row < MarkupRowCount; ++row) {
+        if (row != 199) // no page holds its reference: row 196 takes the same key first
+            ReplaceRepeatedly(text, MarkupRef(row), MarkupKey(row).toString());
+    }
     for (int k = 0; k < LegacyReferenceCount; ++k)
         ReplaceRepeatedly(text, LegacyReferenceAt(k).reference.toString(),
                           LegacyReferenceAt(k).key.toString());
