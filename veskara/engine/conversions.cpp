@@ -25,21 +25,30 @@
 namespace veskara {
 namespace {
 
-bool IsSign(char16_t c)
+// The place of a sign in the trie's children, or -1 for a character that is no sign.
+int SignIndex(char16_t c)
 {
     switch (c) {
     case u'[':
+        return 0;
     case u']':
+        return 1;
     case u'(':
+        return 2;
     case u')':
+        return 3;
     case u'/':
+        return 4;
     case u'\\':
+        return 5;
     case u'-':
+        return 6;
     case u'_':
+        return 7;
     case u'.':
-        return true;
+        return 8;
     default:
-        return false;
+        return -1;
     }
 }
 
@@ -51,10 +60,20 @@ constexpr int MaxCode = 8230;
 // that key would turn a "΄" on the page into "’".
 constexpr int UnwrittenRow = 199;
 
+// The signs of the letter keys read backwards from the letter: from a letter's root, each sign
+// before it leads one node further, and a node where a key's signs end holds its row.
+struct TrieNode
+{
+    int16_t row = -1;
+    std::array<int16_t, 9> next;
+    TrieNode() { next.fill(-1); }
+};
+
 struct Lookups
 {
-    // Rows of letter keys by their final letter, in row order.
-    std::array<std::vector<int16_t>, LastGreekLetter - FirstGreekLetter + 1> rowsByLetter;
+    // Root node of each key letter, or -1.
+    std::array<int16_t, LastGreekLetter - FirstGreekLetter + 1> rootByLetter;
+    std::vector<TrieNode> trie;
     // The first row whose reference carries the code, or -1.
     std::array<int16_t, MaxCode + 1> rowByCode;
     // The first single-character row of a character, searched among rows 193 to 204.
@@ -68,6 +87,7 @@ const Lookups& Tables()
     static const Lookups lookups = [] {
         Lookups l;
         l.rowByCode.fill(-1);
+        l.rootByLetter.fill(-1);
         l.letterRowByExtended.fill(-1);
         for (int row = 0; row < MarkupRowCount; ++row) {
             const QStringView key = MarkupKey(row);
@@ -75,7 +95,22 @@ const Lookups& Tables()
             if (l.rowByCode[code] < 0)
                 l.rowByCode[code] = int16_t(row);
             if (row >= 1 && row < LetterRowCount) {
-                l.rowsByLetter[key.back().unicode() - FirstGreekLetter].push_back(int16_t(row));
+                int16_t& root = l.rootByLetter[key.back().unicode() - FirstGreekLetter];
+                if (root < 0) {
+                    root = int16_t(l.trie.size());
+                    l.trie.emplace_back();
+                }
+                int16_t node = root;
+                for (qsizetype j = key.size() - 2; j >= 0; --j) {
+                    const int sign = SignIndex(key[j].unicode());
+                    if (l.trie[node].next[sign] < 0) {
+                        l.trie[node].next[sign] = int16_t(l.trie.size());
+                        l.trie.emplace_back();
+                    }
+                    node = l.trie[node].next[sign];
+                }
+                if (l.trie[node].row < 0)
+                    l.trie[node].row = int16_t(row);
                 if (code >= FirstExtended && code < FirstExtended + 256)
                     l.letterRowByExtended[code - FirstExtended] = int16_t(row);
             } else if (row >= LetterRowCount) {
@@ -167,84 +202,83 @@ QString MarkupToReferences(QStringView p)
     QString out;
     out.reserve(p.size() + p.size() / 2 + 16);
     const qsizetype n = p.size();
+    qsizetype copied = 0; // p before this is in `out`
+    const auto replace = [&](qsizetype from, qsizetype to, const QString& reference) {
+        out.append(p.sliced(copied, from - copied));
+        out.append(reference);
+        copied = to;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
         if (c == u';') {
-            if (i >= 5 && p.sliced(i - 5, 5) == QuestionPrefix)
-                out += u';';
-            else
-                out += MarkupRef(0);
-            continue;
-        }
-        if (c >= FirstGreekLetter && c <= LastGreekLetter) {
-            if (i > 0 && IsSign(p[i - 1].unicode())) {
-                bool replaced = false;
-                for (const int16_t row : t.rowsByLetter[c - FirstGreekLetter]) {
-                    const QStringView key = MarkupKey(row);
-                    const qsizetype signs = key.size() - 1;
-                    if (i >= signs && p.sliced(i - signs, signs) == key.first(signs)) {
-                        out.chop(signs);
-                        out += MarkupRef(row);
-                        replaced = true;
-                        break;
-                    }
-                }
-                if (replaced)
-                    continue;
-            }
-            out += QChar(c);
-            continue;
-        }
-        if (c == u'*' || c == 0x0386 || (c >= 0x2013 && c <= 0x2026)) {
+            if (!(i >= 5 && p.sliced(i - 5, 5) == QuestionPrefix))
+                replace(i, i + 1, MarkupRef(0));
+        } else if (c >= FirstGreekLetter && c <= LastGreekLetter) {
+            // The deepest key on the way back is the longest, and so the lowest row.
+            int node = t.rootByLetter[c - FirstGreekLetter];
             int row = -1;
+            qsizetype start = i;
+            for (qsizetype j = i - 1; node >= 0 && j >= 0; --j) {
+                const int sign = SignIndex(p[j].unicode());
+                node = sign < 0 ? -1 : t.trie[node].next[sign];
+                if (node >= 0 && t.trie[node].row >= 0) {
+                    row = t.trie[node].row;
+                    start = j;
+                }
+            }
+            if (row >= 0)
+                replace(start, i + 1, MarkupRef(row));
+        } else if (c == u'*' || c == 0x0386 || (c >= 0x2013 && c <= 0x2026)) {
             for (const auto& single : t.singleRows) {
                 if (single.first == c) {
-                    row = single.second;
+                    replace(i, i + 1, MarkupRef(single.second));
                     break;
                 }
             }
-            if (row >= 0) {
-                out += MarkupRef(row);
-                continue;
-            }
         }
-        out += QChar(c);
     }
+    out.append(p.sliced(copied));
     return out;
 }
 
 QString ReferencesToMarkup(QStringView paragraph)
 {
-    const QString text = QuestionMarksBack(paragraph);
-    const QStringView s(text);
+    QString reduced;
+    QStringView s = paragraph;
+    if (paragraph.contains(MarkupRef(0))) {
+        reduced = QuestionMarksBack(paragraph);
+        s = reduced;
+    }
     QString out;
     out.reserve(s.size());
     const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (s[i] == u'&') {
-            int row = -1;
-            const qsizetype length = TableReferenceAt(s, i, &row);
-            if (length != 0 && row != UnwrittenRow) {
-                out += MarkupKey(row);
-                i += length;
-                continue;
-            }
-            bool legacy = false;
-            for (int k = 0; k < LegacyReferenceCount && !legacy; ++k) {
+    qsizetype copied = 0;
+    for (qsizetype i = s.indexOf(u'&'); i >= 0 && i < n; i = s.indexOf(u'&', i)) {
+        int row = -1;
+        qsizetype length = TableReferenceAt(s, i, &row);
+        QStringView key;
+        if (length != 0 && row != UnwrittenRow) {
+            key = MarkupKey(row);
+        } else {
+            length = 0;
+            for (int k = 0; k < LegacyReferenceCount && length == 0; ++k) {
                 const LegacyReference& old = LegacyReferenceAt(k);
                 if (s.sliced(i).startsWith(old.reference)) {
-                    out += old.key;
-                    i += old.reference.size();
-                    legacy = true;
+                    key = old.key;
+                    length = old.reference.size();
                 }
             }
-            if (legacy)
-                continue;
         }
-        out += s[i];
-        ++i;
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        out.append(s.sliced(copied, i - copied));
+        out.append(key);
+        i += length;
+        copied = i;
     }
+    out.append(s.sliced(copied));
     return out;
 }
 
