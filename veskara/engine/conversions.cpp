@@ -78,7 +78,7 @@ struct Lookups
     std::array<int16_t, MaxCode + 1> rowByCode;
     // The first single-character row of a character, searched among rows 193 to 204.
     std::vector<std::pair<char16_t, int16_t>> singleRows;
-    // Rows 0 to 192 by the character they stand for: the Greek Extended block here...
+    // Rows 1 to 192 by the Greek Extended letter they stand for (the rest: OtherLetterRow).
     std::array<int16_t, 256> letterRowByExtended;
 };
 

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "veskara/windows/keyboard_picture.h"
+
+#include "common/browser/browser.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace veskara {
+namespace {
+
+// Sizes in key units; one unit is the width of a letter key.
+constexpr double RowOffsets[] = {0.0, 1.5, 1.75, 2.25};
+constexpr double BoardUnits = 15.0;
+constexpr int BoardRows = 5;
+
+const QColor KeyFace(0xf4, 0xf4, 0xf0);
+const QColor MarkFace(0xf6, 0xd5, 0xcf);
+const QColor LitFace(0xf2, 0xc1, 0x4e);
+const QColor ModifierFace(0xdd, 0xdd, 0xd8);
+const QColor Engraving(0x70, 0x70, 0x70);
+
+/// A font that holds the Greek Extended marks, at the given pixel size.
+QFont GreekFont(int pixelSize, bool bold = false)
+{
+    QFont font;
+    const QString family = common::PolytonicFallbackFamily();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPixelSize(std::max(pixelSize, 6));
+    font.setBold(bold);
+    return font;
+}
+
+void DrawKeyFace(QPainter& painter, const QRectF& rect, const QColor& face)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    painter.fillPath(path, face);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+    painter.drawPath(path);
+}
+
+/// A key that types no character: Tab, Caps Lock, Shift, Alt Gr and the rest.
+void DrawModifier(QPainter& painter, const QRectF& rect, const QString& label, bool lit)
+{
+    DrawKeyFace(painter, rect, lit ? LitFace : ModifierFace);
+    painter.setFont(GreekFont(int(rect.height() * 0.26), lit));
+    painter.setPen(Qt::black);
+    painter.drawText(rect, Qt::AlignCenter, label);
+}
+
+} // namespace
+
+KeyboardPicture::KeyboardPicture(KeyboardLayer layer, QWidget* parent)
+    : QFrame(parent)
+    , m_layer(layer)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+QSize KeyboardPicture::sizeHint() const
+{
+    return {int(BoardUnits * 42), BoardRows * 42};
+}
+
+QSize KeyboardPicture::minimumSizeHint() const
+{
+    return {int(BoardUnits * 24), BoardRows * 24};
+}
+
+void KeyboardPicture::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = contentsRect().adjusted(4, 4, -4, -4);
+    const double unit = std::min(area.width() / BoardUnits, area.height() / BoardRows);
+    const QPointF origin(area.left() + (area.width() - unit * BoardUnits) / 2,
+                         area.top() + (area.height() - unit * BoardRows) / 2);
+    auto keyRect = [&](double column, int row, double width) {
+        return QRectF(origin.x() + column * unit, origin.y() + row * unit, width * unit, unit);
+    };
+
+    const QList<QList<KeyboardKey>>& rows = KeyboardRows();
+    for (int row = 0; row < rows.size(); ++row) {
+        double column = RowOffsets[row];
+        for (const KeyboardKey& key : rows[row]) {
+            const QRectF rect = keyRect(column, row, 1.0);
+            DrawKeyFace(painter, rect, key.mark ? MarkFace : KeyFace);
+            painter.setPen(Engraving);
+            painter.setFont(GreekFont(int(unit * 0.24)));
+            painter.drawText(rect.adjusted(unit * 0.12, unit * 0.06, 0, 0),
+                             Qt::AlignLeft | Qt::AlignTop, key.engraving);
+            painter.setPen(key.mark ? QColor(0xa0, 0x10, 0x10) : Qt::black);
+            painter.setFont(GreekFont(int(unit * (key.mark ? 0.62 : 0.44)), true));
+            painter.drawText(rect.adjusted(0, unit * 0.18, 0, 0), Qt::AlignCenter,
+                             key.in(m_layer));
+            column += 1.0;
+        }
+    }
+
+    // The keys around the characters, with the one that gives this layer lit.
+    const bool caps = m_layer == KeyboardLayer::Capitals;
+    const bool shift = m_layer == KeyboardLayer::Shift;
+    const bool altGr = m_layer == KeyboardLayer::AltGr;
+    DrawModifier(painter, keyRect(13, 0, 2.0), u"Backspace"_s, false);
+    DrawModifier(painter, keyRect(0, 1, 1.5), u"Tab"_s, false);
+    DrawModifier(painter, keyRect(0, 2, 1.75), u"Caps Lock"_s, caps);
+    DrawModifier(painter, keyRect(12.75, 2, 2.25), u"Enter"_s, false);
+    DrawModifier(painter, keyRect(0, 3, 2.25), u"Shift"_s, shift);
+    DrawModifier(painter, keyRect(12.25, 3, 2.75), u"Shift"_s, shift);
+    DrawModifier(painter, keyRect(0, 4, 1.5), u"Ctrl"_s, false);
+    DrawModifier(painter, keyRect(1.5, 4, 1.5), u"Alt"_s, false);
+    DrawModifier(painter, keyRect(3.0, 4, 7.0), QString(), false);
+    DrawModifier(painter, keyRect(10.0, 4, 1.5), u"Alt Gr"_s, altGr);
+    DrawModifier(painter, keyRect(13.5, 4, 1.5), u"Ctrl"_s, false);
+}
+
+MarkKeysPicture::MarkKeysPicture(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+QSize MarkKeysPicture::sizeHint() const
+{
+    const int lines = int((MarkStrokes().size() + 1) / 2);
+    return {560, lines * 32 + 12};
+}
+
+QSize MarkKeysPicture::minimumSizeHint() const
+{
+    const int lines = int((MarkStrokes().size() + 1) / 2);
+    return {420, lines * 24 + 12};
+}
+
+void MarkKeysPicture::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QList<MarkStroke>& strokes = MarkStrokes();
+    const int lines = int((strokes.size() + 1) / 2);
+    const QRectF area = contentsRect().adjusted(6, 6, -6, -6);
+    const double lineHeight = area.height() / lines;
+    const double columnWidth = area.width() / 2;
+    for (int i = 0; i < strokes.size(); ++i) {
+        const MarkStroke& stroke = strokes[i];
+        const double x = area.left() + (i / lines) * columnWidth;
+        const double y = area.top() + (i % lines) * lineHeight;
+        const QRectF keys(x, y, columnWidth * 0.34, lineHeight);
+        DrawKeyFace(painter, keys, MarkFace);
+        painter.setPen(Qt::black);
+        painter.setFont(GreekFont(int(lineHeight * 0.38), true));
+        painter.drawText(keys, Qt::AlignCenter, stroke.keys);
+        const QRectF mark(keys.right(), y, columnWidth * 0.14, lineHeight);
+        painter.setPen(QColor(0xa0, 0x10, 0x10));
+        painter.setFont(GreekFont(int(lineHeight * 0.7), true));
+        painter.drawText(mark.adjusted(0, lineHeight * 0.2, 0, 0), Qt::AlignCenter, stroke.mark);
+        const QRectF name(mark.right(), y, columnWidth - keys.width() - mark.width(), lineHeight);
+        painter.setPen(Qt::black);
+        painter.setFont(GreekFont(int(lineHeight * 0.4)));
+        painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, stroke.name);
+    }
+}
+
+} // namespace veskara
