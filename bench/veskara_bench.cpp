@@ -147,8 +147,14 @@ VESKARA_BENCH(ToMonotonic, veskara::ToMonotonic, veskara::reference::ToMonotonic
 // converted and written as a new page.
 void EditorTextToPage_100KB(benchmark::State& state)
 {
-    QStringList markup = Slice(Generated().markup, 50000);
-    const QString text = markup.join(QStringLiteral("\r\n"));
+    QString text;
+    qsizetype bytes = 0;
+    for (const QString& paragraph : Generated().markup) {
+        if (bytes >= 100'000)
+            break;
+        text += paragraph + QStringLiteral("\r\n");
+        bytes += paragraph.toUtf8().size() + 2;
+    }
     QTemporaryDir dir;
     const QString page = veskara::PagePath(dir.path());
     for (auto _ : state) {
