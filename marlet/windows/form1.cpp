@@ -268,8 +268,23 @@ void Form1::FillMarkupLists()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == RichTextBox1 && event->type() == QEvent::KeyRelease)
-        Command2_Click();
+    if (watched != RichTextBox1)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod: // a letter composed with a dead key comes without its press
+        m_answeredMessage = false;
+        break;
+    case QEvent::KeyRelease:
+        // A message box answered with Return or Escape closes on the key's press, and the
+        // release then lands here: converting on it would ask the same question again, and
+        // again, for as long as the user answers with the keyboard.
+        if (!m_answeredMessage)
+            Command2_Click();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -281,6 +296,7 @@ void Form1::Command2_Click()
         const common::Answer answer =
             m_dialogs.message(EmptyPostQuestion(pagePath), MessageCaption(),
                               common::Buttons::OkCancel, common::Icon::None);
+        m_answeredMessage = true;
         if (answer != common::Answer::Ok)
             return;
         PostLines = EmptyPostLines();
@@ -328,8 +344,10 @@ void Form1::info_Click()
 
 void Form1::writePostPage(const QString& pagePath)
 {
-    if (const std::optional<QString> failure = WritePostPage(pagePath, PostLines))
+    if (const std::optional<QString> failure = WritePostPage(pagePath, PostLines)) {
         m_dialogs.message(*failure, MessageCaption(), common::Buttons::Ok, common::Icon::None);
+        m_answeredMessage = true;
+    }
 }
 
 void Form1::showSwatch(int index)

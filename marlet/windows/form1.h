@@ -86,6 +86,9 @@ private:
     std::unique_ptr<common::PageOperations> m_page;
     /// The page's lines after the last conversion (or reset): what the page writer writes.
     QStringList PostLines;
+    /// A message box was answered since the editing box last took a key: key releases there are
+    /// the tail of the answer, not typing.
+    bool m_answeredMessage = false;
 
     QGroupBox* Frame6;
     QWidget* WebBrowser1;

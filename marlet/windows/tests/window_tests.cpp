@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -89,6 +90,9 @@ private slots:
     void emptyPostAsksFirst_data();
     void emptyPostAsksFirst();
     void unwritablePageIsReported();
+    void releaseOfAnsweringKeyIsNotTyping_data();
+    void releaseOfAnsweringKeyIsNotTyping();
+    void composedLetterAfterAnswerConverts();
     void tagButtonsAddAtTheEnd_data();
     void tagButtonsAddAtTheEnd();
     void sizeListAddsPair_data();
@@ -364,6 +368,55 @@ void WindowTests::unwritablePageIsReported()
     QCOMPARE(dialogs.messageTexts(), QStringList({message, message}));
     QCOMPARE(calls, QStringList {u"refresh"_s});
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
+{
+    QTest::addColumn<bool>("unwritable");
+    QTest::addColumn<int>("answerKey");
+    QTest::newRow("empty-post question answered with escape") << false << int(Qt::Key_Escape);
+    QTest::newRow("write failure answered with return") << true << int(Qt::Key_Return);
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping()
+{
+    QFETCH(bool, unwritable);
+    QFETCH(int, answerKey);
+    if (unwritable) {
+        form.reset();
+        QVERIFY(QFile::remove(pagePath()));
+        QVERIFY(QDir(folder->path()).mkdir(u"marlet.htm"_s));
+        start();
+        box()->setPlainText(u"α"_s);
+    }
+    dialogs.shown.clear();
+    QTest::keyClick(box(), Qt::Key_Left);
+    QCOMPARE(dialogs.shown.size(), 1);
+
+    // The key that answered the message box was pressed there; its release comes to the box.
+    calls.clear();
+    QTest::keyRelease(box(), Qt::Key(answerKey));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(calls.isEmpty());
+
+    // The next keystroke in the box converts again.
+    QTest::keyClick(box(), Qt::Key_Left);
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[1].text, dialogs.shown[0].text);
+}
+
+void WindowTests::composedLetterAfterAnswerConverts()
+{
+    QTest::keyClick(box(), Qt::Key_Left);
+    QCOMPARE(dialogs.messageTexts().size(), 1);
+    // A letter made with a dead key reaches the box as a composed text, without a key press.
+    QInputMethodEvent composed;
+    composed.setCommitString(u"ά"_s);
+    QApplication::sendEvent(box(), &composed);
+    QTest::keyRelease(box(), Qt::Key_A);
+    QCOMPARE(box()->toPlainText(), u"ά"_s);
+    QCOMPARE(pageBody(), QStringList({u"ά<br>"_s, u"<br>"_s}));
+    QCOMPARE(dialogs.messageTexts().size(), 1);
 }
 
 void WindowTests::tagButtonsAddAtTheEnd_data()
