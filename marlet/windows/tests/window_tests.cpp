@@ -439,6 +439,9 @@ void WindowTests::tagButtonsAddAtTheEnd()
     type(u"abc"_s);
     const QStringList page = pageBody();
     select(1, 1);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    child<QLineEdit>(u"Text1"_s)->setFocus();
     calls.clear();
 
     auto* button = child<QPushButton>(u"Command5_%1"_s.arg(index));
@@ -447,7 +450,7 @@ void WindowTests::tagButtonsAddAtTheEnd()
     QCOMPARE(box()->toPlainText(), u"abc"_s + pair);
     // The caret waits between the two tags, in the editing box.
     QCOMPARE(box()->textCursor().position(), int(3 + pair.indexOf(u"[/"_s)));
-    QVERIFY(box()->hasFocus() || !QApplication::focusWindow());
+    QVERIFY(box()->hasFocus());
     // Adding tags converts nothing: the next key release does.
     QCOMPARE(pageBody(), page);
     QVERIFY(calls.isEmpty());
