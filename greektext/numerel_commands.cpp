@@ -2,11 +2,62 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "numerel/engine/letters.h"
+#include "numerel/engine/number_search.h"
+
 namespace greektext {
+namespace {
+
+const QString StigmaFlag = QStringLiteral("--stigma");
+
+int Isopsephy(const QStringList& arguments, Context& context)
+{
+    const auto flags = TakeFlags(arguments, {StigmaFlag}, nullptr);
+    if (!flags)
+        return Usage;
+    const auto mode =
+        flags->contains(StigmaFlag) ? numerel::StigmaMode::On : numerel::StigmaMode::Off;
+    const auto lines = context.inputLines();
+    if (!lines)
+        return Failure;
+    QString out;
+    for (const QString& line : *lines) {
+        out += QString::number(numerel::WordSum(numerel::NormaliseGreek(line), mode));
+        out += u'\n';
+    }
+    context.write(out);
+    return Ok;
+}
+
+int Search(const QStringList& arguments, Context& context)
+{
+    QStringList positional;
+    const auto flags = TakeFlags(arguments, {StigmaFlag}, &positional);
+    if (!flags || positional.size() != 1)
+        return Usage;
+    const auto mode =
+        flags->contains(StigmaFlag) ? numerel::StigmaMode::On : numerel::StigmaMode::Off;
+    const auto text = context.inputWithCrLf();
+    if (!text)
+        return Failure;
+    const numerel::SearchRequest request = numerel::CheckSearch(positional[0], *text);
+    if (request.problem != numerel::SearchProblem::None) {
+        context.error(numerel::ProblemMessage(request.problem));
+        return Failure;
+    }
+    const auto results = numerel::NumberSearch(*text, request.number, mode);
+    context.writeFromEngine(results ? results->text : QString());
+    return Ok;
+}
+
+} // namespace
 
 std::vector<Command> NumerelCommands()
 {
-    return {};
+    return {{QStringLiteral("isopsephy"), QStringLiteral("[--stigma]"),
+             QStringLiteral("the numeral value of each line"), Isopsephy},
+            {QStringLiteral("search"), QStringLiteral("NUMBER [--stigma]"),
+             QStringLiteral("the runs of words whose value is NUMBER"), Search}};
 }
 
 } // namespace greektext

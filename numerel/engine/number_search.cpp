@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "numerel/engine/number_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numerel {
+namespace {
+
+constexpr char16_t Sigma = u'Σ';
+constexpr char16_t Tau = u'Τ';
+
+// How often a running search reports progress and asks whether to stop.
+constexpr qsizetype ReportEvery = 1 << 16;
+
+bool IsSeparator(char16_t c)
+{
+    return c == u' ' || c == u'\r' || c == u'\n';
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The normalised text seen as a row of contributions: what each character adds to a run that
+// started at or before it. A stigma pair gives its 6 on the Σ and 0 on the Τ, so that a run's
+// sum is the plain sum of its characters' contributions, except for a run that starts on the Τ
+// of a pair; such a run always has a Σ before it and can never be a find.
+class Contributions
+{
+public:
+    Contributions(QStringView w, StigmaMode mode)
+        : m_w(w)
+        , m_stigma(mode == StigmaMode::On)
+    { }
+
+    bool pairStartsAt(qsizetype i) const
+    {
+        return m_stigma && m_w[i] == Sigma && i + 1 < m_w.size() && m_w[i + 1] == Tau;
+    }
+    int at(qsizetype i) const
+    {
+        if (m_stigma) {
+            if (pairStartsAt(i))
+                return 6;
+            if (m_w[i] == Tau && i > 0 && m_w[i - 1] == Sigma)
+                return 0;
+        }
+        return LetterValue(m_w[i]);
+    }
+
+private:
+    QStringView m_w;
+    bool m_stigma;
+};
+
+} // namespace
+
+std::optional<double> ParseSearchNumber(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    QByteArray number;
+    qsizetype i = begin;
+    if (i < end && (text[i] == u'+' || text[i] == u'-'))
+        number += char(text[i++].unicode());
+    bool digits = false;
+    bool point = false;
+    for (; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            number += char(c);
+            digits = true;
+        } else if ((c == u'.' || c == u',') && !point) {
+            number += '.';
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (number.endsWith('.'))
+        number.chop(1);
+    bool ok = false;
+    const double value = number.toDouble(&ok); // always the C locale's form
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+SearchRequest CheckSearch(QStringView numberText, QStringView searchedText)
+{
+    const std::optional<double> value = ParseSearchNumber(numberText);
+    if (!value)
+        return {SearchProblem::NotNumeric};
+    if (*value > MaxSearchNumber)
+        return {SearchProblem::TooLarge};
+    const double rounded = std::nearbyint(*value); // halves to even
+    if (rounded < 1)
+        return {SearchProblem::NotPositive};
+    if (searchedText.isEmpty())
+        return {SearchProblem::NoText};
+    return {SearchProblem::None, int(rounded)};
+}
+
+QString ProblemMessage(SearchProblem problem)
+{
+    switch (problem) {
+    case SearchProblem::None:
+        break;
+    case SearchProblem::NotNumeric:
+        return QStringLiteral("Πληκτρολογήστε τον αριθμό που αναζητείτε");
+    case SearchProblem::TooLarge:
+        return QStringLiteral("Πολύ μεγάλος αριθμός");
+    case SearchProblem::NotPositive:
+        return QStringLiteral("Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός");
+    case SearchProblem::NoText:
+        return QStringLiteral(
+            "Δεν υπάρχει κείμενο εις το οποίο θα γίνει η αναζήτηση. Ορίστε ένα...");
+    }
+    return QString();
+}
+
+QString FindLine(const Find& find)
+{
+    return find.quote + QStringLiteral(" :  (") + QString::number(find.start) + u'-' +
+        QString::number(find.length) + QStringLiteral(" ) \"") + find.context + u'"';
+}
+
+std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMode mode,
+                                          const SearchControl& control)
+{
+    SearchResults results;
+    if (number < 1)
+        return results;
+    const QString normalised = NormaliseGreek(text);
+    const QStringView w = normalised;
+    const qsizetype length = w.size();
+    // The working text begins after the leading spaces; the finds are reported where the user
+    // sees them, in the text as given.
+    const qsizetype lead = LeadingSpaces(text);
+    const Contributions c(w, mode);
+
+    // A sliding window [s, end) whose sum is the smallest that reaches the number from s:
+    // contributions are never negative, so the shortest run from s + 1 ends no earlier than
+    // the one from s, and both edges only move forward.
+    qint64 sum = 0;
+    qsizetype end = 0;
+    for (qsizetype s = 0; s < length; ++s) {
+        while (sum < number && end < length)
+            sum += c.at(end++);
+        if (sum == number && (s == 0 || IsSeparator(w[s - 1].unicode()))) {
+            qsizetype e = end - 1;
+            if (c.pairStartsAt(e))
+                ++e; // the run ends on the Τ of the pair
+            if (e == length - 1 || IsSeparator(w[e + 1].unicode())) {
+                Find find;
+                find.start = s + 1 + lead;
+                find.length = e - s + 1;
+                find.quote = text.mid(s + lead, find.length).toString();
+                const qsizetype from = std::max<qsizetype>(0, s - 30);
+                const qsizetype to = std::min(length - 1, e + 31);
+                find.context = text.mid(from + lead, to - from + 1).toString();
+                results.text += FindLine(find);
+                results.text += QStringLiteral("\r\n\r\n");
+                results.finds.push_back(std::move(find));
+            }
+        }
+        sum -= c.at(s); // end > s here, since every number searched for is at least 1
+        if ((s + 1) % ReportEvery == 0) {
+            if (control.cancelled && control.cancelled())
+                return std::nullopt;
+            if (control.progress)
+                control.progress(s + 1, length);
+        }
+    }
+    if (length > 0 && control.progress)
+        control.progress(length, length);
+    return results;
+}
+
+ProgressRule::Shown ProgressRule::show(qint64 done, qint64 total)
+{
+    Shown shown;
+    shown.percent = int(std::nearbyint(double(done) * 100.0 / double(total)));
+    if (shown.percent >= m_lastShown + 1) {
+        shown.barMoves = true;
+        m_lastShown = shown.percent;
+    }
+    return shown;
+}
+
+} // namespace numerel

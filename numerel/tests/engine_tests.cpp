@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/windows1253.h"
+#include "greektext/cli.h"
+#include "numerel/engine/letters.h"
+#include "numerel/engine/number_search.h"
+#include "numerel/engine/text_file.h"
+#include "reference.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+using namespace Qt::StringLiterals;
+using numerel::SearchProblem;
+using numerel::StigmaMode;
+
+Q_DECLARE_METATYPE(numerel::SearchProblem)
+
+namespace {
+
+// A text of ../shared/data with its line breaks as a text box hands them over (CR LF).
+QString SharedText(const QString& name)
+{
+    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).replace(u"\n"_s, u"\r\n"_s);
+}
+
+// The polytonic text as a modern reader would type it: every mark dropped, in capitals, so that
+// nearly every letter counts.
+QString Stripped(const QString& text)
+{
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.normalized(QString::NormalizationForm_C).toUpper();
+}
+
+StigmaMode Mode(bool stigma)
+{
+    return stigma ? StigmaMode::On : StigmaMode::Off;
+}
+
+QString RandomText(QRandomGenerator& random, qsizetype length)
+{
+    // Weighted towards what makes the rules bite: separators, Σ and Τ, letters of every value.
+    static const QString alphabet =
+        u"     \r\n\r\n\n\r..,,ΣΣΣΤΤΤσςτΑΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΥΦΧΨΩάέήίόύώΆΈΉΊΌΎΏϊΐΰ%+/ϛabc1"_s;
+    QString text;
+    for (qsizetype i = 0; i < length; ++i)
+        text += alphabet.at(random.bounded(int(alphabet.size())));
+    return text;
+}
+
+// Runs the command-line tool in memory.
+struct ToolRun
+{
+    int status;
+    QString out;
+    QString err;
+};
+ToolRun Tool(const QStringList& arguments, const QString& input)
+{
+    const QByteArray bytes = input.toUtf8();
+    greektext::Context context([bytes] { return bytes; });
+    const int status = greektext::Run(arguments, context);
+    return {status, QString::fromUtf8(context.out), QString::fromUtf8(context.err)};
+}
+
+} // namespace
+
+class EngineTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wordSum_data();
+    void wordSum();
+    void normalisationKeepsTheLength_data();
+    void normalisationKeepsTheLength();
+    void letterStep_data();
+    void letterStep();
+    void checkSearch_data();
+    void checkSearch();
+    void sameUnderAnotherLocale();
+    void numberSearch_data();
+    void numberSearch();
+    void findsReportTheTextAsTyped();
+    void noSixteenBitLimits();
+    void progressAndCancel();
+    void progressRule();
+    void matchesReferenceOnRandomText();
+    void matchesReferenceOnRealText_data();
+    void matchesReferenceOnRealText();
+    void readTextFile_data();
+    void readTextFile();
+    void readTextFileFailures();
+    void toolIsopsephy();
+    void toolSearch_data();
+    void toolSearch();
+};
+
+void EngineTests::wordSum_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stigma");
+    QTest::addColumn<qint64>("sum");
+    QTest::newRow("sample word") << u"Αποκάλυψη"_s << false << qint64(1310);
+    QTest::newRow("same in capitals") << u"ΑΠΟΚΑΛΥΨΗ"_s << false << qint64(1310);
+    QTest::newRow("same in small letters") << u"αποκάλυψη"_s << false << qint64(1310);
+    QTest::newRow("stauros, plain") << u"Σταυρός"_s << false << qint64(1271);
+    QTest::newRow("stauros, stigma") << u"Σταυρός"_s << true << qint64(777);
+    QTest::newRow("seven accented capitals") << u"ΆΈΉΊΌΎΏ"_s << false << qint64(1294);
+    QTest::newRow("seven accented small") << u"άέήίόύώ"_s << false << qint64(1294);
+    QTest::newRow("final sigma counts 200") << u"ς"_s << false << qint64(200);
+    QTest::newRow("diaeresis letters count 0") << u"ΪΫϊϋΐΰ"_s << false << qint64(0);
+    QTest::newRow("Latin look-alikes count 0") << u"ABEHKMNOPTXYZ"_s << false << qint64(0);
+    QTest::newRow("digits, punctuation, breaks count 0")
+        << u"0123456789 .,;!\r\n\t"_s << false << qint64(0);
+    QTest::newRow("stand-ins, plain") << u"%+/"_s << false << qint64(996);
+    QTest::newRow("stand-ins, stigma") << u"%+/"_s << true << qint64(996);
+    QTest::newRow("old letter forms count 0") << u"ϛϟϡϚϞϠ"_s << false << qint64(0);
+    QTest::newRow("space breaks the pair") << u"Σ Τ"_s << true << qint64(500);
+    QTest::newRow("pair after a sigma") << u"ΣΣΤ"_s << true << qint64(206);
+    QTest::newRow("small pair") << u"στ"_s << true << qint64(6);
+    QTest::newRow("mixed-case pair") << u"Στ"_s << true << qint64(6);
+    QTest::newRow("tau then sigma is no pair") << u"ΤΣ"_s << true << qint64(500);
+    QTest::newRow("sigma at the end") << u"ΑΣ"_s << true << qint64(201);
+    QTest::newRow("empty") << QString() << false << qint64(0);
+    QTest::newRow("only spaces") << u"    "_s << true << qint64(0);
+    QTest::newRow("wider than 32 bits")
+        << u"/"_s.repeated(2'400'000) << false << qint64(2'160'000'000);
+}
+
+void EngineTests::wordSum()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, stigma);
+    QFETCH(qint64, sum);
+    QCOMPARE(numerel::WordSum(numerel::NormaliseGreek(text), Mode(stigma)), sum);
+    if (text.size() < 1000)
+        QCOMPARE(numerel::reference::WordSum(numerel::reference::NormaliseGreek(text), stigma),
+                 sum);
+}
+
+void EngineTests::normalisationKeepsTheLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("spaces off both ends only") << u"  αβ γ  "_s << u"ΑΒ Γ"_s;
+    QTest::newRow("tabs and breaks stay") << u"\tα\r\n"_s << u"\tΑ\r\n"_s;
+    QTest::newRow("tonos goes, diaeresis stays") << u"άϊό"_s << u"ΑΪΟ"_s;
+    QTest::newRow("no simple capital: stays") << u"ΐΰ"_s << u"ΐΰ"_s;
+    QTest::newRow("sharp s keeps its length") << u"ß"_s << u"ß"_s;
+    QTest::newRow("polytonic letters get their capitals") << u"ἀἐ"_s << u"ἈἘ"_s;
+    QTest::newRow("final sigma") << u"λόγος"_s << u"ΛΟΓΟΣ"_s;
+    QTest::newRow("outside the basic plane") << u"𐐨x"_s << u"𐐀X"_s;
+}
+
+void EngineTests::normalisationKeepsTheLength()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, normalised);
+    QCOMPARE(numerel::NormaliseGreek(text), normalised);
+    QCOMPARE(numerel::reference::NormaliseGreek(text), normalised);
+}
+
+void EngineTests::letterStep_data()
+{
+    QTest::addColumn<QString>("normalised");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("stigma");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("width");
+    QTest::newRow("letter") << u"ΩΑ"_s << 0 << false << 800 << 1;
+    QTest::newRow("pair, stigma") << u"ΣΤ"_s << 0 << true << 6 << 2;
+    QTest::newRow("pair, plain") << u"ΣΤ"_s << 0 << false << 200 << 1;
+    QTest::newRow("tau of the pair alone") << u"ΣΤ"_s << 1 << true << 300 << 1;
+    QTest::newRow("sigma last") << u"ΑΣ"_s << 1 << true << 200 << 1;
+    QTest::newRow("not a letter") << u"x"_s << 0 << true << 0 << 1;
+}
+
+void EngineTests::letterStep()
+{
+    QFETCH(QString, normalised);
+    QFETCH(int, index);
+    QFETCH(bool, stigma);
+    QFETCH(int, value);
+    QFETCH(int, width);
+    QCOMPARE(numerel::LetterStep(normalised, index, Mode(stigma)), (numerel::Step {value, width}));
+    int refValue = -1, refWidth = -1;
+    numerel::reference::LetterStep(normalised, index + 1, stigma, refValue, refWidth);
+    QCOMPARE(refValue, value);
+    QCOMPARE(refWidth, width);
+}
+
+void EngineTests::checkSearch_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<SearchProblem>("problem");
+    QTest::addColumn<int>("target");
+    const QString t = u"ΑΒΓ"_s;
+    QTest::newRow("plain number") << u"1310"_s << t << SearchProblem::None << 1310;
+    QTest::newRow("spaces and plus sign") << u"  +12 "_s << t << SearchProblem::None << 12;
+    QTest::newRow("2.5 rounds to even 2") << u"2.5"_s << t << SearchProblem::None << 2;
+    QTest::newRow("3.5 rounds to even 4") << u"3.5"_s << t << SearchProblem::None << 4;
+    QTest::newRow("comma as decimal point") << u"2,5"_s << t << SearchProblem::None << 2;
+    QTest::newRow("point without decimals") << u"5."_s << t << SearchProblem::None << 5;
+    QTest::newRow("decimals without integer part") << u".6"_s << t << SearchProblem::None << 1;
+    QTest::newRow("30000 is accepted") << u"30000"_s << t << SearchProblem::None << 30000;
+    QTest::newRow("letters") << u"αβγ"_s << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("empty field") << QString() << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("sign alone") << u"-"_s << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("two points") << u"1.2.3"_s << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("digits then letters") << u"12abc"_s << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("exponent") << u"1e3"_s << t << SearchProblem::NotNumeric << 0;
+    QTest::newRow("just above 30000") << u"30001"_s << t << SearchProblem::TooLarge << 0;
+    QTest::newRow("30000 and a bit") << u"30000.4"_s << t << SearchProblem::TooLarge << 0;
+    QTest::newRow("twenty digits")
+        << u"99999999999999999999"_s << t << SearchProblem::TooLarge << 0;
+    QTest::newRow("zero") << u"0"_s << t << SearchProblem::NotPositive << 0;
+    QTest::newRow("negative") << u"-5"_s << t << SearchProblem::NotPositive << 0;
+    QTest::newRow("0.4 rounds to 0") << u"0.4"_s << t << SearchProblem::NotPositive << 0;
+    QTest::newRow("0.5 rounds to even 0") << u"0.5"_s << t << SearchProblem::NotPositive << 0;
+    QTest::newRow("no text") << u"6"_s << QString() << SearchProblem::NoText << 0;
+    QTest::newRow("the number is checked before the text")
+        << u"abc"_s << QString() << SearchProblem::NotNumeric << 0;
+    QTest::newRow("text of spaces is a text") << u"6"_s << u"  "_s << SearchProblem::None << 6;
+}
+
+void EngineTests::checkSearch()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, text);
+    QFETCH(SearchProblem, problem);
+    QFETCH(int, target);
+    const numerel::SearchRequest request = numerel::CheckSearch(number, text);
+    QCOMPARE(request.problem, problem);
+    if (problem == SearchProblem::None)
+        QCOMPARE(request.number, target);
+}
+
+void EngineTests::sameUnderAnotherLocale()
+{
+    // Neither the decimal point nor the capitals may follow the user's locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where it exists, its decimal point is ","
+    const auto two = numerel::CheckSearch(u"2.5"_s, u"x"_s);
+    const auto comma = numerel::CheckSearch(u"3,5"_s, u"x"_s);
+    const QString upper = numerel::NormaliseGreek(u"iı στ"_s);
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(before);
+    QCOMPARE(two.number, 2);
+    QCOMPARE(comma.number, 4);
+    QCOMPARE(upper, u"II ΣΤ"_s);
+}
+
+void EngineTests::numberSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("stigma");
+    QTest::addColumn<QString>("results");
+
+    QTest::newRow("word alone") << u"ΑΒΓ"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ\"\r\n\r\n"_s;
+    QTest::newRow("word before a space")
+        << u"ΑΒΓ Ω"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ Ω\"\r\n\r\n"_s;
+    QTest::newRow("comma after the word") << u"ΑΒΓ,"_s << 6 << false << QString();
+    QTest::newRow("full stop after the word") << u"ΑΒΓ. Ω"_s << 6 << false << QString();
+    QTest::newRow("run over two words")
+        << u"ΑΒ Γ"_s << 6 << false << u"ΑΒ Γ :  (1-4 ) \"ΑΒ Γ\"\r\n\r\n"_s;
+    QTest::newRow("number reached inside a word") << u"ΑΕΖ"_s << 6 << false << QString();
+    QTest::newRow("start abandoned though a boundary follows")
+        << u"ΑΕ. ΩΩ"_s << 6 << false << QString();
+    QTest::newRow("sum passes the number") << u"ΑΒΔ"_s << 6 << false << QString();
+    QTest::newRow("found twice after a line break")
+        << u"ΑΒΓ\r\nΔΕ"_s << 9 << false
+        << u"\nΔΕ :  (5-3 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\nΔΕ :  (6-2 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\n"_s;
+    QTest::newRow("found twice after two spaces")
+        << u"Ω  ΔΕ"_s << 9 << false
+        << u" ΔΕ :  (3-3 ) \"Ω  ΔΕ\"\r\n\r\nΔΕ :  (4-2 ) \"Ω  ΔΕ\"\r\n\r\n"_s;
+    QTest::newRow("quote as written")
+        << u"η αποκάλυψη"_s << 1310 << false << u"αποκάλυψη :  (3-9 ) \"η αποκάλυψη\"\r\n\r\n"_s;
+    QTest::newRow("pair counts 6 and the run ends on the tau")
+        << u"Ω στ Ω"_s << 6 << true << u"στ :  (3-2 ) \"Ω στ Ω\"\r\n\r\n"_s;
+    QTest::newRow("pair then a letter")
+        << u"ΣΤΑ"_s << 7 << true << u"ΣΤΑ :  (1-3 ) \"ΣΤΑ\"\r\n\r\n"_s;
+    QTest::newRow("no pair without stigma") << u"ΣΤ"_s << 6 << false << QString();
+    QTest::newRow("pair plain") << u"ΣΤ"_s << 500 << false << u"ΣΤ :  (1-2 ) \"ΣΤ\"\r\n\r\n"_s;
+    QTest::newRow("pair passes 500 in stigma mode") << u"ΣΤ"_s << 500 << true << QString();
+    QTest::newRow("only spaces") << u"     "_s << 5 << false << QString();
+    QTest::newRow("trailing spaces stay out of the context")
+        << u"ΑΒΓ   "_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ\"\r\n\r\n"_s;
+
+    // Thirty characters before the find and thirty-one after it, cut at the text's ends.
+    const QString before = u"ΩΩΩΩΩΩΩΩΩ "_s.repeated(4);
+    const QString after = u" ΨΨΨΨΨΨΨΨΨ"_s.repeated(4);
+    const QString text = before + u"ΑΕ"_s + after;
+    QTest::newRow("context of 30 before and 31 after")
+        << text << 6 << false
+        << u"ΑΕ :  (41-2 ) \""_s + text.mid(10, 30 + 2 + 31) + u"\"\r\n\r\n"_s;
+}
+
+void EngineTests::numberSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, stigma);
+    QFETCH(QString, results);
+    const auto found = numerel::NumberSearch(text, number, Mode(stigma));
+    QVERIFY(found);
+    QCOMPARE(found->text, results);
+    QCOMPARE(qsizetype(found->finds.size()), results.count(u"\r\n\r\n"_s));
+    QCOMPARE(numerel::reference::NumberSearch(text, number, stigma).text, results);
+}
+
+void EngineTests::findsReportTheTextAsTyped()
+{
+    // A text that begins with spaces: the positions count them, and the quote and the context
+    // are the run and its surroundings exactly as typed.
+    const QString text = u"   Ο Θεός, η Αποκάλυψη\r\nκαι"_s;
+    const auto found = numerel::NumberSearch(text, 1310, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->finds.size(), size_t(1));
+    const numerel::Find& find = found->finds.front();
+    QCOMPARE(find.start, 14);
+    QCOMPARE(find.length, 9);
+    QCOMPARE(find.quote, u"Αποκάλυψη"_s);
+    QCOMPARE(text.mid(find.start - 1, find.length), find.quote);
+    QCOMPARE(find.context, u"Ο Θεός, η Αποκάλυψη\r\nκαι"_s);
+    QCOMPARE(found->text, numerel::reference::NumberSearch(text, 1310, false).text);
+}
+
+void EngineTests::noSixteenBitLimits()
+{
+    // 40,000 finds, the last of them at a position far beyond 32,767.
+    const QString text = u"Α "_s.repeated(40000);
+    const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->finds.size(), size_t(40000));
+    QCOMPARE(found->finds.back().start, 79999);
+    QCOMPARE(found->finds.back().quote, u"Α"_s);
+}
+
+void EngineTests::progressAndCancel()
+{
+    const QString text = u"ΑΒΓ ΔΕ "_s.repeated(50000);
+    QList<qsizetype> reports;
+    numerel::SearchControl control;
+    control.progress = [&](qsizetype done, qsizetype total) {
+        QCOMPARE(total, text.size() - 1);
+        reports.append(done);
+    };
+    QVERIFY(numerel::NumberSearch(text, 6, StigmaMode::Off, control));
+    QVERIFY(reports.size() > 2);
+    QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+    QCOMPARE(reports.last(), text.size() - 1);
+
+    int asked = 0;
+    control.progress = nullptr;
+    control.cancelled = [&] { return ++asked == 2; };
+    QVERIFY(!numerel::NumberSearch(text, 6, StigmaMode::Off, control));
+    QCOMPARE(asked, 2);
+}
+
+void EngineTests::progressRule()
+{
+    // The percentage follows every report; the bar moves only by whole percent.
+    numerel::ProgressRule rule;
+    QCOMPARE(rule.show(0, 1000).percent, 0);
+    QVERIFY(!rule.show(4, 1000).barMoves);
+    const auto one = rule.show(5, 1000); // 0.5 % rounds to even 0
+    QCOMPARE(one.percent, 0);
+    QVERIFY(!one.barMoves);
+    const auto two = rule.show(15, 1000); // 1.5 % rounds to 2
+    QCOMPARE(two.percent, 2);
+    QVERIFY(two.barMoves);
+    QVERIFY(!rule.show(24, 1000).barMoves);
+    QVERIFY(rule.show(1000, 1000).barMoves);
+    QCOMPARE(rule.show(1000, 1000).percent, 100);
+}
+
+void EngineTests::matchesReferenceOnRandomText()
+{
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 3000; ++round) {
+        QString text = RandomText(random, random.bounded(1, 400));
+        if (round % 5 == 0)
+            text.prepend(u"  "_s);
+        const bool stigma = round % 2;
+        const int number = round % 3 == 0 ? random.bounded(1, 30001) : random.bounded(1, 1500);
+        const auto found = numerel::NumberSearch(text, number, Mode(stigma));
+        QVERIFY(found);
+        const auto expected = numerel::reference::NumberSearch(text, number, stigma);
+        if (found->text != expected.text)
+            qWarning() << "text" << text << "number" << number << "stigma" << stigma;
+        QCOMPARE(found->text, expected.text);
+        QCOMPARE(qint64(found->finds.size()), expected.count);
+        QCOMPARE(numerel::WordSum(numerel::NormaliseGreek(text), Mode(stigma)),
+                 numerel::reference::WordSum(numerel::reference::NormaliseGreek(text), stigma));
+    }
+}
+
+void EngineTests::matchesReferenceOnRealText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("numbers");
+    const QString john = SharedText(u"john14_10-29.txt"_s);
+    const QString nt = SharedText(u"polytonic_nt.txt"_s);
+    if (john.isEmpty() || nt.isEmpty())
+        QSKIP("the shared Greek texts are absent");
+
+    // Every number up to 300 and a spread up to 30000 on a short text; the busiest numbers and
+    // the largest on the whole New Testament.
+    QList<int> many;
+    for (int n = 1; n <= 300; ++n)
+        many.append(n);
+    for (int n = 301; n <= 30000; n += 997)
+        many.append(n);
+    many.append(30000);
+    const QString strippedNt = Stripped(nt);
+    QTest::newRow("John 14, polytonic") << john << many;
+    QTest::newRow("John 14, capitals without marks") << Stripped(john) << many;
+    QTest::newRow("New Testament, polytonic") << nt << QList<int> {6, 1310};
+    QTest::newRow("New Testament, capitals without marks")
+        << strippedNt << QList<int> {6, 1310, 30000};
+}
+
+void EngineTests::matchesReferenceOnRealText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, numbers);
+    qint64 finds = 0;
+    for (const int number : numbers) {
+        for (const bool stigma : {false, true}) {
+            const auto found = numerel::NumberSearch(text, number, Mode(stigma));
+            QVERIFY(found);
+            const auto expected = numerel::reference::NumberSearch(text, number, stigma);
+            if (found->text != expected.text)
+                qWarning() << "number" << number << "stigma" << stigma;
+            QCOMPARE(found->text, expected.text);
+            finds += expected.count;
+        }
+    }
+    QVERIFY(finds > 0);
+}
+
+void EngineTests::readTextFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("counted"); // the bytes the progress reports at the end
+    QTest::newRow("UTF-8, lines kept, last one ended")
+        << u"  Καλημέρα\r\nκόσμε  "_s.toUtf8() << u"  Καλημέρα\r\nκόσμε  \r\n"_s << qint64(30);
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + u"Ωμέγα"_s.toUtf8() << u"Ωμέγα\r\n"_s << qint64(10);
+    QTest::newRow("windows-1253") << common::ToWindows1253(u"Αποκάλυψη\r\nβ"_s)
+                                  << u"Αποκάλυψη\r\nβ\r\n"_s << qint64(10);
+    QTest::newRow("a lone line feed stays in its line")
+        << QByteArray("a\nb\rc") << u"a\nb\r\nc\r\n"_s << qint64(4);
+}
+
+void EngineTests::readTextFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(qint64, counted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"κείμενο.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    qint64 lastDone = -1;
+    numerel::ReadControl control;
+    control.progress = [&](qint64 done, qint64 total) {
+        QCOMPARE(total, qint64(bytes.size()));
+        lastDone = done;
+    };
+    QCOMPARE(numerel::ReadTextFile(path, control), text);
+    QCOMPARE(lastDone, counted);
+}
+
+void EngineTests::readTextFileFailures()
+{
+    QTemporaryDir dir;
+    QCOMPARE(numerel::ReadTextFile(dir.filePath(u"missing.txt"_s)), QString());
+    QCOMPARE(numerel::ReadTextFile(dir.path()), QString());
+
+    QFile empty(dir.filePath(u"empty.txt"_s));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QCOMPARE(numerel::ReadTextFile(empty.fileName()), QString());
+
+    // A file over the limit is refused whole, never read in part.
+    QFile large(dir.filePath(u"large.txt"_s));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(2000, 'a'));
+    large.close();
+    numerel::ReadControl control;
+    control.maxBytes = 1999;
+    QCOMPARE(numerel::ReadTextFile(large.fileName(), control), QString());
+    control.maxBytes = 2000;
+    QCOMPARE(numerel::ReadTextFile(large.fileName(), control).size(), 2002);
+}
+
+void EngineTests::toolIsopsephy()
+{
+    const ToolRun plain = Tool({u"isopsephy"_s}, u"Αποκάλυψη\nΣταυρός\r\n\n  \nabc"_s);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, u"1310\n1271\n0\n0\n0\n"_s);
+    const ToolRun stigma = Tool({u"isopsephy"_s, u"--stigma"_s}, u"Σταυρός\n"_s);
+    QCOMPARE(stigma.out, u"777\n"_s);
+    QCOMPARE(Tool({u"isopsephy"_s, u"12"_s}, u"α"_s).status, 2);
+}
+
+void EngineTests::toolSearch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("line breaks reach the engine as CR LF")
+        << QStringList {u"search"_s, u"9"_s} << u"ΑΒΓ\nΔΕ\n"_s << 0
+        << u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\n\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\n\"\n\n"_s << QString();
+    QTest::newRow("stigma") << QStringList {u"search"_s, u"777"_s, u"--stigma"_s} << u"ο Σταυρός."_s
+                            << 0 << QString() << QString();
+    QTest::newRow("stigma, found")
+        << QStringList {u"search"_s, u"--stigma"_s, u"777"_s} << u"ο Σταυρός"_s << 0
+        << u"Σταυρός :  (3-7 ) \"ο Σταυρός\"\n\n"_s << QString();
+    QTest::newRow("nothing found")
+        << QStringList {u"search"_s, u"5"_s} << u"ΑΒΓ"_s << 0 << QString() << QString();
+    QTest::newRow("not a number") << QStringList {u"search"_s, u"ένα"_s} << u"ΑΒΓ"_s << 1
+                                  << QString() << u"Πληκτρολογήστε τον αριθμό που αναζητείτε\n"_s;
+    QTest::newRow("too large") << QStringList {u"search"_s, u"30001"_s} << u"ΑΒΓ"_s << 1
+                               << QString() << u"Πολύ μεγάλος αριθμός\n"_s;
+    QTest::newRow("negative") << QStringList {u"search"_s, u"-5"_s} << u"ΑΒΓ"_s << 1 << QString()
+                              << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός\n"_s;
+    QTest::newRow("empty input")
+        << QStringList {u"search"_s, u"6"_s} << QString() << 1 << QString()
+        << u"Δεν υπάρχει κείμενο εις το οποίο θα γίνει η αναζήτηση. Ορίστε ένα...\n"_s;
+    QTest::newRow("no number") << QStringList {u"search"_s} << u"ΑΒΓ"_s << 2 << QString()
+                               << QString();
+}
+
+void EngineTests::toolSearch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const ToolRun run = Tool(arguments, input);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    if (status != 2)
+        QCOMPARE(run.err, err);
+}
+
+QTEST_GUILESS_MAIN(EngineTests)
+#include "engine_tests.moc"

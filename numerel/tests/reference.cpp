@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "reference.h"
+
+#include <QStringList>
+
+namespace numerel::reference {
+namespace {
+
+const QStringList& GreekLetters()
+{
+    static const QStringList letters =
+        QStringLiteral("Α Β Γ Δ Ε % Ζ Η Θ Ι Κ Λ Μ Ν Ξ Ο Π + Ρ Σ Τ Υ Φ Χ Ψ Ω /").split(u' ');
+    return letters;
+}
+
+const QList<int>& LetterValues()
+{
+    static const QList<int> values {1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  20,  30,  40, 50,
+                                    60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900};
+    return values;
+}
+
+const QStringList& AccentedLetters()
+{
+    static const QStringList accented {QStringLiteral("Ά"),
+                                       {},
+                                       {},
+                                       {},
+                                       QStringLiteral("Έ"),
+                                       {},
+                                       {},
+                                       QStringLiteral("Ή"),
+                                       {},
+                                       QStringLiteral("Ί"),
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       QStringLiteral("Ό"),
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       {},
+                                       QStringLiteral("Ύ"),
+                                       {},
+                                       {},
+                                       {},
+                                       QStringLiteral("Ώ"),
+                                       {}};
+    return accented;
+}
+
+bool Separator(QChar c)
+{
+    return c == QChar(32) || c == QChar(13) || c == QChar(10);
+}
+
+} // namespace
+
+QString NormaliseGreek(const QString& text)
+{
+    // 1. Spaces off both ends.
+    int first = 0;
+    while (first < text.size() && text[first] == u' ')
+        first++;
+    int last = int(text.size()) - 1;
+    while (last >= first && text[last] == u' ')
+        last--;
+    const QString trimmed = text.mid(first, last - first + 1);
+
+    // 2. Each character to its simple capital, where that keeps the length.
+    QString upper;
+    for (int i = 0; i < trimmed.size(); i++) {
+        if (trimmed[i].isHighSurrogate() && i + 1 < trimmed.size() &&
+            trimmed[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(trimmed[i], trimmed[i + 1]);
+            const char32_t capital = QChar::toUpper(code);
+            if (QChar::requiresSurrogates(capital))
+                upper += QString::fromUcs4(&capital, 1);
+            else
+                upper += trimmed.mid(i, 2);
+            i++;
+            continue;
+        }
+        const char32_t capital = QChar::toUpper(char32_t(trimmed[i].unicode()));
+        if (QChar::requiresSurrogates(capital))
+            upper += trimmed[i];
+        else
+            upper += QChar(char16_t(capital));
+    }
+
+    // 3. The accented capitals to their plain letters.
+    QString result = upper;
+    for (int i = 0; i < result.size(); i++) {
+        for (int k = 0; k < 27; k++) {
+            if (AccentedLetters()[k].size() == 1 && AccentedLetters()[k][0] == result[i]) {
+                result[i] = GreekLetters()[k][0];
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+void LetterStep(const QString& normalised, int position, bool stigma, int& value, int& width)
+{
+    const QChar c = normalised[position - 1];
+    for (int k = 0; k < 27; k++) {
+        if (GreekLetters()[k][0] == c) {
+            if (c == u'Σ' && stigma && position + 1 <= normalised.size() &&
+                normalised[position] == u'Τ') {
+                value = 6;
+                width = 2;
+                return;
+            }
+            value = LetterValues()[k];
+            width = 1;
+            return;
+        }
+    }
+    value = 0;
+    width = 1;
+}
+
+qint64 WordSum(const QString& normalised, bool stigma)
+{
+    qint64 sum = 0;
+    int position = 1;
+    while (position <= normalised.size()) {
+        int value, width;
+        LetterStep(normalised, position, stigma, value, width);
+        sum += value;
+        position += width;
+    }
+    return sum;
+}
+
+Results NumberSearch(const QString& text, int number, bool stigma)
+{
+    Results results;
+    const QString w = NormaliseGreek(text);
+    const int L = int(w.size());
+    int lead = 0;
+    while (lead < text.size() && text[lead] == u' ')
+        lead++;
+
+    for (int s = 1; s <= L; s++) {
+        qint64 sum = 0;
+        int e = s;
+        bool reached = false;
+        while (e <= L) {
+            int value, width;
+            LetterStep(w, e, stigma, value, width);
+            sum += value;
+            if (width == 2)
+                e++;
+            if (sum == number) {
+                reached = true;
+                break;
+            }
+            if (sum > number)
+                break;
+            e++;
+        }
+        if (!reached)
+            continue;
+
+        const QChar after = e == L ? QChar(32) : w[e];
+        const QChar before = s == 1 ? QChar(32) : w[s - 2];
+        if (!Separator(after) || !Separator(before))
+            continue;
+
+        const int n = e - s + 1;
+        const QString quote = text.mid(s - 1 + lead, n);
+        int c = s - 30;
+        if (c < 1)
+            c = 1;
+        int f = e + 31;
+        if (f > L)
+            f = L;
+        const QString context = text.mid(c - 1 + lead, f - c + 1);
+        results.text += quote + QStringLiteral(" :  (") + QString::number(s + lead) +
+            QStringLiteral("-") + QString::number(n) + QStringLiteral(" ) ") + QChar(34) + context +
+            QChar(34) + QStringLiteral("\r\n\r\n");
+        results.count++;
+    }
+    return results;
+}
+
+} // namespace numerel::reference
