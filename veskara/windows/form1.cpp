@@ -254,8 +254,8 @@ void Form1::Form_Load(const QString& appFolder)
     controls.Text1 = Text1;
     controls.counter = Label1[1];
     controls.editBox = TextBox2;
-    m_pageOps = std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs,
-                                                         m_shell);
+    m_pageOps =
+        std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs, m_shell);
 
     m_pageOps->OpenPageAtLoad(appFolder);
     m_appendMode = false;

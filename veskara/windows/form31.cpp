@@ -144,8 +144,8 @@ void Form31::Command1_Click(int index)
         break;
     }
     if (!done)
-        m_dialogs.message(u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + Text1->text(),
-                          u"Error"_s, common::Buttons::Ok, common::Icon::Critical);
+        m_dialogs.message(u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + Text1->text(), u"Error"_s,
+                          common::Buttons::Ok, common::Icon::Critical);
 }
 
 void Form31::resizeEvent(QResizeEvent* event)

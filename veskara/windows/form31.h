@@ -28,8 +28,7 @@ class Form31 : public QWidget
 {
     Q_OBJECT
 public:
-    Form31(common::Dialogs& dialogs, const WebControlMaker& makeBrowser,
-           QWidget* parent = nullptr);
+    Form31(common::Dialogs& dialogs, const WebControlMaker& makeBrowser, QWidget* parent = nullptr);
     ~Form31() override;
 
     /// The three addresses every opening starts with: public Greek-language reference sites.

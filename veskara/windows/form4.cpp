@@ -25,7 +25,7 @@ Form4::Form4(QWidget* parent)
 
     Frame2 = new QGroupBox(u"Εκτεταμένη Σήμανση"_s, this);
     Frame2->setObjectName(u"Frame2"_s);
-    const QString captions[] = {u"Ψιλή"_s,  u"Δασεία"_s,      u"Οξεία"_s,
+    const QString captions[] = {u"Ψιλή"_s,   u"Δασεία"_s,      u"Οξεία"_s,
                                 u"Βαρεία"_s, u"Περισπωμένη"_s, u"Υπογεγραμμένη"_s};
     auto* buttons = new QHBoxLayout(Frame2);
     for (int i = 0; i < 6; ++i) {

@@ -99,8 +99,7 @@ void KeyboardPicture::paintEvent(QPaintEvent* event)
                              Qt::AlignLeft | Qt::AlignTop, key.engraving);
             painter.setPen(key.mark ? QColor(0xa0, 0x10, 0x10) : Qt::black);
             painter.setFont(GreekFont(int(unit * (key.mark ? 0.62 : 0.44)), true));
-            painter.drawText(rect.adjusted(0, unit * 0.18, 0, 0), Qt::AlignCenter,
-                             key.in(m_layer));
+            painter.drawText(rect.adjusted(0, unit * 0.18, 0, 0), Qt::AlignCenter, key.in(m_layer));
             column += 1.0;
         }
     }
