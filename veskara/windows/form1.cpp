@@ -177,7 +177,7 @@ void Form1::buildControls()
     middle->addWidget(Frame2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Frame7, 5);
-    bottom->addWidget(Frame3, 2);
+    bottom->addWidget(Frame3, 3);
     bottom->addWidget(Frame8, 3);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(Frame6, 5);

@@ -61,8 +61,8 @@ Form2::Form2(QWidget* parent)
     help->addWidget(TextBox1);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Frame1, 3);
-    top->addWidget(Frame4, 2);
+    top->addWidget(Frame1, 5);
+    top->addWidget(Frame4, 4);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(Frame2, 2);

@@ -52,7 +52,7 @@ Form4::Form4(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame2);
     layout->addWidget(Frame1, 1);
-    resize(620, 460);
+    resize(680, 480);
 
     Form_Load();
 }

@@ -4,6 +4,7 @@
 
 #include "common/browser/browser.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,13 +45,21 @@ void DrawKeyFace(QPainter& painter, const QRectF& rect, const QColor& face)
     painter.drawPath(path);
 }
 
+/// Draws the text in the rectangle with the font, made smaller when the text would not fit.
+void DrawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text, QFont font)
+{
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > rect.width() - 4)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.drawText(rect, flags, text);
+}
+
 /// A key that types no character: Tab, Caps Lock, Shift, Alt Gr and the rest.
 void DrawModifier(QPainter& painter, const QRectF& rect, const QString& label, bool lit)
 {
     DrawKeyFace(painter, rect, lit ? LitFace : ModifierFace);
-    painter.setFont(GreekFont(int(rect.height() * 0.26), lit));
     painter.setPen(Qt::black);
-    painter.drawText(rect, Qt::AlignCenter, label);
+    DrawFitted(painter, rect, Qt::AlignCenter, label, GreekFont(int(rect.height() * 0.26), lit));
 }
 
 } // namespace
@@ -151,22 +160,32 @@ void MarkKeysPicture::paintEvent(QPaintEvent* event)
     const QRectF area = contentsRect().adjusted(6, 6, -6, -6);
     const double lineHeight = area.height() / lines;
     const double columnWidth = area.width() / 2;
+    const double keysWidth = columnWidth * 0.34;
+    const double markWidth = columnWidth * 0.1;
+    const double nameWidth = columnWidth - keysWidth - markWidth - 4;
+    // One size for every name, the largest at which the longest fits.
+    QFont nameFont = GreekFont(int(lineHeight * 0.36));
+    for (const MarkStroke& stroke : strokes) {
+        while (nameFont.pixelSize() > 6 &&
+               QFontMetricsF(nameFont).horizontalAdvance(stroke.name) > nameWidth - 4)
+            nameFont.setPixelSize(nameFont.pixelSize() - 1);
+    }
     for (int i = 0; i < strokes.size(); ++i) {
         const MarkStroke& stroke = strokes[i];
         const double x = area.left() + (i / lines) * columnWidth;
         const double y = area.top() + (i % lines) * lineHeight;
-        const QRectF keys(x, y, columnWidth * 0.34, lineHeight);
+        const QRectF keys(x, y, keysWidth, lineHeight);
         DrawKeyFace(painter, keys, MarkFace);
         painter.setPen(Qt::black);
-        painter.setFont(GreekFont(int(lineHeight * 0.38), true));
-        painter.drawText(keys, Qt::AlignCenter, stroke.keys);
-        const QRectF mark(keys.right(), y, columnWidth * 0.14, lineHeight);
+        DrawFitted(painter, keys, Qt::AlignCenter, stroke.keys,
+                   GreekFont(int(lineHeight * 0.3), true));
+        const QRectF mark(keys.right(), y, markWidth, lineHeight);
         painter.setPen(QColor(0xa0, 0x10, 0x10));
         painter.setFont(GreekFont(int(lineHeight * 0.7), true));
         painter.drawText(mark.adjusted(0, lineHeight * 0.2, 0, 0), Qt::AlignCenter, stroke.mark);
-        const QRectF name(mark.right(), y, columnWidth - keys.width() - mark.width(), lineHeight);
+        const QRectF name(mark.right(), y, nameWidth, lineHeight);
         painter.setPen(Qt::black);
-        painter.setFont(GreekFont(int(lineHeight * 0.4)));
+        painter.setFont(nameFont);
         painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, stroke.name);
     }
 }
