@@ -66,6 +66,7 @@ private slots:
     void pageRelease_data();
     void pageRelease();
     void clearEmptiesOnlyTheEditor();
+    void editingAMissingPageReportsIt();
     void editorClipboardButtons();
     void clipboardConversions_data();
     void clipboardConversions();
@@ -408,6 +409,21 @@ void WindowTests::clearEmptiesOnlyTheEditor()
     QVERIFY(editor()->toPlainText().isEmpty());
     QCOMPARE(child<QLabel>(u"Label1_1"_s)->text(), u"Παράγραφοι = 0"_s);
     QCOMPARE(FileBytes(path), before);
+    QVERIFY(previewCalls().isEmpty());
+}
+
+void WindowTests::editingAMissingPageReportsIt()
+{
+    open();
+    const QString editing = editor()->toPlainText();
+    QVERIFY(QFile::remove(path));
+    browsers->calls.clear();
+    click(u"Command3"_s);
+    QCOMPARE(dialogs.messageTexts(),
+             QStringList {u"Λάθος κατά την ανάγνωση του αρχείου \""_s + path + u'"'});
+    QCOMPARE(dialogs.shown[0].icon, Icon::None);
+    QCOMPARE(child<QLabel>(u"Label1_1"_s)->text(), u"Παράγραφοι = 0"_s);
+    QCOMPARE(editor()->toPlainText(), editing);
     QVERIFY(previewCalls().isEmpty());
 }
 
