@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/windows1253.h"
+#include "common/testing/scripted_dialogs.h"
+#include "common/widgets/about_window.h"
+#include "numerel/engine/number_search.h"
+#include "numerel/windows/form1.h"
+#include "numerel/windows/form2.h"
+#include "numerel/windows/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using common::Icon;
+
+Q_DECLARE_METATYPE(common::Icon)
+
+class WindowTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void liveSumWhileTyping_data();
+    void liveSumWhileTyping();
+    void doubleClickEmptiesTheWordBox();
+    void stigmaButton();
+    void validationMessages_data();
+    void validationMessages();
+    void searchOnTheSamplePassage();
+    void searchOnTheWordBox();
+    void wholeNewTestamentStaysResponsive();
+    void loadFile_data();
+    void loadFile();
+    void unreadableFile_data();
+    void unreadableFile();
+    void cancelledDialogChangesNothing();
+    void helpMenu();
+
+private:
+    template<typename T>
+    T* child(const QString& name)
+    {
+        T* w = form->findChild<T*>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    QPlainTextEdit* box(const QString& name) { return child<QPlainTextEdit>(name); }
+    QLineEdit* line(const QString& name) { return child<QLineEdit>(name); }
+    QPushButton* button(const QString& name) { return child<QPushButton>(name); }
+    QAction* action(const QString& name) { return child<QAction>(name); }
+    bool search();
+    bool load(const QString& path);
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    // Types Greek text key by key, as a Greek keyboard layout sends it.
+    static void type(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    common::ScriptedDialogs dialogs;
+    common::RecordingShell shell;
+    numerel::Form1* form = nullptr;
+    QTemporaryDir dir;
+};
+
+void WindowTests::init()
+{
+    dialogs = {};
+    form = new numerel::Form1(dialogs, shell);
+    form->show();
+}
+
+void WindowTests::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+// Clicks "Εύρεση σε" and waits for the results; false when no search started.
+bool WindowTests::search()
+{
+    QSignalSpy finished(form, &numerel::Form1::searchFinished);
+    button(u"Command4"_s)->click();
+    if (!form->busy())
+        return false;
+    if (button(u"Command4"_s)->isEnabled())
+        qFatal("a second search could start");
+    return finished.wait(60000);
+}
+
+// Chooses the file in the open-file dialog and waits for it to be read.
+bool WindowTests::load(const QString& path)
+{
+    QSignalSpy loaded(form, &numerel::Form1::fileLoaded);
+    dialogs.files.enqueue(path);
+    action(u"file"_s)->trigger();
+    return loaded.wait(60000);
+}
+
+QString WindowTests::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+void WindowTests::startState()
+{
+    QCOMPARE(form->windowTitle(), u"NUMEREL"_s);
+    QCOMPARE(box(u"Text1"_s)->toPlainText(), u"Αποκάλυψη"_s);
+    QCOMPARE(line(u"Text2"_s)->text(), u"1310"_s);
+    QVERIFY(line(u"Text2"_s)->isReadOnly());
+    QCOMPARE(line(u"Text3"_s)->text(), u"1310"_s);
+    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
+    QVERIFY(numerel::SamplePassage().startsWith(
+        u"Αυτό το βιβλίο περιέχει την αποκάλυψη που έδωσε ο Θεός στον Ιησού Χριστό"_s));
+    QVERIFY(line(u"Text7"_s)->text().isEmpty() && line(u"Text7"_s)->isReadOnly());
+    QCOMPARE(line(u"Text8"_s)->text(), u"Αποτελέσματα (Θέση Έναρξης - Μήκος)"_s);
+    QVERIFY(box(u"Text9"_s)->toPlainText().isEmpty() && box(u"Text9"_s)->isReadOnly());
+    QVERIFY(child<QRadioButton>(u"Option1_1"_s)->isChecked());
+    QCOMPARE(child<QRadioButton>(u"Option1_1"_s)->text(), u"Αρχείο"_s);
+    QCOMPARE(child<QRadioButton>(u"Option1_0"_s)->text(), u"Εισαγωγής"_s);
+    QCOMPARE(button(u"Command1"_s)->text(), u"Αποτέλεσμα"_s);
+    QCOMPARE(button(u"Command2"_s)->text(), u" ς' = %"_s);
+    QCOMPARE(button(u"Command4"_s)->text(), u"Εύρεση σε"_s);
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"0%"_s);
+    QCOMPARE(child<QLabel>(u"Label2"_s)->text(), u"Αρθμ. Αναζήτησης"_s);
+    QCOMPARE(child<QLabel>(u"Label3"_s)->text(), u"Πλήθος Εμφάνισης"_s);
+    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 0);
+    const QStringList frames {u"Frame1"_s, u"Frame2"_s, u"Frame3"_s, u"Frame5"_s};
+    const QStringList titles {u"Εισαγωγή"_s, u"Ορισμός στίγμα"_s, u"Αρχείο"_s, u"Κείμενο"_s};
+    for (int i = 0; i < frames.size(); ++i)
+        QCOMPARE(child<QGroupBox>(frames[i])->title(), titles[i]);
+    const QStringList actions {u"file"_s, u"numbers"_s, u"info"_s, u"constr"_s};
+    const QStringList captions {u"Αρχείο"_s, u"Αριθμοί"_s, u"Πληροφορίες"_s, u"Κατασκευή"_s};
+    for (int i = 0; i < actions.size(); ++i)
+        QCOMPARE(action(actions[i])->text(), captions[i]);
+    QCOMPARE(form->stigmaMode(), numerel::StigmaMode::Off);
+}
+
+void WindowTests::liveSumWhileTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("accented small letters") << u"σταυρός"_s << u"1271"_s;
+    QTest::newRow("two words") << u"ο λόγος"_s << u"443"_s;
+    QTest::newRow("only spaces") << u"   "_s << u"0"_s;
+    QTest::newRow("stand-ins") << u"%+/"_s << u"996"_s;
+}
+
+void WindowTests::liveSumWhileTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sum);
+    QPlainTextEdit* words = box(u"Text1"_s);
+    words->clear();
+    QCOMPARE(line(u"Text2"_s)->text(), u"0"_s);
+    type(words, typed);
+    QCOMPARE(words->toPlainText(), typed); // the box keeps what was typed
+    QCOMPARE(line(u"Text2"_s)->text(), sum);
+    button(u"Command1"_s)->click();
+    QCOMPARE(line(u"Text2"_s)->text(), sum);
+}
+
+void WindowTests::doubleClickEmptiesTheWordBox()
+{
+    QPlainTextEdit* words = box(u"Text1"_s);
+    QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(words->toPlainText().isEmpty());
+    QCOMPARE(line(u"Text2"_s)->text(), u"0"_s);
+}
+
+void WindowTests::stigmaButton()
+{
+    box(u"Text1"_s)->setPlainText(u"Σταυρός"_s);
+    QCOMPARE(line(u"Text2"_s)->text(), u"1271"_s);
+    button(u"Command2"_s)->click();
+    QCOMPARE(form->stigmaMode(), numerel::StigmaMode::On);
+    QCOMPARE(button(u"Command2"_s)->text(), u"ς' = ΣΤ"_s);
+    QCOMPARE(line(u"Text2"_s)->text(), u"777"_s);
+    type(box(u"Text1"_s), u" στ"_s);
+    QCOMPARE(line(u"Text2"_s)->text(), u"783"_s);
+    button(u"Command2"_s)->click();
+    QCOMPARE(form->stigmaMode(), numerel::StigmaMode::Off);
+    QCOMPARE(button(u"Command2"_s)->text(), u"ς' = %"_s);
+    QCOMPARE(line(u"Text2"_s)->text(), u"1771"_s);
+}
+
+void WindowTests::validationMessages_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("wordBox");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Icon>("icon");
+    QTest::addColumn<QString>("numberAfter");
+    QTest::newRow("letters") << u"χίλια"_s << false << QString()
+                             << u"Πληκτρολογήστε τον αριθμό που αναζητείτε"_s << Icon::None
+                             << QString();
+    QTest::newRow("above 30000") << u"30001"_s << false << QString() << u"Πολύ μεγάλος αριθμός"_s
+                                 << Icon::Exclamation << u"30000"_s;
+    QTest::newRow("zero") << u"0"_s << false << QString()
+                          << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός"_s
+                          << Icon::Exclamation << u"0"_s;
+    QTest::newRow("negative") << u"-5"_s << false << QString()
+                              << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός"_s
+                              << Icon::Exclamation << u"-5"_s;
+    QTest::newRow("0.4") << u"0.4"_s << false << QString()
+                         << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός"_s
+                         << Icon::Exclamation << u"0.4"_s;
+    QTest::newRow("empty word box")
+        << u"6"_s << true << QString()
+        << u"Δεν υπάρχει κείμενο εις το οποίο θα γίνει η αναζήτηση. Ορίστε ένα..."_s
+        << Icon::Exclamation << u"6"_s;
+}
+
+void WindowTests::validationMessages()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, wordBox);
+    QFETCH(QString, words);
+    QFETCH(QString, message);
+    QFETCH(Icon, icon);
+    QFETCH(QString, numberAfter);
+    // Results of an earlier search stay when a check fails.
+    QVERIFY(search());
+    const QString results = box(u"Text9"_s)->toPlainText();
+
+    box(u"Text1"_s)->setPlainText(words);
+    if (wordBox)
+        child<QRadioButton>(u"Option1_0"_s)->click();
+    line(u"Text3"_s)->setText(number);
+    QVERIFY(!search());
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].text, message);
+    QCOMPARE(dialogs.shown[0].caption, u"Numerel"_s);
+    QCOMPARE(dialogs.shown[0].buttons, common::Buttons::Ok);
+    QCOMPARE(dialogs.shown[0].icon, icon);
+    QCOMPARE(line(u"Text3"_s)->text(), numberAfter);
+    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
+    QCOMPARE(box(u"Text9"_s)->toPlainText(), results);
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
+}
+
+void WindowTests::searchOnTheSamplePassage()
+{
+    QCOMPARE(numerel::SamplePassage().size(), 454);
+    QVERIFY(search());
+    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
+    const QString context = numerel::SamplePassage().left(68);
+    QVERIFY(context.endsWith(u"Χρ"_s)); // 31 characters after the find
+    QCOMPARE(box(u"Text9"_s)->toPlainText(), u"αποκάλυψη :  (29-9 ) \""_s + context + u"\"\n\n"_s);
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
+    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 100);
+    QVERIFY(button(u"Command4"_s)->isEnabled());
+    QVERIFY(action(u"file"_s)->isEnabled());
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::searchOnTheWordBox()
+{
+    // The word box's line breaks reach the search as CR LF: the find after one is reported
+    // twice, and the positions count both characters.
+    child<QRadioButton>(u"Option1_0"_s)->click();
+    box(u"Text1"_s)->setPlainText(u"ΑΒΓ\nΔΕ"_s);
+    line(u"Text3"_s)->setText(u"8.5"_s); // 8, halves to even: no run of 8
+    QVERIFY(search());
+    QCOMPARE(line(u"Text7"_s)->text(), u"0"_s);
+    QVERIFY(box(u"Text9"_s)->toPlainText().isEmpty());
+    line(u"Text3"_s)->setText(u"9"_s);
+    QVERIFY(search());
+    QCOMPARE(line(u"Text7"_s)->text(), u"2"_s);
+    QCOMPARE(box(u"Text9"_s)->toPlainText(),
+             u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\"\n\n"_s);
+}
+
+void WindowTests::wholeNewTestamentStaysResponsive()
+{
+    QFile nt(QStringLiteral(GREEKSUITE_SHARED_DATA) + u"/polytonic_nt.txt"_s);
+    if (!nt.open(QIODevice::ReadOnly))
+        QSKIP("the shared Greek texts are absent");
+    QVERIFY(load(writeFile(u"nt.txt"_s, nt.readAll())));
+    QVERIFY(box(u"Text4"_s)->toPlainText().size() > 850000);
+
+    line(u"Text3"_s)->setText(u"30000"_s);
+    QSignalSpy finished(form, &numerel::Form1::searchFinished);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer.start(1);
+    button(u"Command4"_s)->click();
+    QVERIFY(!button(u"Command4"_s)->isEnabled());
+    QVERIFY(!action(u"file"_s)->isEnabled());
+    QVERIFY(finished.wait(60000));
+    QVERIFY(ticks > 0); // the window's thread kept running its events
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
+    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 100);
+    const auto expected =
+        numerel::NumberSearch(box(u"Text4"_s)->toPlainText().replace(u"\n"_s, u"\r\n"_s), 30000,
+                              numerel::StigmaMode::Off);
+    QCOMPARE(line(u"Text7"_s)->text(), QString::number(qsizetype(expected->finds.size())));
+    QVERIFY(button(u"Command4"_s)->isEnabled());
+}
+
+void WindowTests::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = u"  Καλημέρα, κόσμε\r\nδεύτερη γραμμή  "_s;
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("windows-1253") << common::ToWindows1253(text);
+}
+
+void WindowTests::loadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(load(writeFile(u"κείμενο.txt"_s, bytes)));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, common::ShownDialog::Kind::OpenFile);
+    QCOMPARE(dialogs.shown[0].text, u"Αρχείο κειμένου TXT"_s);
+    QCOMPARE(dialogs.shown[0].extra, u"*.txt (*.txt)"_s);
+    // Leading spaces go; the spaces at the end of the last line stay before its line break.
+    QCOMPARE(box(u"Text4"_s)->toPlainText(), u"Καλημέρα, κόσμε\nδεύτερη γραμμή  \n"_s);
+    QVERIFY(button(u"Command4"_s)->isEnabled());
+
+    line(u"Text3"_s)->setText(u"192"_s); // ΓΡΑΜΜΗ
+    QVERIFY(search());
+    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
+    QVERIFY(box(u"Text9"_s)->toPlainText().startsWith(u"γραμμή :  (26-6 ) \""_s));
+}
+
+void WindowTests::unreadableFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void WindowTests::unreadableFile()
+{
+    QFETCH(bool, exists);
+    const QString path =
+        exists ? writeFile(u"empty.txt"_s, QByteArray()) : dir.filePath(u"missing.txt"_s);
+    QVERIFY(load(path));
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[1].text, u"Λάθος κατά την ανάγνωση του αρχείου \""_s + path + u"\"."_s);
+    QCOMPARE(dialogs.shown[1].icon, Icon::Exclamation);
+    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
+    QVERIFY(button(u"Command4"_s)->isEnabled());
+}
+
+void WindowTests::cancelledDialogChangesNothing()
+{
+    action(u"file"_s)->trigger();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(!form->busy());
+    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"0%"_s);
+}
+
+void WindowTests::helpMenu()
+{
+    action(u"info"_s)->trigger();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].text, numerel::InformationText());
+    QVERIFY(numerel::InformationText().startsWith(
+        u"Μια εφαρμογή μετατροπής των ελληνικών γραμμάτων των λέξων ή προτάσεων"_s));
+    QCOMPARE(dialogs.shown[0].caption, u"Πρόγραμμα Numerel 3.0"_s);
+    QCOMPARE(dialogs.shown[0].buttons, common::Buttons::Ok);
+
+    // The correspondences window opens without blocking, once, with its text and chart.
+    action(u"numbers"_s)->trigger();
+    action(u"numbers"_s)->trigger();
+    const auto windows = form->findChildren<numerel::Form2*>();
+    QCOMPARE(windows.size(), 1);
+    numerel::Form2* numbers = windows.first();
+    QVERIFY(numbers->isVisible());
+    QCOMPARE(numbers->windowTitle(), u"Αντιστοιχίες"_s);
+    QCOMPARE(numbers->findChild<QPlainTextEdit*>(u"Text1"_s)->toPlainText(),
+             numerel::CorrespondencesHelp());
+    QCOMPARE(numbers->findChild<QLabel*>(u"Label1_0"_s)->text(),
+             u"Στίγμα=\"%\",    Κόππα=\"+\",   Σαμπσί =\"/\""_s);
+    QWidget* chart = numbers->findChild<QWidget*>(u"Picture1"_s);
+    QVERIFY(chart);
+    const QImage drawn = chart->grab().toImage();
+    QVERIFY(drawn.width() > 400 && drawn.height() > 200);
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); y += 3) {
+        for (int x = 0; x < drawn.width(); x += 3)
+            colours.insert(drawn.pixel(x, y));
+    }
+    QVERIFY(colours.size() > 10); // letters, values and lines drawn, not an empty box
+
+    action(u"constr"_s)->trigger();
+    auto* about = form->findChild<common::Form3*>();
+    QVERIFY(about && about->isVisible());
+}
+
+QTEST_MAIN(WindowTests)
+#include "window_tests.moc"
