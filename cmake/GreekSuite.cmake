@@ -27,17 +27,21 @@ function(greeksuite_add_test name)
         TIMEOUT 900)
 endfunction()
 
-# A desktop program with its .desktop entry and icon (<folder>/data/<name>.desktop, .svg).
+# A desktop program with its .desktop entry and icon (<DATA_DIR>/<name>.desktop, .svg; DATA_DIR is
+# data/ beside the calling CMake file unless given).
 function(greeksuite_add_program name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DATA_DIR" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_DATA_DIR)
+        set(ARG_DATA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/data")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.desktop"
+    install(FILES "${ARG_DATA_DIR}/${name}.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.svg"
+    install(FILES "${ARG_DATA_DIR}/${name}.svg"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endfunction()

@@ -76,6 +76,39 @@ std::optional<QStringList> TakeFlags(const QStringList& arguments, const QString
     return present;
 }
 
+Command WholeTextCommand(const QString& name, const QString& summary,
+                         QString (*convert)(QStringView))
+{
+    return {name, QString(), summary, [convert](const QStringList& arguments, Context& context) {
+                if (!arguments.isEmpty())
+                    return int(Usage);
+                const auto text = context.inputWithCrLf();
+                if (!text)
+                    return int(Failure);
+                context.writeFromEngine(convert(*text));
+                return int(Ok);
+            }};
+}
+
+Command EachLineCommand(const QString& name, const QString& summary,
+                        QString (*convert)(QStringView))
+{
+    return {name, QString(), summary, [convert](const QStringList& arguments, Context& context) {
+                if (!arguments.isEmpty())
+                    return int(Usage);
+                const auto lines = context.inputLines();
+                if (!lines)
+                    return int(Failure);
+                QString out;
+                for (const QString& line : *lines) {
+                    out += convert(line);
+                    out += u'\n';
+                }
+                context.write(out);
+                return int(Ok);
+            }};
+}
+
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;

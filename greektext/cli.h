@@ -61,6 +61,16 @@ struct Command
 std::optional<QStringList> TakeFlags(const QStringList& arguments, const QStringList& flags,
                                      QStringList* positional);
 
+/// A command without arguments that converts the whole input, line breaks as CR LF, and writes
+/// the result with LF line breaks.
+Command WholeTextCommand(const QString& name, const QString& summary,
+                         QString (*convert)(QStringView));
+
+/// A command without arguments that converts each input line on its own and writes each result
+/// followed by LF.
+Command EachLineCommand(const QString& name, const QString& summary,
+                        QString (*convert)(QStringView));
+
 std::vector<Command> GreeklishCommands();
 std::vector<Command> NumerelCommands();
 std::vector<Command> VeskaraCommands();

@@ -22,29 +22,17 @@ QString EachLineToHtml(QStringView text)
     return out;
 }
 
-Command WholeText(const QString& name, const QString& summary, QString (*convert)(QStringView))
-{
-    return {name, QString(), summary, [convert](const QStringList& arguments, Context& context) {
-                if (!arguments.isEmpty())
-                    return int(Usage);
-                const auto text = context.inputWithCrLf();
-                if (!text)
-                    return int(Failure);
-                context.writeFromEngine(convert(*text));
-                return int(Ok);
-            }};
-}
-
 } // namespace
 
 std::vector<Command> MarletCommands()
 {
-    return {WholeText(QStringLiteral("bbcode-to-html"),
-                      QStringLiteral("forum post tags ([b], [color=red], [size=4] ...) to HTML"),
-                      EachLineToHtml),
-            WholeText(QStringLiteral("html-to-bbcode"),
-                      QStringLiteral("the previewer's HTML fragments back to forum post tags"),
-                      marlet::HtmlToTags)};
+    return {
+        WholeTextCommand(QStringLiteral("bbcode-to-html"),
+                         QStringLiteral("forum post tags ([b], [color=red], [size=4] ...) to HTML"),
+                         EachLineToHtml),
+        WholeTextCommand(QStringLiteral("html-to-bbcode"),
+                         QStringLiteral("the previewer's HTML fragments back to forum post tags"),
+                         marlet::HtmlToTags)};
 }
 
 } // namespace greektext
