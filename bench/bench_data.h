@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
-#include <QFile>
+#include "common/testing/shared_text.h"
+
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -12,10 +13,7 @@ namespace bench {
 /// A text of ../shared/data, or the empty string when that folder is absent.
 inline QString SharedText(const char* name)
 {
-    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return common::SharedText(QString::fromLatin1(name));
 }
 
 /// The text repeated until it holds at least `bytes` bytes of UTF-8.

@@ -156,3 +156,14 @@ int Run(const QStringList& arguments, Context& context)
 }
 
 } // namespace greektext
+
+namespace greektext {
+
+Outcome RunOn(const QStringList& arguments, const QByteArray& input)
+{
+    Context context([&input] { return input; });
+    const int status = Run(arguments, context);
+    return {status, QString::fromUtf8(context.out), QString::fromUtf8(context.err)};
+}
+
+} // namespace greektext

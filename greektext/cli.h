@@ -85,4 +85,15 @@ QString UsageText();
 /// Runs the tool with the arguments after the program's name; returns the exit status.
 int Run(const QStringList& arguments, Context& context);
 
+/// What a run in memory gave: the exit status and the two streams as text.
+struct Outcome
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+/// Runs the tool in memory on the given input.
+Outcome RunOn(const QStringList& arguments, const QByteArray& input);
+
 } // namespace greektext

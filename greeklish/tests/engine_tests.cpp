@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/shared_text.h"
 #include "greeklish/engine/transliteration.h"
 #include "greektext/cli.h"
 #include "reference.h"
@@ -12,14 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString SharedText(const QString& name)
-{
-    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 QString RandomText(QRandomGenerator& random, qsizetype length)
 {
     static const QString alphabet =
@@ -29,20 +22,6 @@ QString RandomText(QRandomGenerator& random, qsizetype length)
     for (qsizetype i = 0; i < length; ++i)
         text += alphabet.at(random.bounded(int(alphabet.size())));
     return text;
-}
-
-// Runs the command-line tool in memory.
-struct ToolRun
-{
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-ToolRun Tool(const QStringList& arguments, const QByteArray& input)
-{
-    greektext::Context context([input] { return input; });
-    const int status = greektext::Run(arguments, context);
-    return {status, context.out, context.err};
 }
 
 } // namespace
@@ -99,9 +78,9 @@ void EngineTests::toGreek()
         return; // the tool turns a lone LF into a line break the engine sees as CR LF
 
     // The same through the command-line tool, which hands the engine CR LF line breaks.
-    const ToolRun run = Tool({u"to-greek"_s}, greeklish.toUtf8());
+    const greektext::Outcome run = greektext::RunOn({u"to-greek"_s}, greeklish.toUtf8());
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), QString(greek).replace(u"\r\n"_s, u"\n"_s));
+    QCOMPARE(run.out, QString(greek).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void EngineTests::toGreeklish_data()
@@ -127,9 +106,9 @@ void EngineTests::toGreeklish()
     QFETCH(QString, greeklish);
     QCOMPARE(greeklish::ToGreeklish(greek), greeklish);
     QCOMPARE(greeklish::reference::ToGreeklish(greek), greeklish);
-    const ToolRun run = Tool({u"to-greeklish"_s}, greek.toUtf8());
+    const greektext::Outcome run = greektext::RunOn({u"to-greeklish"_s}, greek.toUtf8());
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), QString(greeklish).replace(u"\r\n"_s, u"\n"_s));
+    QCOMPARE(run.out, QString(greeklish).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void EngineTests::roundTripKeepsLetters()
@@ -153,7 +132,7 @@ void EngineTests::matchesReferenceOnRandomText()
 
 void EngineTests::matchesReferenceOnRealText()
 {
-    QString text = SharedText(u"polytonic_nt.txt"_s);
+    QString text = common::SharedText(u"polytonic_nt.txt"_s);
     if (text.isEmpty())
         QSKIP("the shared Greek texts are not beside this source tree");
     text = text.left(200000).replace(u'\n', u"\r\n"_s);

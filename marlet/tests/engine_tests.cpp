@@ -145,18 +145,6 @@ QString WellFormedLine(QRandomGenerator& random, int depth)
     return line;
 }
 
-struct ToolRun
-{
-    int status;
-    QString out;
-};
-ToolRun Tool(const QStringList& arguments, const QByteArray& input)
-{
-    greektext::Context context([input] { return input; });
-    const int status = greektext::Run(arguments, context);
-    return {status, QString::fromUtf8(context.out)};
-}
-
 } // namespace
 
 class EngineTests : public QObject
@@ -647,7 +635,7 @@ void EngineTests::commandLine()
     QFETCH(QByteArray, input);
     QFETCH(int, status);
     QFETCH(QString, output);
-    const ToolRun run = Tool(arguments, input);
+    const greektext::Outcome run = greektext::RunOn(arguments, input);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, output);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/shared_text.h"
 #include "greektext/cli.h"
 #include "reference.h"
 #include "veskara/engine/conversions.h"
@@ -13,14 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString SharedText(const QString& name)
-{
-    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // The shared texts write the acute with the tonos letters; the keys stand for the oxia ones.
 QString TonosToOxia(QString text)
@@ -62,18 +55,6 @@ QStringList Tokens()
     for (int k = 0; k < veskara::LegacyReferenceCount; ++k)
         tokens << veskara::LegacyReferenceAt(k).reference.toString();
     return tokens;
-}
-
-struct ToolRun
-{
-    int status;
-    QString out;
-};
-ToolRun Tool(const QStringList& arguments, const QString& input)
-{
-    greektext::Context context([input] { return input.toUtf8(); });
-    const int status = greektext::Run(arguments, context);
-    return {status, QString::fromUtf8(context.out)};
 }
 
 } // namespace
@@ -392,7 +373,7 @@ void EngineTests::matchesReferenceOnRandomText()
 
 void EngineTests::matchesReferenceOnNewTestament()
 {
-    const QString text = SharedText(u"polytonic_nt.txt"_s);
+    const QString text = common::SharedText(u"polytonic_nt.txt"_s);
     if (text.isEmpty())
         QSKIP("the shared Greek texts are not beside this source tree");
     const QStringList verses = TonosToOxia(text).split(u'\n', Qt::SkipEmptyParts);
@@ -441,21 +422,21 @@ void EngineTests::tool()
     QFETCH(QString, command);
     QFETCH(QString, input);
     QFETCH(QString, output);
-    const ToolRun run = Tool({command}, input);
+    const greektext::Outcome run = greektext::RunOn({command}, input.toUtf8());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, output);
-    QCOMPARE(Tool({command, u"extra"_s}, input).status, int(greektext::Usage));
+    QCOMPARE(greektext::RunOn({command, u"extra"_s}, input.toUtf8()).status, int(greektext::Usage));
 }
 
 void EngineTests::toolRoundTripOnNewTestament()
 {
-    const QString text = SharedText(u"polytonic_nt.txt"_s);
+    const QString text = common::SharedText(u"polytonic_nt.txt"_s);
     if (text.isEmpty())
         QSKIP("the shared Greek texts are not beside this source tree");
     const QString unicode = TonosToOxia(text);
-    const ToolRun markup = Tool({u"unicode-to-markup"_s}, unicode);
+    const greektext::Outcome markup = greektext::RunOn({u"unicode-to-markup"_s}, unicode.toUtf8());
     QCOMPARE(markup.status, 0);
-    const ToolRun back = Tool({u"markup-to-unicode"_s}, markup.out);
+    const greektext::Outcome back = greektext::RunOn({u"markup-to-unicode"_s}, markup.out.toUtf8());
     QCOMPARE(back.status, 0);
     // ";" is the question mark's key, so it comes back as the Greek question mark.
     QCOMPARE(back.out, QString(unicode).replace(u';', u'\u037E'));
