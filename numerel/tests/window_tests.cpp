@@ -332,6 +332,7 @@ void WindowTests::loadFile()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(load(writeFile(u"κείμενο.txt"_s, bytes)));
+    QTest::qWait(200); // nothing more is reported once the file is shown
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, common::ShownDialog::Kind::OpenFile);
     QCOMPARE(dialogs.shown[0].text, u"Αρχείο κειμένου TXT"_s);

@@ -326,7 +326,9 @@ void Form1::searchDone()
 {
     showFinalProgress(m_search);
     if (m_search.future().resultCount() > 0) {
-        const SearchResults results = m_search.future().takeResult();
+        // result(), not takeResult(): taking resets the future, which the job may still
+        // report as finished a second time while it winds down.
+        const SearchResults results = m_search.future().result();
         Text7->setText(QString::number(qsizetype(results.finds.size())));
         Text9->setPlainText(common::EngineToBox(results.text));
     }
@@ -363,7 +365,7 @@ void Form1::fileDone()
 {
     showFinalProgress(m_reading);
     const QString text =
-        m_reading.future().resultCount() > 0 ? m_reading.future().takeResult() : QString();
+        m_reading.future().resultCount() > 0 ? m_reading.future().result() : QString();
     setBusy(false);
     if (!text.isEmpty()) {
         Text4->setPlainText(common::EngineToBox(TrimSpaces(text)));
