@@ -12,7 +12,7 @@ constexpr char16_t Sigma = u'Σ';
 constexpr char16_t Tau = u'Τ';
 
 // How often a running search reports progress and asks whether to stop.
-constexpr qsizetype ReportEvery = 1 << 16;
+constexpr qsizetype ReportEvery = 4096;
 
 bool IsSeparator(char16_t c)
 {
