@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/windows1253.h"
+#include "common/testing/shared_text.h"
 #include "greektext/cli.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
@@ -26,10 +27,7 @@ namespace {
 // A text of ../shared/data with its line breaks as a text box hands them over (CR LF).
 QString SharedText(const QString& name)
 {
-    QFile file(QStringLiteral(GREEKSUITE_SHARED_DATA) + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll()).replace(u"\n"_s, u"\r\n"_s);
+    return common::SharedText(name).replace(u"\n"_s, u"\r\n"_s);
 }
 
 // The polytonic text as a modern reader would type it: every mark dropped, in capitals, so that
@@ -61,18 +59,9 @@ QString RandomText(QRandomGenerator& random, qsizetype length)
 }
 
 // Runs the command-line tool in memory.
-struct ToolRun
+greektext::Outcome Tool(const QStringList& arguments, const QString& input)
 {
-    int status;
-    QString out;
-    QString err;
-};
-ToolRun Tool(const QStringList& arguments, const QString& input)
-{
-    const QByteArray bytes = input.toUtf8();
-    greektext::Context context([bytes] { return bytes; });
-    const int status = greektext::Run(arguments, context);
-    return {status, QString::fromUtf8(context.out), QString::fromUtf8(context.err)};
+    return greektext::RunOn(arguments, input.toUtf8());
 }
 
 } // namespace
@@ -516,10 +505,10 @@ void EngineTests::readTextFileFailures()
 
 void EngineTests::toolIsopsephy()
 {
-    const ToolRun plain = Tool({u"isopsephy"_s}, u"Αποκάλυψη\nΣταυρός\r\n\n  \nabc"_s);
+    const greektext::Outcome plain = Tool({u"isopsephy"_s}, u"Αποκάλυψη\nΣταυρός\r\n\n  \nabc"_s);
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out, u"1310\n1271\n0\n0\n0\n"_s);
-    const ToolRun stigma = Tool({u"isopsephy"_s, u"--stigma"_s}, u"Σταυρός\n"_s);
+    const greektext::Outcome stigma = Tool({u"isopsephy"_s, u"--stigma"_s}, u"Σταυρός\n"_s);
     QCOMPARE(stigma.out, u"777\n"_s);
     QCOMPARE(Tool({u"isopsephy"_s, u"12"_s}, u"α"_s).status, 2);
 }
@@ -561,7 +550,7 @@ void EngineTests::toolSearch()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const ToolRun run = Tool(arguments, input);
+    const greektext::Outcome run = Tool(arguments, input);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
     if (status != 2)
