@@ -63,7 +63,9 @@ std::optional<QStringList> TakeFlags(const QStringList& arguments, const QString
 {
     QStringList present;
     for (const QString& argument : arguments) {
-        if (argument.startsWith(u'-') && argument.size() > 1 && !argument.at(1).isDigit()) {
+        // "-5" and "-.5" are numbers, not options.
+        if ((argument.startsWith(u'-') && argument.size() > 1 && argument.at(1).isLetter()) ||
+            argument.startsWith(u"--")) {
             if (!flags.contains(argument))
                 return std::nullopt;
             present.append(argument);

@@ -536,6 +536,9 @@ void EngineTests::toolSearch_data()
                                << QString() << u"Πολύ μεγάλος αριθμός\n"_s;
     QTest::newRow("negative") << QStringList {u"search"_s, u"-5"_s} << u"ΑΒΓ"_s << 1 << QString()
                               << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός\n"_s;
+    QTest::newRow("negative fraction is a number, not an option")
+        << QStringList {u"search"_s, u"-.5"_s} << u"ΑΒΓ"_s << 1 << QString()
+        << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός\n"_s;
     QTest::newRow("empty input")
         << QStringList {u"search"_s, u"6"_s} << QString() << 1 << QString()
         << u"Δεν υπάρχει κείμενο εις το οποίο θα γίνει η αναζήτηση. Ορίστε ένα...\n"_s;
