@@ -22,11 +22,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace marlet {
+
+namespace {
+
+// The editing box's text as typed, with its line breaks as LF. toPlainText() would also turn
+// each non-breaking space into a plain one, and the page would lose it.
+QString BoxText(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+} // namespace
 
 Preview BrowserPreview(QWidget* parent)
 {
@@ -278,8 +295,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         // A message box answered with Return or Escape closes on the key's press, and the
         // release then lands here: converting on it would ask the same question again, and
-        // again, for as long as the user answers with the keyboard.
-        if (!m_answeredMessage)
+        // again, for as long as the user answers with the keyboard. A key held down is released
+        // once, when the user lets it go: the releases of its repeats are not.
+        if (!m_answeredMessage && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             Command2_Click();
         break;
     default:
@@ -290,7 +308,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Command2_Click()
 {
-    const QString post = common::BoxToEngine(RichTextBox1->toPlainText());
+    const QString post = common::BoxToEngine(BoxText(RichTextBox1));
     const QString pagePath = m_page->PagePath();
     if (post.isEmpty()) {
         const common::Answer answer =
@@ -322,17 +340,17 @@ void Form1::Command3_Click()
 
 void Form1::Command5_Click(int index)
 {
-    setPost(AddTagButtonPair(RichTextBox1->toPlainText(), index));
+    setPost(AddTagButtonPair(BoxText(RichTextBox1), index));
 }
 
 void Form1::Combo1_Click()
 {
-    setPost(AddSizePair(RichTextBox1->toPlainText(), Combo1->currentText()));
+    setPost(AddSizePair(BoxText(RichTextBox1), Combo1->currentText()));
 }
 
 void Form1::Combo2_Click()
 {
-    const ColourChoice choice = ChooseColour(RichTextBox1->toPlainText(), Combo2->currentText());
+    const ColourChoice choice = ChooseColour(BoxText(RichTextBox1), Combo2->currentText());
     showSwatch(choice.swatch);
     setPost(choice.post);
 }
@@ -362,7 +380,7 @@ void Form1::setPost(const QString& post)
 {
     // The commands only ever add a tag pair at the end: it is typed in there, so that the
     // editing box keeps its undo history, and the caret waits between the two tags.
-    const QString old = RichTextBox1->toPlainText();
+    const QString old = BoxText(RichTextBox1);
     if (post.size() <= old.size() || !post.startsWith(old)) {
         if (post != old)
             RichTextBox1->setPlainText(post);

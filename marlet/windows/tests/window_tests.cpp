@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -87,6 +89,7 @@ private slots:
     void everyKeyReleaseConverts_data();
     void everyKeyReleaseConverts();
     void typingFollowsEachKey();
+    void heldKeyConvertsOnceWhenLetGo();
     void emptyPostAsksFirst_data();
     void emptyPostAsksFirst();
     void unwritablePageIsReported();
@@ -134,6 +137,11 @@ private:
     }
     QPlainTextEdit* box() { return child<QPlainTextEdit>(u"RichTextBox1"_s); }
     QString counter() { return child<QLabel>(u"Label1_1"_s)->text(); }
+    /// The box's text as typed: toPlainText() would show a non-breaking space as a plain one.
+    QString boxText()
+    {
+        return box()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    }
     void click(const QString& name) { child<QPushButton>(name)->click(); }
     QString pagePath() const { return folder->filePath(u"marlet.htm"_s); }
 
@@ -248,6 +256,7 @@ void WindowTests::postSurvivesRestarts_data()
     QTest::newRow("empty line at the end") << u"α\nβ\n\n"_s << 3;
     QTest::newRow("untouched brackets") << u"[B]x[/B] [size=3]y [url=a]b[/url]"_s << 1;
     QTest::newRow("only an empty line") << u"\n"_s << 1;
+    QTest::newRow("non-breaking spaces") << u"5\u00A0€ και\u00A0[b]τέλος[/b]"_s << 1;
 }
 
 void WindowTests::postSurvivesRestarts()
@@ -259,7 +268,7 @@ void WindowTests::postSurvivesRestarts()
     QCOMPARE(counter(), caption);
     for (int run = 1; run <= 3; ++run) {
         start();
-        QCOMPARE(box()->toPlainText(), post);
+        QCOMPARE(boxText(), post);
         QCOMPARE(counter(), caption);
         QCOMPARE(calls.last(), u"navigate "_s + pagePath());
         // Converting what came back writes the very same page.
@@ -314,6 +323,26 @@ void WindowTests::typingFollowsEachKey()
     QCOMPARE(pageBody(), QStringList({u"<b>x</b><br>"_s, u"<br>"_s}));
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::heldKeyConvertsOnceWhenLetGo()
+{
+    box()->setPlainText(u"[i]x[/i]"_s);
+    calls.clear();
+    QTest::keyPress(box(), Qt::Key_Right);
+    // While the key is held, each repeat comes as a release and a press marked as repeats.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(box(), &release);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(box(), &press);
+    }
+    QVERIFY(calls.isEmpty());
+    QCOMPARE(pageBody(), QStringList {u"<br>"_s});
+
+    QTest::keyRelease(box(), Qt::Key_Right);
+    QCOMPARE(calls, QStringList {u"refresh"_s});
+    QCOMPARE(pageBody(), QStringList({u"<i>x</i><br>"_s, u"<br>"_s}));
 }
 
 void WindowTests::emptyPostAsksFirst_data()
