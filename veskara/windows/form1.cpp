@@ -281,8 +281,10 @@ void Form1::Command2_Click()
     const QString& path = m_page.path();
     const QString text = common::BoxToEngine(TextBox2->toPlainText());
     if (text.isEmpty()) {
-        if (m_dialogs.message(EmptyTextQuestion(path), Caption, common::Buttons::OkCancel,
-                              common::Icon::None) != common::Answer::Ok)
+        const common::Answer answer = m_dialogs.message(
+            EmptyTextQuestion(path), Caption, common::Buttons::OkCancel, common::Icon::None);
+        m_answeredMessage = true;
+        if (answer != common::Answer::Ok)
             return;
         m_paragraphs = QStringList {QString()};
         report(m_page.WriteNew(m_paragraphs, m_font));
@@ -416,11 +418,24 @@ void Form1::mnuprog_Click()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TextBox2 && event->type() == QEvent::KeyRelease) {
-        // A held key repeats press and release; the key is released once, at the end.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            TextBox2_KeyUp(key->key());
+    if (watched == TextBox2) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod: // a letter composed with a dead key comes without its press
+            m_answeredMessage = false;
+            break;
+        case QEvent::KeyRelease: {
+            // A held key repeats press and release; the key is released once, at the end. A
+            // message box answered with Enter closes on the key's press, and the release then
+            // lands here: converting on it would show the same message again, and again.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && !m_answeredMessage)
+                TextBox2_KeyUp(key->key());
+            break;
+        }
+        default:
+            break;
+        }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 2; ++i) {
             if (watched == Option2[i])
@@ -445,6 +460,7 @@ void Form1::report(const PageWrite& written)
 void Form1::tell(const QString& text, common::Icon icon)
 {
     m_dialogs.message(text, Caption, common::Buttons::Ok, icon);
+    m_answeredMessage = true;
 }
 
 } // namespace veskara

@@ -123,6 +123,9 @@ private:
     PageFont m_font = PageFont::Athena;
     bool m_appendMode = false;
     QStringList m_paragraphs;
+    /// A message box was answered since the editor box last took a key: a release there is the
+    /// tail of the answer, not typing.
+    bool m_answeredMessage = false;
 
     QPointer<Form4> m_keyboard;
     QPointer<Form31> m_explorer;

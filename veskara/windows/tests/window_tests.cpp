@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -60,6 +61,8 @@ private slots:
     void emptyTextAsksFirst_data();
     void emptyTextAsksFirst();
     void appendToMissingPageWarnsAndWritesOnce();
+    void releaseOfAnsweringKeyIsNotTyping_data();
+    void releaseOfAnsweringKeyIsNotTyping();
     void appendKeepsOneBlockPerEditing_data();
     void appendKeepsOneBlockPerEditing();
     void fontSwitchesOnMouseReleaseOnly();
@@ -145,7 +148,8 @@ void WindowTests::release(Qt::Key key, bool autoRepeat)
 void WindowTests::typeAndRelease(const QString& text, Qt::Key key)
 {
     editor()->moveCursor(QTextCursor::End);
-    editor()->insertPlainText(text + (key == Qt::Key_Space ? u" "_s : u"\n"_s));
+    editor()->insertPlainText(text);
+    QTest::keyPress(editor(), key); // types the space or the line break
     release(key);
 }
 
@@ -285,6 +289,39 @@ void WindowTests::appendToMissingPageWarnsAndWritesOnce()
     QCOMPARE(paragraphs(), QStringList {u"&#7936; &#8001; "_s});
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(form->AppendMode());
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
+{
+    QTest::addColumn<bool>("unwritable");
+    QTest::newRow("write failure answered with return") << true;
+    QTest::newRow("append warning answered with return") << false;
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping()
+{
+    QFETCH(bool, unwritable);
+    if (unwritable)
+        QVERIFY(QDir(dir->path()).mkdir(u"Veskara.htm"_s));
+    open();
+    if (!unwritable) {
+        child<QRadioButton>(u"Option1_1"_s)->click();
+        QVERIFY(QFile::remove(path));
+    }
+    dialogs.shown.clear();
+    typeAndRelease(u"]α"_s);
+    QCOMPARE(dialogs.shown.size(), 1);
+
+    // The Return that answered the message box was pressed there; its release comes to the box.
+    browsers->calls.clear();
+    release(Qt::Key_Return);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(previewCalls().isEmpty());
+
+    // The next keystroke in the box converts again.
+    typeAndRelease(u"[ο"_s);
+    QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    QCOMPARE(dialogs.shown.size(), unwritable ? 2 : 1);
 }
 
 void WindowTests::appendKeepsOneBlockPerEditing_data()
