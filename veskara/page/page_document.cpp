@@ -262,7 +262,11 @@ QStringList ParagraphsOfPageLines(const QStringList& pageLines, bool* complete)
         } else {
             paragraphs.last() += u' ';
         }
-        const qsizetype closing = line.indexOf(Closing, textStart);
+        // The writer puts the closing at the end of the line; one typed inside the paragraph
+        // comes before it and belongs to the text.
+        qsizetype closing = line.lastIndexOf(Closing);
+        if (closing < textStart)
+            closing = -1;
         const qsizetype textEnd = closing < 0 ? line.size() : closing;
         paragraphs.last() +=
             ParagraphFromPage(QStringView(line).sliced(textStart, textEnd - textStart));

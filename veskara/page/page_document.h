@@ -112,10 +112,10 @@ struct PageParagraphs
 };
 
 /// The page's paragraphs, from its paragraph lines: the text between the paragraph tag and
-/// "</P></FONT>"; a paragraph spread over several lines comes back joined by single spaces.
-/// Other lines are ignored. Characters written as references for the page's code page come
-/// back as characters; the table's references stay for ReferencesToMarkup. When the page
-/// cannot be read, or ends inside a paragraph, the message is
+/// the last "</P></FONT>" of the line; a paragraph spread over several lines comes back joined
+/// by single spaces. Other lines are ignored. Characters written as references for the page's
+/// code page come back as characters; the table's references stay for ReferencesToMarkup.
+/// When the page cannot be read, or ends inside a paragraph, the message is
 /// "Λάθος κατά την ανάγνωση του αρχείου "<page path>"" and `paragraphs` holds what was found
 /// up to there (the unfinished paragraph included). When the count is 0, keep the editor as
 /// it was.

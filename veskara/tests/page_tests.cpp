@@ -430,6 +430,11 @@ void PageTests::readPageParagraphs_data()
     QTest::newRow("page ends inside a paragraph")
         << athena + "a</P></FONT>\r\n" + athena + "b\r\nc\r\n"
         << QStringList {u"a"_s, u"b c"_s} << true;
+    QTest::newRow("closing typed inside the paragraph belongs to it")
+        << athena + "a</P></FONT>b</P></FONT>\r\n"
+        << QStringList {u"a</P></FONT>b"_s} << false;
+    QTest::newRow("text after the last closing dropped") << athena + "a</P></FONT> <br>\r\n"
+                                                         << QStringList {u"a"_s} << false;
     QTest::newRow("unclosed paragraph restarted by the next tag") << athena + "lost\r\n" + athena +
             "kept</P></FONT>\r\n" << QStringList {u"kept"_s} << false;
     QTest::newRow("old references and raw windows-1253 bytes")
