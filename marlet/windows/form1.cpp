@@ -290,14 +290,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod: // a letter composed with a dead key comes without its press
-        m_answeredMessage = false;
+        m_pressedElsewhere = false;
         break;
     case QEvent::KeyRelease:
         // A message box answered with Return or Escape closes on the key's press, and the
         // release then lands here: converting on it would ask the same question again, and
-        // again, for as long as the user answers with the keyboard. A key held down is released
-        // once, when the user lets it go: the releases of its repeats are not.
-        if (!m_answeredMessage && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        // again, for as long as the user answers with the keyboard. Likewise the Return that
+        // chose an item of a list is released here, after the tag pair came in. A key held
+        // down is released once, when the user lets it go: the releases of its repeats are not.
+        if (!m_pressedElsewhere && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             Command2_Click();
         break;
     default:
@@ -314,7 +315,7 @@ void Form1::Command2_Click()
         const common::Answer answer =
             m_dialogs.message(EmptyPostQuestion(pagePath), MessageCaption(),
                               common::Buttons::OkCancel, common::Icon::None);
-        m_answeredMessage = true;
+        m_pressedElsewhere = true;
         if (answer != common::Answer::Ok)
             return;
         PostLines = EmptyPostLines();
@@ -364,7 +365,7 @@ void Form1::writePostPage(const QString& pagePath)
 {
     if (const std::optional<QString> failure = WritePostPage(pagePath, PostLines)) {
         m_dialogs.message(*failure, MessageCaption(), common::Buttons::Ok, common::Icon::None);
-        m_answeredMessage = true;
+        m_pressedElsewhere = true;
     }
 }
 
@@ -390,6 +391,7 @@ void Form1::setPost(const QString& post)
     QTextCursor cursor(RichTextBox1->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(added);
+    m_pressedElsewhere = !RichTextBox1->hasFocus();
     const qsizetype closing = added.lastIndexOf(QStringLiteral("[/"));
     if (closing > 0)
         cursor.setPosition(cursor.position() - int(added.size() - closing));

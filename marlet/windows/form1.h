@@ -86,9 +86,10 @@ private:
     std::unique_ptr<common::PageOperations> m_page;
     /// The page's lines after the last conversion (or reset): what the page writer writes.
     QStringList PostLines;
-    /// A message box was answered since the editing box last took a key: key releases there are
-    /// the tail of the answer, not typing.
-    bool m_answeredMessage = false;
+    /// The key being held was pressed elsewhere (in a message box, or in a list whose choice
+    /// sent the focus to the editing box): its release there is not typing. Cleared when the
+    /// editing box takes a key.
+    bool m_pressedElsewhere = false;
 
     QGroupBox* Frame6;
     QWidget* WebBrowser1;

@@ -103,6 +103,8 @@ private slots:
     void colourListShowsSwatch_data();
     void colourListShowsSwatch();
     void blackAfterColourOnlyShowsSwatch();
+    void returnThatChoseItemIsNotTyping_data();
+    void returnThatChoseItemIsNotTyping();
     void pasteLandsAtTheEnd();
     void cutWithNothingSelectedEmptiesClipboard();
     void copyTakesSelectionAndSelectAllSelectsPost();
@@ -551,6 +553,40 @@ void WindowTests::blackAfterColourOnlyShowsSwatch()
     // The swatches keep their black border whatever is shown.
     const QImage image = child<QWidget>(u"Swatches"_s)->grab().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+}
+
+void WindowTests::returnThatChoseItemIsNotTyping_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("size list") << u"Combo1"_s << u"5"_s << u"[size=5][/size]"_s;
+    QTest::newRow("colour list") << u"Combo2"_s << u"Κόκκινο"_s << u"[color=red][/color]"_s;
+}
+
+void WindowTests::returnThatChoseItemIsNotTyping()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    QFETCH(QString, added);
+    type(u"x"_s);
+    const QStringList page = pageBody();
+    calls.clear();
+
+    // Return is pressed in the open list; the pair goes in, the caret goes to the editing box,
+    // and the key is let go there.
+    auto* combo = child<QComboBox>(list);
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(combo->findText(item), 0));
+    QTest::keyPress(combo->view(), Qt::Key_Return);
+    QCOMPARE(box()->toPlainText(), u"x"_s + added);
+    QTest::keyRelease(box(), Qt::Key_Return);
+    QVERIFY(calls.isEmpty());
+    QCOMPARE(pageBody(), page);
+
+    // The next keystroke in the box converts.
+    QTest::keyClick(box(), Qt::Key_End);
+    QCOMPARE(calls, QStringList {u"refresh"_s});
 }
 
 void WindowTests::pasteLandsAtTheEnd()
