@@ -383,6 +383,7 @@ void WindowTests::helpMenu()
     QCOMPARE(dialogs.shown[0].text, numerel::InformationText());
     QVERIFY(numerel::InformationText().startsWith(
         u"Μια εφαρμογή μετατροπής των ελληνικών γραμμάτων των λέξων ή προτάσεων"_s));
+    QCOMPARE(numerel::InformationText().size(), 315);
     QCOMPARE(dialogs.shown[0].caption, u"Πρόγραμμα Numerel 3.0"_s);
     QCOMPARE(dialogs.shown[0].buttons, common::Buttons::Ok);
 
