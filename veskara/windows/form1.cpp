@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -437,8 +438,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
+        // The release comes to the option that took the press, also when the mouse has been
+        // moved off it: only a release over the option counts.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         for (int i = 0; i < 2; ++i) {
-            if (watched == Option2[i])
+            if (watched == Option2[i] && Option2[i]->rect().contains(at))
                 Option2_MouseUp(i);
         }
     }

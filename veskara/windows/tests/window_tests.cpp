@@ -400,6 +400,15 @@ void WindowTests::fontSwitchesOnMouseReleaseOnly()
     QTest::mouseClick(athena, Qt::LeftButton);
     QCOMPARE(FileBytes(path), athenaPage);
     QVERIFY(athena->isChecked());
+
+    // Pressed on an option and let go off it: nothing is chosen.
+    browsers->calls.clear();
+    QTest::mousePress(palatino, Qt::LeftButton);
+    QTest::mouseRelease(palatino, Qt::LeftButton, {}, QPoint(-20, palatino->height() / 2));
+    QCOMPARE(form->FontChoice(), PageFont::Athena);
+    QVERIFY(athena->isChecked());
+    QCOMPARE(FileBytes(path), athenaPage);
+    QVERIFY(previewCalls().isEmpty());
 }
 
 void WindowTests::pageRelease_data()
