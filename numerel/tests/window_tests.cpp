@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,7 @@ private slots:
     void validationMessages();
     void searchOnTheSamplePassage();
     void searchOnTheWordBox();
+    void noBreakSpaceIsNoBoundary();
     void wholeNewTestamentStaysResponsive();
     void loadFile_data();
     void loadFile();
@@ -290,6 +292,20 @@ void WindowTests::searchOnTheWordBox()
     QCOMPARE(line(u"Text7"_s)->text(), u"2"_s);
     QCOMPARE(box(u"Text9"_s)->toPlainText(),
              u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\"\n\n"_s);
+}
+
+void WindowTests::noBreakSpaceIsNoBoundary()
+{
+    // Texts written on Windows often hold no-break spaces: the search sees them as typed, not
+    // as spaces, so the word before one is no find and the quote keeps it.
+    const QString text = u"ΑΒΓ\u00A0Δ ΑΒΓ"_s;
+    box(u"Text4"_s)->setPlainText(text);
+    line(u"Text3"_s)->setText(u"6"_s);
+    QVERIFY(search());
+    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
+    QString results = box(u"Text9"_s)->document()->toRawText(); // keeps the no-break space
+    results.replace(QChar::ParagraphSeparator, u'\n');
+    QCOMPARE(results, u"ΑΒΓ :  (7-3 ) \""_s + text + u"\"\n\n"_s);
 }
 
 void WindowTests::wholeNewTestamentStaysResponsive()
