@@ -7,6 +7,7 @@
 #include "common/page/page_texts.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
+#include "common/widgets/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -116,7 +117,7 @@ void PageOperations::Paste()
     QPlainTextEdit* channel = m_controls.clipboardBox;
     channel->clear();
     channel->paste();
-    const QString pasted = channel->toPlainText();
+    const QString pasted = BoxText(*channel);
     if (pasted.isEmpty())
         return;
     QTextCursor end(m_controls.editBox->document());
@@ -132,14 +133,14 @@ void PageOperations::Copy()
         m_controls.editBox->copy();
         return;
     }
-    copyThroughClipboardBox(m_controls.editBox->textCursor().selection().toPlainText());
+    copyThroughClipboardBox(SelectedText(m_controls.editBox->textCursor()));
 }
 
 void PageOperations::Cut()
 {
     Q_ASSERT(m_controls.clipboardBox);
     QTextCursor cursor = m_controls.editBox->textCursor();
-    const QString taken = cursor.selection().toPlainText();
+    const QString taken = SelectedText(cursor);
     cursor.removeSelectedText();
     m_controls.editBox->setTextCursor(cursor);
     copyThroughClipboardBox(taken);

@@ -3,6 +3,7 @@
 #include "greeklish/windows/form1.h"
 
 #include "common/core/line_breaks.h"
+#include "common/widgets/text_box.h"
 #include "greeklish/engine/transliteration.h"
 
 #include <QGridLayout>
@@ -86,7 +87,7 @@ Form1::Form1(common::Shell& shell, QWidget* parent)
 
 void Form1::Command1_Click()
 {
-    const QString source = TextBox1[0]->toPlainText();
+    const QString source = common::BoxText(*TextBox1[0]);
     if (source.isEmpty())
         return;
     TextBox1[1]->clear();

@@ -6,6 +6,7 @@
 #include "common/core/line_breaks.h"
 #include "common/page/page_operations.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/text_box.h"
 #include "marlet/engine/markup_commands.h"
 #include "marlet/engine/post_page.h"
 
@@ -29,21 +30,7 @@
 
 namespace marlet {
 
-namespace {
-
-// The editing box's text as typed, with its line breaks as LF. toPlainText() would also turn
-// each non-breaking space into a plain one, and the page would lose it.
-QString BoxText(const QPlainTextEdit* box)
-{
-    QString text = box->document()->toRawText();
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text;
-}
-
-} // namespace
+namespace { } // namespace
 
 Preview BrowserPreview(QWidget* parent)
 {
@@ -309,7 +296,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Command2_Click()
 {
-    const QString post = common::BoxToEngine(BoxText(RichTextBox1));
+    const QString post = common::BoxToEngine(common::BoxText(*RichTextBox1));
     const QString pagePath = m_page->PagePath();
     if (post.isEmpty()) {
         const common::Answer answer =
@@ -341,17 +328,17 @@ void Form1::Command3_Click()
 
 void Form1::Command5_Click(int index)
 {
-    setPost(AddTagButtonPair(BoxText(RichTextBox1), index));
+    setPost(AddTagButtonPair(common::BoxText(*RichTextBox1), index));
 }
 
 void Form1::Combo1_Click()
 {
-    setPost(AddSizePair(BoxText(RichTextBox1), Combo1->currentText()));
+    setPost(AddSizePair(common::BoxText(*RichTextBox1), Combo1->currentText()));
 }
 
 void Form1::Combo2_Click()
 {
-    const ColourChoice choice = ChooseColour(BoxText(RichTextBox1), Combo2->currentText());
+    const ColourChoice choice = ChooseColour(common::BoxText(*RichTextBox1), Combo2->currentText());
     showSwatch(choice.swatch);
     setPost(choice.post);
 }
@@ -381,7 +368,7 @@ void Form1::setPost(const QString& post)
 {
     // The commands only ever add a tag pair at the end: it is typed in there, so that the
     // editing box keeps its undo history, and the caret waits between the two tags.
-    const QString old = BoxText(RichTextBox1);
+    const QString old = common::BoxText(*RichTextBox1);
     if (post.size() <= old.size() || !post.startsWith(old)) {
         if (post != old)
             RichTextBox1->setPlainText(post);

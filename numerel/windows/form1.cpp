@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/text_box.h"
 #include "numerel/engine/text_file.h"
 #include "numerel/windows/form2.h"
 #include "numerel/windows/texts.h"
@@ -53,19 +54,6 @@ QString TrimSpaces(const QString& text)
     while (end > first && text[end - 1] == u' ')
         --end;
     return text.mid(first, end - first);
-}
-
-// The box's text as the user typed or loaded it. toPlainText() would turn no-break spaces into
-// plain spaces, which the search takes for word boundaries; only the paragraph and line
-// separators of the document become line feeds here.
-QString BoxText(const QPlainTextEdit* box)
-{
-    QString text = box->document()->toRawText();
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text;
 }
 
 } // namespace
@@ -262,7 +250,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Text1_Change()
 {
-    const QString words = NormaliseGreek(common::BoxToEngine(BoxText(Text1)));
+    const QString words = NormaliseGreek(common::BoxToEngine(common::BoxText(*Text1)));
     Text2->setText(QString::number(WordSum(words, m_stigmaMode)));
 }
 
@@ -292,7 +280,8 @@ void Form1::Command4_Click()
 {
     if (m_busy)
         return;
-    const QString searched = Option1[1]->isChecked() ? BoxText(Text4) : BoxText(Text1);
+    const QString searched =
+        Option1[1]->isChecked() ? common::BoxText(*Text4) : common::BoxText(*Text1);
     const SearchRequest request = CheckSearch(Text3->text(), searched);
     const QString problem = ProblemMessage(request.problem);
     switch (request.problem) {

@@ -8,6 +8,7 @@
 #include "common/page/page_operations.h"
 #include "common/page/page_texts.h"
 #include "common/widgets/shell.h"
+#include "common/widgets/text_box.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/windows/form2.h"
 #include "veskara/windows/form31.h"
@@ -280,7 +281,7 @@ void Form1::FillSignList()
 void Form1::Command2_Click()
 {
     const QString& path = m_page.path();
-    const QString text = common::BoxToEngine(TextBox2->toPlainText());
+    const QString text = common::BoxToEngine(common::BoxText(*TextBox2));
     if (text.isEmpty()) {
         const common::Answer answer = m_dialogs.message(
             EmptyTextQuestion(path), Caption, common::Buttons::OkCancel, common::Icon::None);
@@ -339,7 +340,7 @@ void Form1::Command5_Click(int index)
     }
     TextBox1->clear();
     TextBox1->paste();
-    const QString text = common::BoxToEngine(TextBox1->toPlainText());
+    const QString text = common::BoxToEngine(common::BoxText(*TextBox1));
     if (index == 1 && text.isEmpty()) {
         tell(NothingToTranslateMessage(), common::Icon::Information);
         return;
