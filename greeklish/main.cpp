@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/application.h"
 #include "common/widgets/shell.h"
 #include "greeklish/windows/form1.h"
 
@@ -8,9 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("greeklish"));
-    QApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
-    QApplication::setDesktopFileName(QStringLiteral("greeklish"));
+    common::NameApplication(QStringLiteral("greeklish"));
 
     common::DesktopShell shell;
     greeklish::Form1 window(shell);

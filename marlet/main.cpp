@@ -3,6 +3,7 @@
 #include "common/browser/browser.h"
 #include "common/core/app_folder.h"
 #include "common/page/page_operations.h"
+#include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
 #include "marlet/windows/form1.h"
@@ -13,9 +14,7 @@ int main(int argc, char* argv[])
 {
     common::PrepareBrowserEngine();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("marlet"));
-    QApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
-    QApplication::setDesktopFileName(QStringLiteral("marlet"));
+    common::NameApplication(QStringLiteral("marlet"));
 
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
 #include "numerel/windows/form1.h"
@@ -9,9 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("numerel"));
-    QApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
-    QApplication::setDesktopFileName(QStringLiteral("numerel"));
+    common::NameApplication(QStringLiteral("numerel"));
 
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;

@@ -3,6 +3,7 @@
 #include "common/browser/browser.h"
 #include "common/core/app_folder.h"
 #include "common/page/page_operations.h"
+#include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
 #include "veskara/windows/form1.h"
@@ -13,9 +14,7 @@ int main(int argc, char* argv[])
 {
     common::PrepareBrowserEngine();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("veskara"));
-    QApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
-    QApplication::setDesktopFileName(QStringLiteral("veskara"));
+    common::NameApplication(QStringLiteral("veskara"));
 
     // The composition root: the real dialogs, shell and browsers.
     common::WidgetDialogs dialogs;

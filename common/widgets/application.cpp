@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/application.h"
+
+#include <QGuiApplication>
+
+namespace common {
+
+void NameApplication(const QString& program)
+{
+    QGuiApplication::setApplicationName(program);
+    QGuiApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
+    QGuiApplication::setDesktopFileName(program);
+}
+
+} // namespace common
