@@ -132,12 +132,13 @@ void WindowTests::copyTakesTheSelectionOfTheDirection()
     click(u"Command4"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"ps"_s);
 
-    // Towards Greeklish: the whole result, selected by the last conversion.
+    // Towards Greeklish: the whole result, selected by the last conversion, no-break spaces and
+    // line breaks as the box holds them.
     child<QRadioButton>(u"Option1_1"_s)->click();
-    source()->setPlainText(u"Θεός"_s);
+    source()->setPlainText(u"Θεός\u00A0και\nψυχή"_s);
     click(u"Command1"_s);
     click(u"Command4"_s);
-    QCOMPARE(QApplication::clipboard()->text(), u"8eos"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"8eos\u00A0kai\npsyxh"_s);
 }
 
 void WindowTests::directionChangesOnlyCaptions()

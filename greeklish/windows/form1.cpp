@@ -10,12 +10,32 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace greeklish {
+namespace {
+
+// A text box whose copy (the button's and the keyboard's) puts on the clipboard the text as the
+// box holds it: QPlainTextEdit's own copy turns each no-break space into a plain space.
+class UnicodeTextBox : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(common::SelectedText(textCursor()));
+        return data;
+    }
+};
+
+} // namespace
 
 Form1::Form1(common::Shell& shell, QWidget* parent)
     : QMainWindow(parent)
@@ -31,7 +51,7 @@ Form1::Form1(common::Shell& shell, QWidget* parent)
     Frame2->setObjectName(QStringLiteral("Frame2"));
 
     for (int i = 0; i < 2; ++i) {
-        TextBox1[i] = new QPlainTextEdit(i == 0 ? Frame1 : Frame2);
+        TextBox1[i] = new UnicodeTextBox(i == 0 ? Frame1 : Frame2);
         TextBox1[i]->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
     }
     Option1[0] = new QRadioButton(QStringLiteral("σε Ελληνικά"), Frame1);
