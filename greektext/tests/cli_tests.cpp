@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -79,6 +80,19 @@ void CliTests::runsAsAProcess()
     QCOMPARE(tool.exitCode(), 1);
     QVERIFY(tool.readAllStandardOutput().isEmpty());
     QVERIFY(tool.readAllStandardError().contains("byte offset 0"));
+
+    // Output that cannot be written is a failure, not a silent loss.
+    if (QFileInfo::exists(u"/dev/full"_s)) {
+        QProcess full;
+        full.setStandardOutputFile(u"/dev/full"_s);
+        full.start(QStringLiteral(GREEKTEXT_BINARY), {u"to-greek"_s});
+        QVERIFY(full.waitForStarted());
+        full.write("kalhmera\n");
+        full.closeWriteChannel();
+        QVERIFY(full.waitForFinished());
+        QCOMPARE(full.exitCode(), 1);
+        QVERIFY(full.readAllStandardError().contains("cannot write standard output"));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTests)
