@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+
+namespace trellan {
+
+/// What the player relies on of a media player: the main window's player and the video window's
+/// player both implement it, the tests with a fake one. The sequencer learns that a file ended
+/// only by comparing currentPosition() with duration().
+class MediaPlayer
+{
+public:
+    virtual ~MediaPlayer() = default;
+
+    /// Loads the file at path and returns once it is open or has failed, so duration() is known
+    /// right after. fileName() gives the path back unchanged either way.
+    virtual void setFileName(const QString& path) = 0;
+    virtual QString fileName() const = 0;
+
+    /// Length of the loaded file in seconds.
+    virtual double duration() const = 0;
+
+    /// Where playback stands, in seconds. Set before play(), playback starts there. A file that
+    /// has played to its end reads equal to duration().
+    virtual double currentPosition() const = 0;
+    virtual void setCurrentPosition(double seconds) = 0;
+
+    /// Starts or resumes playback at currentPosition().
+    virtual void play() = 0;
+    /// Holds playback at the current position.
+    virtual void pause() = 0;
+    /// Stops playback; a later play() resumes at the same position.
+    virtual void stop() = 0;
+
+    /// Loudness in hundredths of a decibel, 0 = full; the player uses -4000 to 0.
+    virtual int volume() const = 0;
+    virtual void setVolume(int hundredthsOfDecibel) = 0;
+
+    /// True while playback runs (neither paused nor stopped nor at the end).
+    virtual bool isPlaying() const = 0;
+
+    /// False on the main player while the video window has playback.
+    virtual bool isEnabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+};
+
+} // namespace trellan
