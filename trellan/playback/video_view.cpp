@@ -20,6 +20,9 @@ VideoView::VideoView(MpvPlayer* player, QWidget* parent)
 
 VideoView::~VideoView()
 {
+    // The base class destroys the context after this body, when this object is a view no more.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     freeRenderContext();
 }
 
@@ -56,7 +59,7 @@ void VideoView::initializeGL()
         return;
     }
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &VideoView::freeRenderContext,
-            Qt::DirectConnection);
+            Qt::UniqueConnection);
     // mpv asks for a new frame from its own threads; the drawing is done on the window's.
     mpv_render_context_set_update_callback(
         m_renderContext,
