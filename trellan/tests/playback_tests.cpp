@@ -98,16 +98,23 @@ void PlaybackTests::playbackStartsAtTheSetSecond()
 
 void PlaybackTests::fileAtItsEndReadsItsDuration_data()
 {
+    QTest::addColumn<bool>("video");
     QTest::addColumn<double>("start");
-    QTest::newRow("played through to the end") << 2.6;
-    QTest::newRow("position set beyond the end") << 10.0;
+    QTest::newRow("sound played through to the end") << false << 2.6;
+    QTest::newRow("position set beyond the end") << false << 10.0;
+    // Its last frame starts a frame's length before the end.
+    QTest::newRow("video played through to the end") << true << 1.6;
 }
 
 void PlaybackTests::fileAtItsEndReadsItsDuration()
 {
+    QFETCH(bool, video);
     QFETCH(double, start);
+    if (video && m_video.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString path = video ? m_video : m_tone;
     MpvPlayer player(silentOptions());
-    player.setFileName(m_tone);
+    player.setFileName(path);
     player.setCurrentPosition(start);
     player.play();
     QTRY_COMPARE(player.currentPosition(), player.duration());
@@ -118,7 +125,7 @@ void PlaybackTests::fileAtItsEndReadsItsDuration()
     QCOMPARE(player.currentPosition(), player.duration());
 
     // The next file loads and plays in the same player.
-    player.setFileName(m_tone);
+    player.setFileName(path);
     QCOMPARE(player.currentPosition(), 0.0);
     player.play();
     QTRY_VERIFY(player.currentPosition() > 0.1);
