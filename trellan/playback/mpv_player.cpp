@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playback/mpv_player.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMetaObject>
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trellan {
+
+namespace {
+
+// Loading a local file takes milliseconds; the limit only keeps a hung device from holding
+// the window for ever.
+constexpr int kLoadLimitMs = 10000;
+
+void setOption(mpv_handle* mpv, const char* name, const QString& value)
+{
+    mpv_set_option_string(mpv, name, value.toUtf8().constData());
+}
+
+} // namespace
+
+double mpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel)
+{
+    const double decibels = std::min(hundredthsOfDecibel, 0) / 100.0;
+    return 100.0 * std::pow(10.0, decibels / 60.0);
+}
+
+MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        return;
+
+    // Nothing of mpv's own player: no configuration files, scripts, key bindings or on-screen
+    // controls, which would also wake the process up while nothing plays.
+    setOption(m_mpv, "config", QStringLiteral("no"));
+    setOption(m_mpv, "load-scripts", QStringLiteral("no"));
+    setOption(m_mpv, "osc", QStringLiteral("no"));
+    setOption(m_mpv, "ytdl", QStringLiteral("no"));
+    setOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
+    setOption(m_mpv, "load-osd-console", QStringLiteral("no"));
+    setOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
+    setOption(m_mpv, "input-default-bindings", QStringLiteral("no"));
+    setOption(m_mpv, "input-vo-keyboard", QStringLiteral("no"));
+    setOption(m_mpv, "terminal", QStringLiteral("no"));
+    setOption(m_mpv, "idle", QStringLiteral("yes"));
+    setOption(m_mpv, "keep-open", QStringLiteral("yes"));
+    setOption(m_mpv, "pause", QStringLiteral("yes"));
+    setOption(m_mpv, "audio-fallback-to-null", QStringLiteral("yes"));
+    if (!options.audioOutput.isEmpty())
+        setOption(m_mpv, "ao", options.audioOutput);
+    if (!options.audioDevice.isEmpty())
+        setOption(m_mpv, "audio-device", options.audioDevice);
+    setOption(m_mpv, "vo", options.videoOutput);
+    setOption(m_mpv, "force-window", QStringLiteral("no"));
+
+    if (mpv_initialize(m_mpv) < 0) {
+        mpv_destroy(m_mpv);
+        m_mpv = nullptr;
+        return;
+    }
+
+    mpv_set_wakeup_callback(
+        m_mpv,
+        [](void* context) {
+            // Called on one of mpv's threads: only hand over to the player's own thread, once
+            // for any number of wake-ups before it gets there.
+            auto* player = static_cast<MpvPlayer*>(context);
+            if (!player->m_readQueued.exchange(true))
+                QMetaObject::invokeMethod(player, &MpvPlayer::readEvents, Qt::QueuedConnection);
+        },
+        this);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    if (!m_mpv)
+        return;
+    // After this returns mpv calls back no more, so no queued read can outlive the player.
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvPlayer::setFileName(const QString& path)
+{
+    m_fileName = path;
+    m_duration = 0.0;
+    m_failed = false;
+    m_ended = false;
+    m_pendingPosition.reset();
+    if (!m_mpv) {
+        m_loadState = LoadState::Failed;
+        reportFailure();
+        return;
+    }
+
+    // A new file starts held; play() lets it go, at the position set in between.
+    int paused = 1;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+    const QByteArray utf8Path = path.toUtf8();
+    const char* command[] = {"loadfile", utf8Path.constData(), "replace", nullptr};
+    if (mpv_command(m_mpv, command) < 0) {
+        m_loadState = LoadState::Failed;
+        reportFailure();
+        return;
+    }
+
+    // Wait here for the file to open: the caller reads its duration right after. Events of the
+    // file being replaced come first and are taken as usual.
+    m_loadState = LoadState::Loading;
+    bool started = false;
+    QDeadlineTimer deadline(kLoadLimitMs);
+    while (m_loadState == LoadState::Loading && !deadline.hasExpired()) {
+        mpv_event* event = mpv_wait_event(m_mpv, deadline.remainingTime() / 1000.0);
+        if (event->event_id == MPV_EVENT_NONE)
+            continue;
+        if (event->event_id == MPV_EVENT_START_FILE) {
+            started = true;
+            continue;
+        }
+        if (!started && event->event_id == MPV_EVENT_END_FILE)
+            continue;
+        handleEvent(*event);
+    }
+    if (m_loadState == LoadState::Loading) {
+        m_loadState = LoadState::Failed;
+        reportFailure();
+    }
+}
+
+QString MpvPlayer::fileName() const
+{
+    return m_fileName;
+}
+
+double MpvPlayer::duration() const
+{
+    return m_duration;
+}
+
+double MpvPlayer::currentPosition() const
+{
+    if (m_loadState != LoadState::Loaded || m_ended)
+        return m_duration;
+    if (m_pendingPosition)
+        return std::clamp(*m_pendingPosition, 0.0, m_duration);
+    // mpv keeps the file open on its last frame or sample, which may stand a little before the
+    // duration; a file at its end reads exactly its duration.
+    if (flag("eof-reached"))
+        return m_duration;
+    return std::clamp(number("time-pos").value_or(0.0), 0.0, m_duration);
+}
+
+void MpvPlayer::setCurrentPosition(double seconds)
+{
+    if (m_loadState != LoadState::Loaded || m_ended)
+        return;
+    const QByteArray target = QByteArray::number(std::max(seconds, 0.0), 'f', 3);
+    const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
+    if (mpv_command(m_mpv, command) >= 0)
+        m_pendingPosition = seconds;
+}
+
+void MpvPlayer::play()
+{
+    if (m_loadState != LoadState::Loaded)
+        return;
+    int paused = 0;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+}
+
+void MpvPlayer::pause()
+{
+    if (m_loadState != LoadState::Loaded)
+        return;
+    int paused = 1;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
+}
+
+void MpvPlayer::stop()
+{
+    // Held rather than closed: play() goes on from the same second.
+    pause();
+}
+
+void MpvPlayer::unload()
+{
+    m_fileName.clear();
+    m_duration = 0.0;
+    m_pendingPosition.reset();
+    m_loadState = LoadState::None;
+    if (!m_mpv)
+        return;
+    const char* command[] = {"stop", nullptr};
+    mpv_command(m_mpv, command);
+}
+
+int MpvPlayer::volume() const
+{
+    return m_volume;
+}
+
+void MpvPlayer::setVolume(int hundredthsOfDecibel)
+{
+    m_volume = std::min(hundredthsOfDecibel, 0);
+    if (!m_mpv)
+        return;
+    double mpvVolume = mpvVolumeForHundredthsOfDecibel(m_volume);
+    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
+}
+
+double MpvPlayer::mpvVolume() const
+{
+    return number("volume").value_or(0.0);
+}
+
+bool MpvPlayer::isPlaying() const
+{
+    return m_loadState == LoadState::Loaded && !flag("pause") && currentPosition() < m_duration;
+}
+
+bool MpvPlayer::isEnabled() const
+{
+    return m_enabled;
+}
+
+void MpvPlayer::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged(enabled);
+}
+
+QSize MpvPlayer::videoSize() const
+{
+    const auto width = number("dwidth");
+    const auto height = number("dheight");
+    if (!width || !height)
+        return {};
+    return QSize(int(*width), int(*height));
+}
+
+void MpvPlayer::readEvents()
+{
+    m_readQueued = false;
+    if (!m_mpv)
+        return;
+    for (;;) {
+        mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_FILE_LOADED:
+        if (m_loadState == LoadState::Loading) {
+            m_loadState = LoadState::Loaded;
+            m_duration = std::max(number("duration").value_or(0.0), 0.0);
+        }
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+        // A file that stops because another replaces it or because it was closed has not
+        // ended; one that mpv could not open or could not go on decoding has.
+        if (end->reason == MPV_END_FILE_REASON_ERROR || end->reason == MPV_END_FILE_REASON_EOF) {
+            const bool failed =
+                end->reason == MPV_END_FILE_REASON_ERROR || m_loadState == LoadState::Loading;
+            if (m_loadState == LoadState::Loading)
+                m_loadState = LoadState::Failed;
+            m_ended = true;
+            m_pendingPosition.reset();
+            if (failed && !m_failed)
+                reportFailure();
+        }
+        break;
+    }
+    case MPV_EVENT_PLAYBACK_RESTART:
+        m_pendingPosition.reset();
+        break;
+    case MPV_EVENT_AUDIO_RECONFIG:
+        checkAudioOutput();
+        break;
+    case MPV_EVENT_VIDEO_RECONFIG:
+        emit videoSizeChanged(videoSize());
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::reportFailure()
+{
+    m_failed = true;
+    emit statusMessage(QStringLiteral("Αδύνατη η αναπαραγωγή - Cannot play: ") +
+                       QDir::toNativeSeparators(m_fileName));
+}
+
+void MpvPlayer::checkAudioOutput()
+{
+    if (m_noSoundDeviceSaid || m_options.audioOutput == QLatin1String("null"))
+        return;
+    char* output = mpv_get_property_string(m_mpv, "current-ao");
+    const bool fellBack = output && qstrcmp(output, "null") == 0;
+    mpv_free(output);
+    if (fellBack) {
+        m_noSoundDeviceSaid = true;
+        emit statusMessage(
+            QStringLiteral("Δεν βρέθηκε συσκευή ήχου - No sound device found: playing silently"));
+    }
+}
+
+bool MpvPlayer::flag(const char* name) const
+{
+    int value = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_FLAG, &value) < 0)
+        return false;
+    return value != 0;
+}
+
+std::optional<double> MpvPlayer::number(const char* name) const
+{
+    double value = 0.0;
+    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) < 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace trellan

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/sequencer/media_player.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace trellan {
+
+/// How a player's mpv instance sends out sound and picture.
+struct MpvPlayerOptions
+{
+    /// mpv's audio output; empty takes the system's own and falls back to no sound when no device
+    /// opens.
+    QString audioOutput;
+    /// The device of that output; empty takes its default.
+    QString audioDevice;
+    /// mpv's video output: "null" for a player that shows no picture (a video file still runs
+    /// for its length), "libmpv" for one drawn through a VideoView.
+    QString videoOutput = QStringLiteral("null");
+
+    static MpvPlayerOptions forMainWindow() { return {}; }
+    static MpvPlayerOptions forVideoWindow() { return {{}, {}, QStringLiteral("libmpv")}; }
+};
+
+/// mpv's volume for a loudness in hundredths of a decibel: mpv's volume scale is cubic
+/// (gain = (volume / 100)^3), so the loudness in decibels is 60 log10(volume / 100).
+double mpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel);
+
+/// The player of one window over an mpv instance. Files are kept open at their end, so a file
+/// that has played through reads its position equal to its duration. mpv's events are read on
+/// its wake-up callback through a queued call into this object's thread: an idle player does
+/// no work at all.
+class MpvPlayer : public QObject, public MediaPlayer
+{
+    Q_OBJECT
+
+public:
+    explicit MpvPlayer(const MpvPlayerOptions& options = MpvPlayerOptions::forMainWindow(),
+                       QObject* parent = nullptr);
+    ~MpvPlayer() override;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override;
+    double duration() const override;
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    int volume() const override;
+    void setVolume(int hundredthsOfDecibel) override;
+    bool isPlaying() const override;
+    bool isEnabled() const override;
+    void setEnabled(bool enabled) override;
+
+    /// Closes the file; fileName() is empty after it.
+    void unload();
+
+    /// The volume mpv is applying, on its own scale (100 = full).
+    double mpvVolume() const;
+    /// The picture's size as shown (aspect applied); empty for sound or before it is known.
+    QSize videoSize() const;
+    /// True when the file could not be opened or broke off while playing.
+    bool hasFailed() const { return m_failed; }
+
+    /// The mpv instance, for the view that draws its picture.
+    mpv_handle* handle() const { return m_mpv; }
+
+signals:
+    /// A line for the status bar, such as the name of a file that could not be played.
+    void statusMessage(const QString& text);
+    void enabledChanged(bool enabled);
+    void videoSizeChanged(QSize size);
+
+private:
+    void readEvents();
+    void handleEvent(const mpv_event& event);
+    void reportFailure();
+    void checkAudioOutput();
+    bool flag(const char* name) const;
+    std::optional<double> number(const char* name) const;
+
+    mpv_handle* m_mpv = nullptr;
+    MpvPlayerOptions m_options;
+    std::atomic<bool> m_readQueued {false};
+
+    enum class LoadState { None, Loading, Loaded, Failed };
+    LoadState m_loadState = LoadState::None;
+    QString m_fileName;
+    double m_duration = 0.0;
+    bool m_failed = false;
+    /// The file ended without mpv keeping it open (a decoding error part-way).
+    bool m_ended = false;
+    /// A position asked for and not yet reached: mpv reports the old one until the seek is done.
+    std::optional<double> m_pendingPosition;
+    int m_volume = 0;
+    bool m_enabled = true;
+    bool m_noSoundDeviceSaid = false;
+};
+
+} // namespace trellan

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playback/mpv_player.h"
+#include "trellan/tests/test_media.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using trellan::MpvPlayer;
+using trellan::MpvPlayerOptions;
+
+namespace {
+
+MpvPlayerOptions silentOptions()
+{
+    MpvPlayerOptions options;
+    options.audioOutput = QStringLiteral("null");
+    options.videoOutput = QStringLiteral("null");
+    return options;
+}
+
+} // namespace
+
+class PlaybackTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void durationIsKnownRightAfterLoading_data();
+    void durationIsKnownRightAfterLoading();
+    void playbackStartsAtTheSetSecond();
+    void fileAtItsEndReadsItsDuration_data();
+    void fileAtItsEndReadsItsDuration();
+    void holdingKeepsThePositionAndPlayGoesOn_data();
+    void holdingKeepsThePositionAndPlayGoesOn();
+    void volumeIsLoudnessInHundredthsOfDecibel_data();
+    void volumeIsLoudnessInHundredthsOfDecibel();
+    void unplayableFileEndsAndIsNamed_data();
+    void unplayableFileEndsAndIsNamed();
+    void missingSoundDevicePlaysSilentlyAndSaysSoOnce();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_tone; // 3 s
+    QString m_video; // 2 s, empty without ffmpeg
+};
+
+void PlaybackTests::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_tone = m_folder.filePath(QStringLiteral("τόνος 3s.wav"));
+    QVERIFY(trellan::testing::writeToneWav(m_tone, 3.0));
+    const QString video = m_folder.filePath(QStringLiteral("test pattern.mp4"));
+    if (trellan::testing::makeTestVideo(video, 2))
+        m_video = video;
+}
+
+void PlaybackTests::durationIsKnownRightAfterLoading_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("3-second WAV") << false << 3.0;
+    QTest::newRow("2-second video") << true << 2.0;
+}
+
+void PlaybackTests::durationIsKnownRightAfterLoading()
+{
+    QFETCH(bool, video);
+    QFETCH(double, expected);
+    if (video && m_video.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString path = video ? m_video : m_tone;
+
+    MpvPlayer player(silentOptions());
+    player.setFileName(path);
+    QCOMPARE(player.fileName(), path);
+    QVERIFY(std::abs(player.duration() - expected) < 0.05);
+    QCOMPARE(player.currentPosition(), 0.0);
+    QVERIFY(!player.isPlaying());
+    QVERIFY(!player.hasFailed());
+}
+
+void PlaybackTests::playbackStartsAtTheSetSecond()
+{
+    MpvPlayer player(silentOptions());
+    player.setFileName(m_tone);
+    player.setCurrentPosition(1.5);
+    QCOMPARE(player.currentPosition(), 1.5);
+    player.play();
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY(player.currentPosition() > 1.6);
+    QVERIFY(player.currentPosition() < 2.9);
+}
+
+void PlaybackTests::fileAtItsEndReadsItsDuration_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<double>("start");
+    QTest::newRow("sound played through to the end") << false << 2.6;
+    QTest::newRow("position set beyond the end") << false << 10.0;
+    // Its last frame starts a frame's length before the end.
+    QTest::newRow("video played through to the end") << true << 1.6;
+}
+
+void PlaybackTests::fileAtItsEndReadsItsDuration()
+{
+    QFETCH(bool, video);
+    QFETCH(double, start);
+    if (video && m_video.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString path = video ? m_video : m_tone;
+    MpvPlayer player(silentOptions());
+    player.setFileName(path);
+    player.setCurrentPosition(start);
+    player.play();
+    QTRY_COMPARE(player.currentPosition(), player.duration());
+    QVERIFY(!player.isPlaying());
+    QVERIFY(!player.hasFailed());
+    // It stays there: keep-open holds the file at its end.
+    QTest::qWait(200);
+    QCOMPARE(player.currentPosition(), player.duration());
+
+    // The next file loads and plays in the same player.
+    player.setFileName(path);
+    QCOMPARE(player.currentPosition(), 0.0);
+    player.play();
+    QTRY_VERIFY(player.currentPosition() > 0.1);
+    QVERIFY(player.currentPosition() < player.duration());
+}
+
+void PlaybackTests::holdingKeepsThePositionAndPlayGoesOn_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("pause") << false;
+    QTest::newRow("stop") << true;
+}
+
+void PlaybackTests::holdingKeepsThePositionAndPlayGoesOn()
+{
+    QFETCH(bool, stop);
+    MpvPlayer player(silentOptions());
+    player.setFileName(m_tone);
+    player.play();
+    QTRY_VERIFY(player.currentPosition() > 0.3);
+    if (stop)
+        player.stop();
+    else
+        player.pause();
+    QVERIFY(!player.isPlaying());
+    const double held = player.currentPosition();
+    QTest::qWait(300);
+    QVERIFY(std::abs(player.currentPosition() - held) < 0.05);
+
+    player.play();
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY(player.currentPosition() > held + 0.1);
+    QVERIFY(player.currentPosition() < held + 1.5);
+}
+
+void PlaybackTests::volumeIsLoudnessInHundredthsOfDecibel_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<double>("mpvVolume");
+    QTest::newRow("full") << 0 << 0 << 100.0;
+    QTest::newRow("-6 dB") << -600 << -600 << 79.433;
+    QTest::newRow("-20 dB") << -2000 << -2000 << 46.416;
+    QTest::newRow("-40 dB, the bar's least") << -4000 << -4000 << 21.544;
+    QTest::newRow("above full is full") << 500 << 0 << 100.0;
+}
+
+void PlaybackTests::volumeIsLoudnessInHundredthsOfDecibel()
+{
+    QFETCH(int, volume);
+    QFETCH(int, kept);
+    QFETCH(double, mpvVolume);
+    MpvPlayer player(silentOptions());
+    player.setVolume(volume);
+    QCOMPARE(player.volume(), kept);
+    QVERIFY2(std::abs(player.mpvVolume() - mpvVolume) < 0.01,
+             qPrintable(QString::number(player.mpvVolume())));
+
+    // The volume holds across files.
+    player.setFileName(m_tone);
+    QVERIFY(std::abs(player.mpvVolume() - mpvVolume) < 0.01);
+    QCOMPARE(player.volume(), kept);
+}
+
+void PlaybackTests::unplayableFileEndsAndIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::newRow("not a media file") << QStringLiteral("χαλασμένο.mp3") << true;
+    QTest::newRow("missing file") << QStringLiteral("δεν υπάρχει.mp3") << false;
+}
+
+void PlaybackTests::unplayableFileEndsAndIsNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    const QString path = m_folder.filePath(name);
+    if (create) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+
+    MpvPlayer player(silentOptions());
+    player.setFileName(m_tone);
+    player.play();
+    QSignalSpy messages(&player, &MpvPlayer::statusMessage);
+    player.setFileName(path);
+    QCOMPARE(player.fileName(), path);
+    QVERIFY(player.hasFailed());
+    // The sequencer takes a file whose position equals its duration as finished and moves on.
+    QCOMPARE(player.currentPosition(), player.duration());
+    player.setCurrentPosition(1.0);
+    player.play();
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.at(0).at(0).toString().contains(name));
+
+    player.setFileName(m_tone);
+    QVERIFY(!player.hasFailed());
+    QVERIFY(std::abs(player.duration() - 3.0) < 0.05);
+}
+
+void PlaybackTests::missingSoundDevicePlaysSilentlyAndSaysSoOnce()
+{
+    // A device that exists nowhere stands for a machine without sound.
+    MpvPlayerOptions options;
+    options.audioOutput = QStringLiteral("alsa");
+    options.audioDevice = QStringLiteral("alsa/no-such-device");
+    MpvPlayer player(options);
+    QSignalSpy messages(&player, &MpvPlayer::statusMessage);
+    for (int round = 0; round < 2; ++round) {
+        player.setFileName(m_tone);
+        player.play();
+        QTRY_VERIFY(player.currentPosition() > 0.2);
+        QVERIFY(player.isPlaying());
+    }
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.at(0).at(0).toString().contains(QLatin1String("No sound device")));
+}
+
+QTEST_GUILESS_MAIN(PlaybackTests)
+#include "playback_tests.moc"
