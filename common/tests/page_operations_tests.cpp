@@ -333,12 +333,12 @@ void PageOperationsTests::clearLeavesPageAndPreview()
     Window w(Kind::Editor);
     const QString path = w.open(dir.path());
     w.editBox.setPlainText(u"10 ο)υ\nπιστε/υεις"_s);
-    w.paragraphCounter.setText(u"Παράγραφοι = 2"_s);
+    w.counter.setText(u"Παράγραφοι = 2"_s);
 
     w.ops->Clear();
 
     QVERIFY(w.editBox.toPlainText().isEmpty());
-    QCOMPARE(w.paragraphCounter.text(), u"Παράγραφοι = 0"_s);
+    QCOMPARE(w.counter.text(), u"Παράγραφοι = 0"_s);
     QVERIFY(w.log.calls.isEmpty());
     QCOMPARE(common::ReadLines(path).value(), SamplePage);
 }

@@ -68,8 +68,10 @@ void WindowTests::startState()
     QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Greeklish"_s);
     QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Ελληνικά"_s);
     const QStringList captions {u"Μετατροπή"_s, u"Καθάρισμα"_s, u"Επικόλληση"_s, u"Αντιγραφή"_s};
+    const QStringList buttons {u"convertButton"_s, u"clearButton"_s, u"pasteButton"_s,
+                               u"copyButton"_s};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(child<QPushButton>(u"Command%1"_s.arg(i + 1))->text(), captions[i]);
+        QCOMPARE(child<QPushButton>(buttons[i])->text(), captions[i]);
     QVERIFY(source()->toPlainText().isEmpty() && result()->toPlainText().isEmpty());
 }
 

@@ -108,7 +108,7 @@ private:
         form.reset();
         browsers->calls.clear();
         form = std::make_unique<marlet::PreviewerWindow>(common::ProgramServices {
-            dialogs, shell, folder->path(), common::RecordingBrowser::Maker(browsers)});
+            dialogs, shell, folder->path(), RecordingBrowser::Maker(browsers)});
         form->show();
     }
 
@@ -717,7 +717,8 @@ void WindowTests::previewRendersPost()
 {
     // The real browser, on the page the window writes.
     form.reset();
-    form = std::make_unique<marlet::PreviewerWindow>(dialogs, shell, folder->path());
+    form = std::make_unique<marlet::PreviewerWindow>(
+        common::ProgramServices {dialogs, shell, folder->path(), common::MakeBrowserView});
     auto* browser = form->findChild<common::Browser*>(u"preview"_s);
     QVERIFY(browser);
     QVERIFY(browser->Offline());

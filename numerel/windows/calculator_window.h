@@ -88,7 +88,8 @@ private:
     QGroupBox* m_stigmaGroup;
     QGroupBox* m_searchGroup;
     QGroupBox* m_searchedTextGroup;
-    std::array<QRadioButton*, 2> Option1;
+    QRadioButton* m_fileTextOption;
+    QRadioButton* m_wordTextOption;
     QPlainTextEdit* m_wordBox;
     QLineEdit* m_sumBox;
     QLineEdit* m_searchNumberBox;

@@ -142,8 +142,8 @@ void WindowTests::cleanup()
 
 void WindowTests::open()
 {
-    form = std::make_unique<veskara::EditorWindow>(common::ProgramServices {
-        dialogs, shell, dir->path(), common::RecordingBrowser::Maker(browsers)});
+    form = std::make_unique<veskara::EditorWindow>(
+        common::ProgramServices {dialogs, shell, dir->path(), RecordingBrowser::Maker(browsers)});
     form->show();
 }
 
@@ -675,7 +675,7 @@ void WindowTests::instructionsShowOneLayoutAtATime()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(picture(i)->isVisible(), i == 0);
     QVERIFY(child<veskara::MarkKeysPicture>(u"markKeysPicture"_s, &instructions)->isVisible());
-    QVERIFY(child<QPlainTextEdit>(u"clipboardBox"_s, &instructions)
+    QVERIFY(child<QPlainTextEdit>(u"helpBox"_s, &instructions)
                 ->toPlainText()
                 .startsWith(u"Το πρόγραμμα Veskara"_s));
 
@@ -691,7 +691,7 @@ void WindowTests::instructionsShowOneLayoutAtATime()
 
 void WindowTests::browserWindowStartsWithItsAddresses()
 {
-    veskara::BrowserWindow explorer(dialogs, common::RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
     QCOMPARE(explorer.windowTitle(), u"Πλοήγηση Διαδικτύου"_s);
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
     QCOMPARE(explorer.Addresses(), veskara::BrowserWindow::FixedAddresses());
@@ -711,7 +711,7 @@ void WindowTests::browserWindowStartsWithItsAddresses()
 
 void WindowTests::browserWindowAddsTheAddressItLeaves()
 {
-    veskara::BrowserWindow explorer(dialogs, common::RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
     explorer.show();
     QVERIFY(QTest::qWaitForWindowActive(&explorer));
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
@@ -757,7 +757,7 @@ void WindowTests::browserWindowReportsFailedCommands()
     QFETCH(int, index);
     QFETCH(QString, call);
     QFETCH(bool, canFail);
-    veskara::BrowserWindow explorer(dialogs, common::RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
     auto* button = child<QPushButton>(kNavigationButtons[index], &explorer);
     button->click();
     QVERIFY(dialogs.shown.isEmpty());
@@ -790,7 +790,7 @@ void WindowTests::browserWindowKeepsItsMargins()
 {
     QFETCH(QSize, window);
     QFETCH(QSize, page);
-    veskara::BrowserWindow explorer(dialogs, common::RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
     explorer.show();
     explorer.resize(window);
     QCOMPARE(explorer.size(), window);

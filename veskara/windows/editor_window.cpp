@@ -124,16 +124,17 @@ void EditorWindow::buildControls()
     actions->addWidget(m_copyButton, 1, 1);
 
     m_fontGroup = Group(u"Γραμματοσειρά ISO"_s, "fontGroup", central);
-    m_fontOptions[0] = Named(new QRadioButton(u"Athena"_s, m_fontGroup), u"Option2_0"_s);
-    m_fontOptions[1] = Named(new QRadioButton(u"Palatino Linotype"_s, m_fontGroup), u"Option2_1"_s);
+    m_fontOptions[0] = Named(new QRadioButton(u"Athena"_s, m_fontGroup), u"fontOption0"_s);
+    m_fontOptions[1] =
+        Named(new QRadioButton(u"Palatino Linotype"_s, m_fontGroup), u"fontOption1"_s);
     m_fontOptions[0]->setChecked(true);
     auto* fonts = new QVBoxLayout(m_fontGroup);
     fonts->addWidget(m_fontOptions[0]);
     fonts->addWidget(m_fontOptions[1]);
 
     m_methodGroup = Group(u"Μέθοδος"_s, "methodGroup", central);
-    m_methodOptions[0] = Named(new QRadioButton(u"Νέα"_s, m_methodGroup), u"Option1_0"_s);
-    m_methodOptions[1] = Named(new QRadioButton(u"Προσάρτηση"_s, m_methodGroup), u"Option1_1"_s);
+    m_methodOptions[0] = Named(new QRadioButton(u"Νέα"_s, m_methodGroup), u"newPageOption"_s);
+    m_methodOptions[1] = Named(new QRadioButton(u"Προσάρτηση"_s, m_methodGroup), u"appendOption"_s);
     m_methodOptions[0]->setChecked(true);
     auto* method = new QVBoxLayout(m_methodGroup);
     method->addWidget(m_methodOptions[0]);

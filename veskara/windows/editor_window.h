@@ -42,18 +42,8 @@ class EditorWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    /// What the composition root hands the window.
-    struct Setup
-    {
-        common::Dialogs& dialogs;
-        common::Shell& shell;
-        /// The program's folder, where the page lives (common::AppFolder() in the program).
-        QString appFolder;
-        /// The browsers of the preview and of the browser window (common::MakeBrowserView).
-        common::BrowserMaker makeBrowser;
-    };
-
-    explicit EditorWindow(Setup setup, QWidget* parent = nullptr);
+    /// `services.makePreview` makes the preview and the browser window's page.
+    explicit EditorWindow(const common::ProgramServices& services, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     const QString& PagePath() const { return m_page.path(); }
