@@ -14,7 +14,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    common::NameApplication(QStringLiteral("trellan"));
+    common::StartProgram(app, QStringLiteral("trellan"));
     // The window hides into the tray; only ending the program ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -351,7 +351,7 @@ private slots:
     void programmingOpensTheAboutWindow()
     {
         m_fixture->trigger("programmingAction");
-        auto* about = m_fixture->window->findChild<common::Form3*>();
+        auto* about = m_fixture->window->findChild<common::AboutWindow*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());

@@ -588,7 +588,7 @@ void PlayerWindow::showInformation(const QString& text)
 
 void PlayerWindow::openAboutWindow()
 {
-    common::Form3::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 void PlayerWindow::toggleShown()

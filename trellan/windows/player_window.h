@@ -191,7 +191,7 @@ private:
     QAction* m_trayQuitAction = nullptr;
 
     CompletedListWindow* m_completedListWindow = nullptr;
-    QPointer<common::Form3> m_about;
+    QPointer<common::AboutWindow> m_about;
 };
 
 } // namespace trellan
