@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <algorithm>
 #include <deque>
 
 namespace trellan {
@@ -21,8 +22,14 @@ QStringList FolderFiles(const QString& folder, const QString& pattern)
     QDir dir(folder);
     dir.setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
     dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    dir.setSorting(QDir::Unsorted);
+    QStringList names = dir.entryList();
+    // Names equal but for letter case keep one fixed order.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    return names;
 }
 
 QString ScanReadyText()
