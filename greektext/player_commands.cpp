@@ -177,8 +177,8 @@ int PlayerState(const QStringList& arguments, Context& context)
     fields.integer(u"videoMode", &content.videoMode, low, high);
     if (fields.problem().isEmpty() && content.playList.size() > high + 1)
         fields.fail(u"playList", u"at most 32768 entries long");
-    if (fields.problem().isEmpty() && fields.has(u"played")
-        && content.playedFlags.size() != size_t(content.playList.size()))
+    if (fields.problem().isEmpty() && fields.has(u"played") &&
+        content.playedFlags.size() != size_t(content.playList.size()))
         fields.fail(u"played", u"as long as \"playList\"");
     if (!fields.problem().isEmpty()) {
         context.error(QStringLiteral("greektext: ") + fields.problem());
@@ -186,8 +186,8 @@ int PlayerState(const QStringList& arguments, Context& context)
     }
     const QStringList overlong = trellan::OverlongStateTexts(content);
     if (!overlong.isEmpty()) {
-        context.error(QStringLiteral("greektext: cut to fit their record: ")
-                      + overlong.join(QStringLiteral(", ")));
+        context.error(QStringLiteral("greektext: cut to fit their record: ") +
+                      overlong.join(QStringLiteral(", ")));
     }
     context.out += trellan::EncodeStateFile(content);
     return Ok;

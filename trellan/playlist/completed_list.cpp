@@ -23,16 +23,16 @@ void CompletedList::rebuild(const QStringList& playList)
     m_entries.reserve(playList.size());
     for (qsizetype i = 0; i < playList.size(); ++i) {
         const QString& path = playList[i];
-        m_entries.append(path.mid(path.lastIndexOf(u'/') + 1) + QStringLiteral(" =>")
-                         + QString::number(i));
+        m_entries.append(path.mid(path.lastIndexOf(u'/') + 1) + QStringLiteral(" =>") +
+                         QString::number(i));
     }
     for (qsizetype position = 0; position < m_entries.size(); ++position) {
         const QStringView digits = TrailingDigits(m_entries[position]);
         const QStringView before = QStringView(m_entries[position]).chopped(digits.size());
         // An entry ends with "=>" + n exactly when its trailing digits are n's, without a
         // leading zero, behind "=>".
-        if (digits.isEmpty() || !before.endsWith(u"=>")
-            || (digits.size() > 1 && digits.front() == u'0'))
+        if (digits.isEmpty() || !before.endsWith(u"=>") ||
+            (digits.size() > 1 && digits.front() == u'0'))
             continue;
         bool ok = false;
         const int number = digits.toInt(&ok);
@@ -103,8 +103,8 @@ SearchOutcome SearchPlayList(const QStringList& playList, const QStringList& com
         if (found != firstBySuffix.cend())
             outcome.positions.push_back(*found);
     }
-    outcome.message = wanted + QStringLiteral("  *** Αποτελέσματα - Results :")
-        + SpacedNumber(qint64(outcome.positions.size())) + QStringLiteral(" ***");
+    outcome.message = wanted + QStringLiteral("  *** Αποτελέσματα - Results :") +
+        SpacedNumber(qint64(outcome.positions.size())) + QStringLiteral(" ***");
     return outcome;
 }
 
@@ -124,13 +124,13 @@ CounterTexts RefreshCounters(const PlayerState& state, int currentListEntry)
     const QString spaces(10, u' ');
     texts.modeLabel = state.shuffleOn ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
                                       : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play");
-    texts.counterLabel = QStringLiteral("Τρέχων - Current:") + SpacedNumber(current + 1) + spaces
-        + QStringLiteral("Όλα - Total:") + SpacedNumber(total) + spaces
-        + QStringLiteral("Εναπομείναντα - Remaining:") + SpacedNumber(remaining);
-    texts.completedCounter = SpacedNumber(current + 1) + QStringLiteral("    :   ")
-        + SpacedNumber(total) + QStringLiteral("    :   ") + SpacedNumber(remaining);
-    const QString percent = QStringLiteral("   [   ") + SpacedNumber(texts.percent)
-        + QStringLiteral("%   ]   ");
+    texts.counterLabel = QStringLiteral("Τρέχων - Current:") + SpacedNumber(current + 1) + spaces +
+        QStringLiteral("Όλα - Total:") + SpacedNumber(total) + spaces +
+        QStringLiteral("Εναπομείναντα - Remaining:") + SpacedNumber(remaining);
+    texts.completedCounter = SpacedNumber(current + 1) + QStringLiteral("    :   ") +
+        SpacedNumber(total) + QStringLiteral("    :   ") + SpacedNumber(remaining);
+    const QString percent =
+        QStringLiteral("   [   ") + SpacedNumber(texts.percent) + QStringLiteral("%   ]   ");
     texts.completedCaption = QStringLiteral("Ολοκληρωμένα - Completed") + percent;
     texts.mainCaption = QStringLiteral("Runnel - Runnel ") + percent;
     return texts;

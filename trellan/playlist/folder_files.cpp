@@ -48,7 +48,7 @@ ScanResult ScanSubfolders(const QString& root,
 {
     ScanResult result;
     const QString start = WithSeparator(root);
-    std::deque<QString> queue{start};
+    std::deque<QString> queue {start};
     result.folders.append(start);
     int tick = 0;
     QString dots;

@@ -43,8 +43,8 @@ ListChange AppendFiles(PlayerState& state, const QStringList& paths)
         ++change.count;
     }
     ClearPlayedFlags(state);
-    change.message = QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :")
-        + SpacedNumber(change.count);
+    change.message = QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
+        SpacedNumber(change.count);
     return change;
 }
 
@@ -71,8 +71,8 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
     state.playList = std::move(kept);
     ResetPass(state);
     change.message =
-        QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files :")
-        + SpacedNumber(change.count);
+        QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files :") +
+        SpacedNumber(change.count);
     return change;
 }
 

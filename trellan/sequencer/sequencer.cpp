@@ -13,9 +13,7 @@ namespace trellan {
 
 RandomSource UnseededRandom()
 {
-    return [generator = std::mt19937()]() mutable {
-        return double(generator()) / 4294967296.0;
-    };
+    return [generator = std::mt19937()]() mutable { return double(generator()) / 4294967296.0; };
 }
 
 Clock SecondsSinceMidnight()
@@ -34,8 +32,8 @@ QString TrayTip(const QString& text)
 }
 
 Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,
-                     const CompletedList& completed, SequencerEvents& events,
-                     RandomSource random, Clock clock)
+                     const CompletedList& completed, SequencerEvents& events, RandomSource random,
+                     Clock clock)
     : m_state(state)
     , m_main(mainPlayer)
     , m_video(videoPlayer)
@@ -101,8 +99,7 @@ void Sequencer::pickNextEntry()
     } else {
         m_state.startPosition = 0;
         const bool anyUnplayed = std::find(m_state.playedFlags.begin(), m_state.playedFlags.end(),
-                                           false)
-            != m_state.playedFlags.end();
+                                           false) != m_state.playedFlags.end();
         if (!anyUnplayed) {
             ResetPass(m_state);
             m_state.currentIndex = -1;
@@ -178,11 +175,11 @@ TickTexts Sequencer::tick()
         texts.elapsed = QStringLiteral("00:00:00");
     } else if (!m_state.previewOn) {
         texts.elapsed = elapsedClock;
-        texts.remaining = TwoDigits(left / 3600) + u':' + TwoDigits((left % 3600) / 60) + u':'
-            + TwoDigits(left % 60);
+        texts.remaining = TwoDigits(left / 3600) + u':' + TwoDigits((left % 3600) / 60) + u':' +
+            TwoDigits(left % 60);
     } else {
-        texts.elapsed = elapsedClock + QStringLiteral("     [") + TwoDigits(m_state.previewSeconds)
-            + QStringLiteral("] -") + TwoDigits(previewLeft);
+        texts.elapsed = elapsedClock + QStringLiteral("     [") +
+            TwoDigits(m_state.previewSeconds) + QStringLiteral("] -") + TwoDigits(previewLeft);
         texts.remaining = TwoDigits(previewLeft);
     }
 
@@ -191,17 +188,17 @@ TickTexts Sequencer::tick()
 
     if (m_state.currentIndex != m_lastTipIndex) {
         m_lastTipIndex = m_state.currentIndex;
-        m_events.trayTipChanged(TrayTip(texts.remaining + QStringLiteral(" - ")
-                                        + entryText(m_state.currentIndex)));
+        m_events.trayTipChanged(
+            TrayTip(texts.remaining + QStringLiteral(" - ") + entryText(m_state.currentIndex)));
     }
 
     if (m_passEnded)
         return texts;
     const double now = m_clock();
     const bool ended = position >= duration;
-    const bool previewOver = m_state.previewOn
-        && (now >= m_tickStartTime + m_state.previewSeconds
-            || position >= m_state.previewStart + m_state.previewSeconds);
+    const bool previewOver = m_state.previewOn &&
+        (now >= m_tickStartTime + m_state.previewSeconds ||
+         position >= m_state.previewStart + m_state.previewSeconds);
     if (ended || previewOver) {
         ++m_state.newPick;
         m_tickStartTime = RoundHalfEven(now);
@@ -223,8 +220,8 @@ void Sequencer::applyPreviewStart(const MediaPlayer& player)
 void Sequencer::startCurrentFile()
 {
     m_passEnded = false;
-    const bool inVideoWindow = m_state.videoMode == ShowVideo
-        || (m_state.videoMode != HideVideo && IsVideoFile(m_state.currentFile));
+    const bool inVideoWindow = m_state.videoMode == ShowVideo ||
+        (m_state.videoMode != HideVideo && IsVideoFile(m_state.currentFile));
     if (inVideoWindow)
         playInVideoWindow();
     else

@@ -46,8 +46,8 @@ QString TwoDigits(double value)
 QString ClockText(double seconds)
 {
     const int total = RoundHalfEven(seconds);
-    return TwoDigits(total / 3600) + u':' + TwoDigits((total % 3600) / 60) + u':'
-        + TwoDigits(total % 60);
+    return TwoDigits(total / 3600) + u':' + TwoDigits((total % 3600) / 60) + u':' +
+        TwoDigits(total % 60);
 }
 
 } // namespace trellan

@@ -209,16 +209,16 @@ QString StateFilePath(const QString& folder)
 
 QString SaveFailedMessage(const QString& path)
 {
-    return QStringLiteral("Λάθος κατά την αποθήκευση του ") + path + QStringLiteral(" - Error saving ")
-        + path;
+    return QStringLiteral("Λάθος κατά την αποθήκευση του ") + path +
+        QStringLiteral(" - Error saving ") + path;
 }
 
 QString OverlongTextsMessage(const QStringList& texts)
 {
     const QString names = texts.join(QStringLiteral("\r\n"));
     return QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
-                          "short:\r\n")
-        + names;
+                          "short:\r\n") +
+        names;
 }
 
 SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)
@@ -268,22 +268,22 @@ QString ChangeReport(int storedCount, int currentCount, std::optional<int> misse
                      const QString& savedEntry, int savedPosition)
 {
     const int difference = currentCount - storedCount;
-    QString greek = QStringLiteral("Ο αριθμός των αρχείων του καταλόγου άλλαξε από")
-        + SpacedNumber(storedCount) + QStringLiteral(" σε") + SpacedNumber(currentCount)
-        + QStringLiteral(", διαφορά") + SpacedNumber(difference) + QStringLiteral(" αρχείων.");
+    QString greek = QStringLiteral("Ο αριθμός των αρχείων του καταλόγου άλλαξε από") +
+        SpacedNumber(storedCount) + QStringLiteral(" σε") + SpacedNumber(currentCount) +
+        QStringLiteral(", διαφορά") + SpacedNumber(difference) + QStringLiteral(" αρχείων.");
     QString english = QStringLiteral("\r\nThe number of files presented in the currend folder has "
-                                     "been changed from")
-        + SpacedNumber(storedCount) + QStringLiteral(" to") + SpacedNumber(currentCount)
-        + QStringLiteral(", difference is") + SpacedNumber(difference) + QStringLiteral(" files.");
+                                     "been changed from") +
+        SpacedNumber(storedCount) + QStringLiteral(" to") + SpacedNumber(currentCount) +
+        QStringLiteral(", difference is") + SpacedNumber(difference) + QStringLiteral(" files.");
     if (missed) {
-        greek += QStringLiteral(" Προσπεράστηκαν ") + SpacedNumber(*missed)
-            + QStringLiteral(" αρχεία.\r\n");
+        greek += QStringLiteral(" Προσπεράστηκαν ") + SpacedNumber(*missed) +
+            QStringLiteral(" αρχεία.\r\n");
         english += SpacedNumber(*missed) + QStringLiteral(" files have been missed.");
     } else {
-        greek += QStringLiteral(" Το αρχείο που αναπαράχθηκε την τελευταία φορά ήταν το ")
-            + savedEntry + QStringLiteral(" και ο χρόνος αναπαραγωγής διήρκησε ")
-            + SpacedNumber(savedPosition / 3600) + u':' + SpacedNumber((savedPosition % 3600) / 60)
-            + u':' + SpacedNumber(savedPosition % 60) + QStringLiteral(" δευτερόλεπτα.\r\n");
+        greek += QStringLiteral(" Το αρχείο που αναπαράχθηκε την τελευταία φορά ήταν το ") +
+            savedEntry + QStringLiteral(" και ο χρόνος αναπαραγωγής διήρκησε ") +
+            SpacedNumber(savedPosition / 3600) + u':' + SpacedNumber((savedPosition % 3600) / 60) +
+            u':' + SpacedNumber(savedPosition % 60) + QStringLiteral(" δευτερόλεπτα.\r\n");
         english += QStringLiteral(" The file that was last time reproduced was ") + savedEntry;
     }
     return greek + english;

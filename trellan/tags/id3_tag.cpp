@@ -9,19 +9,19 @@
 namespace trellan {
 
 const QStringList kGenreNames = {
-    QStringLiteral("Blues"),         QStringLiteral("Classic Rock"), QStringLiteral("Country"),
-    QStringLiteral("Dance"),         QStringLiteral("Disco"),        QStringLiteral("Funk"),
-    QStringLiteral("Grunge"),        QStringLiteral("Hip -Hop"),     QStringLiteral("Jazz"),
-    QStringLiteral("Metal"),         QStringLiteral("New Age"),      QStringLiteral("Oldies"),
-    QStringLiteral("Other"),         QStringLiteral("Pop"),          QStringLiteral("R&b"),
-    QStringLiteral("Rap"),           QStringLiteral("Reggae"),       QStringLiteral("Rock"),
-    QStringLiteral("Techno"),        QStringLiteral("Industrial"),   QStringLiteral("Alternative"),
-    QStringLiteral("Ska"),           QStringLiteral("Death Metal"),  QStringLiteral("Pranks"),
-    QStringLiteral("Soundtrack"),    QStringLiteral("Euro -Techno"), QStringLiteral("Ambient"),
-    QStringLiteral("Trip -Hop"),     QStringLiteral("Vocal"),        QStringLiteral("Jazz Funk"),
-    QStringLiteral("Fusion"),        QStringLiteral("Trance"),       QStringLiteral("Classical"),
-    QStringLiteral("Λαϊκό"),         QStringLiteral("Ρεμπέτικα"),    QStringLiteral("Παραδοσιακά"),
-    QStringLiteral("Ελαφρολαϊκά"),   QStringLiteral("Εκκλησιαστικά"), QStringLiteral("Ομιλίες"),
+    QStringLiteral("Blues"),       QStringLiteral("Classic Rock"),  QStringLiteral("Country"),
+    QStringLiteral("Dance"),       QStringLiteral("Disco"),         QStringLiteral("Funk"),
+    QStringLiteral("Grunge"),      QStringLiteral("Hip -Hop"),      QStringLiteral("Jazz"),
+    QStringLiteral("Metal"),       QStringLiteral("New Age"),       QStringLiteral("Oldies"),
+    QStringLiteral("Other"),       QStringLiteral("Pop"),           QStringLiteral("R&b"),
+    QStringLiteral("Rap"),         QStringLiteral("Reggae"),        QStringLiteral("Rock"),
+    QStringLiteral("Techno"),      QStringLiteral("Industrial"),    QStringLiteral("Alternative"),
+    QStringLiteral("Ska"),         QStringLiteral("Death Metal"),   QStringLiteral("Pranks"),
+    QStringLiteral("Soundtrack"),  QStringLiteral("Euro -Techno"),  QStringLiteral("Ambient"),
+    QStringLiteral("Trip -Hop"),   QStringLiteral("Vocal"),         QStringLiteral("Jazz Funk"),
+    QStringLiteral("Fusion"),      QStringLiteral("Trance"),        QStringLiteral("Classical"),
+    QStringLiteral("Λαϊκό"),       QStringLiteral("Ρεμπέτικα"),     QStringLiteral("Παραδοσιακά"),
+    QStringLiteral("Ελαφρολαϊκά"), QStringLiteral("Εκκλησιαστικά"), QStringLiteral("Ομιλίες"),
 };
 
 namespace {
@@ -32,11 +32,11 @@ struct Field
     int length;
 };
 
-constexpr Field kTitle{3, 30};
-constexpr Field kArtist{33, 30};
-constexpr Field kAlbum{63, 30};
-constexpr Field kYear{93, 4};
-constexpr Field kComment{97, 30};
+constexpr Field kTitle {3, 30};
+constexpr Field kArtist {33, 30};
+constexpr Field kAlbum {63, 30};
+constexpr Field kYear {93, 4};
+constexpr Field kComment {97, 30};
 constexpr int kGenreOffset = 127;
 
 QString FieldText(QByteArrayView block, Field field)
@@ -120,8 +120,8 @@ std::optional<QString> RefuseTagSave(const QString& file, const QString& playerF
 
 std::optional<QString> WriteTag(const QString& path, const TagEdit& edit)
 {
-    const QString failed = QStringLiteral("Λάθος κατά την αποθήκευση της ετικέτας του ") + path
-        + QStringLiteral(" - Error saving the tag of ") + path;
+    const QString failed = QStringLiteral("Λάθος κατά την αποθήκευση της ετικέτας του ") + path +
+        QStringLiteral(" - Error saving the tag of ") + path;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return failed;

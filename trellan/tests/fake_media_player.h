@@ -23,10 +23,7 @@ public:
     QString fileName() const override { return m_file; }
     double duration() const override { return lengths.value(m_file, 0); }
     double currentPosition() const override { return m_position; }
-    void setCurrentPosition(double seconds) override
-    {
-        m_position = std::min(seconds, duration());
-    }
+    void setCurrentPosition(double seconds) override { m_position = std::min(seconds, duration()); }
     void play() override { m_playing = m_position < duration(); }
     void pause() override { m_playing = false; }
     void stop() override { m_playing = false; }

@@ -27,8 +27,8 @@ class FolderTree
 public:
     FolderTree()
     {
-        for (const char* name : {"b.mp3", "A.mp3", "a.MP3", ".hidden.mp3", "note.txt",
-                                 "one/x.mp3", "one/deep/y.mp3", "two/z.mp3", ".secret/s.mp3"})
+        for (const char* name : {"b.mp3", "A.mp3", "a.MP3", ".hidden.mp3", "note.txt", "one/x.mp3",
+                                 "one/deep/y.mp3", "two/z.mp3", ".secret/s.mp3"})
             Touch(root() + QString::fromUtf8(name));
     }
     QString root() const { return m_dir.path() + u'/'; }
@@ -94,10 +94,10 @@ private slots:
     {
         FolderTree tree;
         QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.mp3")),
-                 (QStringList{QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
-                              QStringLiteral("b.mp3")}));
+                 (QStringList {QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
+                               QStringLiteral("b.mp3")}));
         QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.txt;*.wav")),
-                 QStringList{QStringLiteral("note.txt")});
+                 QStringList {QStringLiteral("note.txt")});
     }
 
     void scanIsBreadthFirstWithoutHiddenFolders()
@@ -111,8 +111,9 @@ private slots:
         QCOMPARE(found.size(), 4);
         QCOMPARE(found[0], QString());
         std::sort(found.begin() + 1, found.begin() + 3);
-        QCOMPARE(found, (QStringList{QString(), QStringLiteral("one/"), QStringLiteral("two/"),
-                                     QStringLiteral("one/deep/")}));
+        QCOMPARE(found,
+                 (QStringList {QString(), QStringLiteral("one/"), QStringLiteral("two/"),
+                               QStringLiteral("one/deep/")}));
         QCOMPARE(counts.last(), 3);
         QCOMPARE(SubfolderCaption(3), QStringLiteral("Υποφακέλοι - Subdirectories : 3"));
     }
@@ -134,18 +135,18 @@ private slots:
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("one folder")
-            << int(Scope::One) << false << QStringList{QString()}
-            << QStringList{QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
-                           QStringLiteral("b.mp3")};
+            << int(Scope::One) << false << QStringList {QString()}
+            << QStringList {QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
+                            QStringLiteral("b.mp3")};
         QTest::newRow("all subfolders")
             << int(Scope::All) << true
-            << QStringList{QStringLiteral("one/"), QStringLiteral("one/deep")}
-            << QStringList{QStringLiteral("one/x.mp3"), QStringLiteral("one/deep/y.mp3")};
+            << QStringList {QStringLiteral("one/"), QStringLiteral("one/deep")}
+            << QStringList {QStringLiteral("one/x.mp3"), QStringLiteral("one/deep/y.mp3")};
         QTest::newRow("selected subfolders")
-            << int(Scope::Selected) << true << QStringList{QStringLiteral("two/")}
-            << QStringList{QStringLiteral("two/z.mp3")};
+            << int(Scope::Selected) << true << QStringList {QStringLiteral("two/")}
+            << QStringList {QStringLiteral("two/z.mp3")};
         QTest::newRow("selected without subfolder mode")
-            << int(Scope::Selected) << false << QStringList{QStringLiteral("two/")}
+            << int(Scope::Selected) << false << QStringList {QStringLiteral("two/")}
             << QStringList();
     }
 
@@ -171,8 +172,8 @@ private slots:
         QCOMPARE(state.playedFlags, std::vector<bool>(size_t(added.size()), false));
         QCOMPARE(state.startPosition, 0);
         QCOMPARE(*change.message,
-                 QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files : ")
-                     + QString::number(added.size()));
+                 QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files : ") +
+                     QString::number(added.size()));
         // The second time adds nothing: paths compare exactly.
         QCOMPARE(AppendFiles(state, GatherFiles(request).paths).count, 0);
         QCOMPARE(state.playList.size(), added.size());
@@ -184,9 +185,11 @@ private slots:
         FileRequest request;
         request.folder = tree.root() + QStringLiteral("two/");
         request.pattern = QStringLiteral("*.mp3");
-        QCOMPARE(GatherFiles(request).paths, QStringList{tree.root() + QStringLiteral("two/z.mp3")});
+        QCOMPARE(GatherFiles(request).paths,
+                 QStringList {tree.root() + QStringLiteral("two/z.mp3")});
         request.folder.chop(1);
-        QCOMPARE(GatherFiles(request).paths, QStringList{tree.root() + QStringLiteral("two/z.mp3")});
+        QCOMPARE(GatherFiles(request).paths,
+                 QStringList {tree.root() + QStringLiteral("two/z.mp3")});
     }
 
     void subtractByScope()
@@ -196,15 +199,17 @@ private slots:
                           QStringLiteral("/n/c.mp3"), QStringLiteral("/m/d.mp3")};
         state.playedFlags = {true, true, false, true};
         state.currentIndex = 1;
-        const ListChange some =
-            SubtractFiles(state, Scope::One, {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/D.mp3"),
-                                              QStringLiteral("/m/d.mp3")});
+        const ListChange some = SubtractFiles(
+            state, Scope::One,
+            {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/D.mp3"), QStringLiteral("/m/d.mp3")});
         QCOMPARE(some.count, 2);
-        QCOMPARE(state.playList, (QStringList{QStringLiteral("/m/b.mp3"), QStringLiteral("/n/c.mp3")}));
+        QCOMPARE(state.playList,
+                 (QStringList {QStringLiteral("/m/b.mp3"), QStringLiteral("/n/c.mp3")}));
         // A new pass, with the entry at the current index counted as playing.
-        QCOMPARE(state.playedFlags, (std::vector<bool>{false, true}));
-        QCOMPARE(*some.message,
-                 QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files : 2"));
+        QCOMPARE(state.playedFlags, (std::vector<bool> {false, true}));
+        QCOMPARE(
+            *some.message,
+            QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files : 2"));
 
         const ListChange all = SubtractFiles(state, Scope::All, {});
         QVERIFY(state.playList.isEmpty());
@@ -216,19 +221,20 @@ private slots:
         QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("message");
-        const QString added = QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
+        const QString added =
+            QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
         QTest::newRow("upper-case extension")
-            << QStringList{QStringLiteral(" /m/SONG.MP3 ")} << 1 << added + QStringLiteral(" 1");
+            << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1 << added + QStringLiteral(" 1");
         QTest::newRow("short extension")
-            << QStringList{QStringLiteral("/m/clip.au"), QStringLiteral("/m/tune.wma")} << 2
+            << QStringList {QStringLiteral("/m/clip.au"), QStringLiteral("/m/tune.wma")} << 2
             << added + QStringLiteral(" 2");
-        QTest::newRow("refused last") << QStringList{QStringLiteral("/m/a.aiff"),
-                                                     QStringLiteral("/m/readme.txt")}
-                                      << 1 << QStringLiteral("Άκυρο Αρχείο - Invalid File");
+        QTest::newRow("refused last")
+            << QStringList {QStringLiteral("/m/a.aiff"), QStringLiteral("/m/readme.txt")} << 1
+            << QStringLiteral("Άκυρο Αρχείο - Invalid File");
         QTest::newRow("already listed still reports the count")
-            << QStringList{QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0");
+            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0");
         QTest::newRow("differs only in case from a listed one")
-            << QStringList{QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1");
+            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1");
     }
 
     void drops()
@@ -254,7 +260,7 @@ private slots:
         PlayerState state;
         const DropOutcome outcome = DropFiles(state, {tree.root() + QStringLiteral("one")});
         QCOMPARE(outcome.count, 1);
-        QCOMPARE(state.playList, QStringList{tree.root() + QStringLiteral("one/x.mp3")});
+        QCOMPARE(state.playList, QStringList {tree.root() + QStringLiteral("one/x.mp3")});
     }
 
     void completedListEntriesAndFind()
@@ -262,7 +268,7 @@ private slots:
         CompletedList completed;
         completed.rebuild({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
         QCOMPARE(completed.entries(),
-                 (QStringList{QStringLiteral("a.mp3 =>0"), QStringLiteral("b.mp3 =>1")}));
+                 (QStringList {QStringLiteral("a.mp3 =>0"), QStringLiteral("b.mp3 =>1")}));
         QCOMPARE(completed.findEntry(1), std::optional<int>(1));
         QCOMPARE(completed.findEntry(11), std::nullopt);
         QCOMPARE(completed.numberAt(1), 1);
@@ -275,7 +281,7 @@ private slots:
         QCOMPARE(completed.findEntry(11), std::optional<int>(11));
         std::vector<bool> flags(12, false);
         flags[3] = flags[11] = true;
-        QCOMPARE(completed.highlighted(flags), (std::vector<int>{3, 11}));
+        QCOMPARE(completed.highlighted(flags), (std::vector<int> {3, 11}));
     }
 
     void search_data()
@@ -284,13 +290,13 @@ private slots:
         QTest::addColumn<std::vector<int>>("positions");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty query finds every entry")
-            << QStringLiteral("  ") << std::vector<int>{0, 1, 2}
+            << QStringLiteral("  ") << std::vector<int> {0, 1, 2}
             << QStringLiteral("  *** Αποτελέσματα - Results : 3 ***");
         QTest::newRow("letter case ignored")
-            << QStringLiteral(" ΡΕΜΠΕΤΙΚΟ ") << std::vector<int>{1}
+            << QStringLiteral(" ΡΕΜΠΕΤΙΚΟ ") << std::vector<int> {1}
             << QStringLiteral("ρεμπετικο  *** Αποτελέσματα - Results : 1 ***");
         QTest::newRow("nothing found")
-            << QStringLiteral("jazz") << std::vector<int>{}
+            << QStringLiteral("jazz") << std::vector<int> {}
             << QStringLiteral("jazz  *** Αποτελέσματα - Results : 0 ***");
     }
 
@@ -299,7 +305,8 @@ private slots:
         QFETCH(QString, query);
         QFETCH(std::vector<int>, positions);
         QFETCH(QString, message);
-        const QStringList list = {QStringLiteral("/m/Blues.mp3"), QStringLiteral("/m/Ρεμπετικο.mp3"),
+        const QStringList list = {QStringLiteral("/m/Blues.mp3"),
+                                  QStringLiteral("/m/Ρεμπετικο.mp3"),
                                   QStringLiteral("/m/rock.mp3")};
         CompletedList completed;
         completed.rebuild(list);
@@ -315,7 +322,7 @@ private slots:
         const QStringList list = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")};
         const QStringList completed = {QStringLiteral("x =>11"), QStringLiteral("b.mp3 =>1")};
         QCOMPARE(SearchPlayList(list, completed, QStringLiteral("b.mp3")).positions,
-                 std::vector<int>{0});
+                 std::vector<int> {0});
     }
 
     void counters_data()
@@ -330,8 +337,8 @@ private slots:
                                 << QStringLiteral(" 3    :    10    :    7") << 20;
         QTest::newRow("shuffle") << true << 4 << 1 << 0 << QStringLiteral(" 4    :    4    :    1")
                                  << 75;
-        QTest::newRow("empty") << false << 0 << 0 << -1
-                               << QStringLiteral(" 0    :    0    :    0") << 0;
+        QTest::newRow("empty") << false << 0 << 0 << -1 << QStringLiteral(" 0    :    0    :    0")
+                               << 0;
     }
 
     void counters()
@@ -356,8 +363,9 @@ private slots:
             QStringLiteral("   [    ") + QString::number(percent) + QStringLiteral("%   ]   ");
         QCOMPARE(texts.mainCaption, QStringLiteral("Runnel - Runnel ") + bracket);
         QCOMPARE(texts.completedCaption, QStringLiteral("Ολοκληρωμένα - Completed") + bracket);
-        QCOMPARE(texts.modeLabel, shuffle ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
-                                          : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play"));
+        QCOMPARE(texts.modeLabel,
+                 shuffle ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
+                         : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play"));
     }
 
     void counterLabel()

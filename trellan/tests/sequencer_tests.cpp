@@ -64,17 +64,17 @@ struct Rig
     RecordedEvents events;
     std::deque<double> fractions;
     double now = 0;
-    Sequencer sequencer{state,
-                        main,
-                        video,
-                        completed,
-                        events,
-                        [this] {
-                            const double r = fractions.front();
-                            fractions.pop_front();
-                            return r;
-                        },
-                        [this] { return now; }};
+    Sequencer sequencer {state,
+                         main,
+                         video,
+                         completed,
+                         events,
+                         [this] {
+                             const double r = fractions.front();
+                             fractions.pop_front();
+                             return r;
+                         },
+                         [this] { return now; }};
 };
 
 } // namespace
@@ -89,11 +89,11 @@ private slots:
         QTest::addColumn<QList<int>>("flags");
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("picked");
-        QTest::newRow("skips played entries") << QList<int>{-1, 0, 0, -1, 0} << 3 << 4;
-        QTest::newRow("wraps past the end") << QList<int>{0, 0, 0, -1, -1} << 3 << 0;
-        QTest::newRow("unplayed current entry is taken") << QList<int>{0, 0, 0, 0, 0} << 2 << 2;
+        QTest::newRow("skips played entries") << QList<int> {-1, 0, 0, -1, 0} << 3 << 4;
+        QTest::newRow("wraps past the end") << QList<int> {0, 0, 0, -1, -1} << 3 << 0;
+        QTest::newRow("unplayed current entry is taken") << QList<int> {0, 0, 0, 0, 0} << 2 << 2;
         QTest::newRow("no current entry starts at the top")
-            << QList<int>{-1, 0, 0, 0, 0} << -1 << 1;
+            << QList<int> {-1, 0, 0, 0, 0} << -1 << 1;
     }
 
     void serialPick()
@@ -120,11 +120,11 @@ private slots:
         QTest::addColumn<QList<double>>("fractions");
         QTest::addColumn<int>("picked");
         QTest::addColumn<int>("drawsLeft");
-        QTest::newRow("one entry always draws 0") << 1 << QList<double>{0.9} << 0 << 0;
+        QTest::newRow("one entry always draws 0") << 1 << QList<double> {0.9} << 0 << 0;
         // 0.375 * 4 = 1.5 and 0.625 * 4 = 2.5 both round to the even 2, which is played.
         QTest::newRow("halves to even, drawn until unplayed")
-            << 5 << QList<double>{0.375, 0.625, 0.1, 0.7} << 0 << 1;
-        QTest::newRow("last index") << 5 << QList<double>{0.95} << 4 << 0;
+            << 5 << QList<double> {0.375, 0.625, 0.1, 0.7} << 0 << 1;
+        QTest::newRow("last index") << 5 << QList<double> {0.95} << 4 << 0;
     }
 
     void shufflePick()
@@ -156,13 +156,13 @@ private slots:
         const int loads = rig.main.loads;
         for (int tick = 0; tick < 5; ++tick)
             rig.sequencer.tick();
-        QCOMPARE(rig.events.messages, QStringList{PassFinishedMessage()});
+        QCOMPARE(rig.events.messages, QStringList {PassFinishedMessage()});
         QCOMPARE(PassFinishedMessage(),
                  QStringLiteral("Αναπαράχθηκαν Όλα Τα αρχεία\r\nEvery file has been reproduced"));
         QCOMPARE(rig.main.loads, loads);
         QCOMPARE(rig.state.currentIndex, -1);
         // The entry that played last counts as played in the new pass.
-        QCOMPARE(rig.state.playedFlags, (std::vector<bool>{false, true}));
+        QCOMPARE(rig.state.playedFlags, (std::vector<bool> {false, true}));
 
         // Next starts the new pass, and its end is detected again.
         rig.events.entry = 1;
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(rig.state.currentIndex, 0);
         QCOMPARE(rig.main.fileName(), QStringLiteral("/m/0.mp3"));
         QVERIFY(rig.main.isPlaying());
-        QCOMPARE(rig.state.playedFlags, (std::vector<bool>{true, false, true}));
+        QCOMPARE(rig.state.playedFlags, (std::vector<bool> {true, false, true}));
     }
 
     void finishedRules_data()
@@ -381,10 +381,10 @@ private slots:
         QTest::addColumn<QString>("elapsed");
         QTest::addColumn<QString>("remaining");
         QTest::newRow("start") << false << 0.0 << QStringLiteral("00:00:00") << QString();
-        QTest::newRow("playing")
-            << false << 3725.4 << QStringLiteral("01:02:05") << QStringLiteral("00:04:35");
-        QTest::newRow("preview")
-            << true << 1003.0 << QStringLiteral("00:16:43     [10] -07") << QStringLiteral("07");
+        QTest::newRow("playing") << false << 3725.4 << QStringLiteral("01:02:05")
+                                 << QStringLiteral("00:04:35");
+        QTest::newRow("preview") << true << 1003.0 << QStringLiteral("00:16:43     [10] -07")
+                                 << QStringLiteral("07");
     }
 
     void tickTexts()
@@ -449,14 +449,14 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::newRow("in range") << QStringLiteral("60") << int(PreviewLengthAnswer::Accepted)
                                   << 60;
-        QTest::newRow("half to even") << QStringLiteral(" 2.5 ")
-                                      << int(PreviewLengthAnswer::Accepted) << 2;
+        QTest::newRow("half to even")
+            << QStringLiteral(" 2.5 ") << int(PreviewLengthAnswer::Accepted) << 2;
         QTest::newRow("other half to even")
             << QStringLiteral("3.5") << int(PreviewLengthAnswer::Accepted) << 4;
         QTest::newRow("too long") << QStringLiteral("61") << int(PreviewLengthAnswer::AskAgain)
                                   << 0;
-        QTest::newRow("too short") << QStringLiteral("1.9") << int(PreviewLengthAnswer::AskAgain)
-                                   << 0;
+        QTest::newRow("too short")
+            << QStringLiteral("1.9") << int(PreviewLengthAnswer::AskAgain) << 0;
         QTest::newRow("letters") << QStringLiteral("abc") << int(PreviewLengthAnswer::NotANumber)
                                  << 0;
         QTest::newRow("cancelled") << QString() << int(PreviewLengthAnswer::NotANumber) << 0;

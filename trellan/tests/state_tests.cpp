@@ -144,8 +144,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("asUtf8");
-        QTest::newRow("greek and ascii stay one byte") << QStringLiteral("/Μουσική/song.mp3")
-                                                       << false;
+        QTest::newRow("greek and ascii stay one byte")
+            << QStringLiteral("/Μουσική/song.mp3") << false;
         QTest::newRow("accented latin") << QStringLiteral("/music/Café Noël.mp3") << true;
         QTest::newRow("cyrillic") << QStringLiteral("/музыка/песня.mp3") << true;
         QTest::newRow("cjk beyond the basic plane") << QStringLiteral("/音楽/𝄞.mp3") << true;
@@ -161,7 +161,7 @@ private slots:
         const QByteArray bytes = EncodeStateFile(content);
         const QByteArray stored = Record(bytes, 15).mid(2);
         QCOMPARE(stored.startsWith("\xEF\xBB\xBF"), asUtf8);
-        QCOMPARE(DecodeStateFile(bytes).playList, QStringList{text});
+        QCOMPARE(DecodeStateFile(bytes).playList, QStringList {text});
     }
 
     void overlongTextIsCutAtACharacterAndNamed()
@@ -169,7 +169,7 @@ private slots:
         StateFileContent content;
         const QString longPath = QStringLiteral("/") + QString(300, QChar(0x0436)); // ж
         content.playList = {longPath, QStringLiteral("/short.mp3")};
-        QCOMPARE(OverlongStateTexts(content), QStringList{longPath});
+        QCOMPARE(OverlongStateTexts(content), QStringList {longPath});
         const StateFileContent back = DecodeStateFile(EncodeStateFile(content));
         QVERIFY(longPath.startsWith(back.playList[0]));
         QVERIFY(back.playList[0].size() > 100);
@@ -231,7 +231,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
         QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/trellan.txt");
-        QTest::newRow("folder") << QStringLiteral("/home/μ") << QStringLiteral("/home/μ/trellan.txt");
+        QTest::newRow("folder") << QStringLiteral("/home/μ")
+                                << QStringLiteral("/home/μ/trellan.txt");
         QTest::newRow("folder ending in a separator")
             << QStringLiteral("/music/") << QStringLiteral("/music/trellan.txt");
     }
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(ReadFile(path).size(), 20 * kStateRecordSize);
         PlayerState back;
         LoadState(back, surface, path);
-        QCOMPARE(back.playList, QStringList{QStringLiteral("/a.mp3")});
+        QCOMPARE(back.playList, QStringList {QStringLiteral("/a.mp3")});
     }
 
     void failedSaveIsReportedAndLeavesNoFile()
@@ -403,9 +404,9 @@ private slots:
         content.currentIndex = savedIndex;
         content.startPosition = 90;
         content.currentEntry = savedEntry;
-        content.playList = {QStringLiteral("/m/a.mp3"), QString(), QStringLiteral(" "),
-                            QStringLiteral("/m/b.mp3"), QStringLiteral("/m/c.mp3"),
-                            QStringLiteral("/m/e.mp3")};
+        content.playList = {QStringLiteral("/m/a.mp3"), QString(),
+                            QStringLiteral(" "),        QStringLiteral("/m/b.mp3"),
+                            QStringLiteral("/m/c.mp3"), QStringLiteral("/m/e.mp3")};
         content.playedFlags = {false, false, false, true, false, false};
         QTemporaryDir dir;
         const QString path = StateFilePath(dir.path());
@@ -414,7 +415,7 @@ private slots:
         PlainSurface surface;
         const LoadOutcome outcome = LoadState(state, surface, path);
         QCOMPARE(state.playList.size(), 4);
-        QCOMPARE(state.playedFlags, (std::vector<bool>{false, true, false, false}));
+        QCOMPARE(state.playedFlags, (std::vector<bool> {false, true, false, false}));
         QCOMPARE(state.currentIndex, currentIndex);
         QCOMPARE(state.startPosition, startPosition);
         QCOMPARE(outcome.changeReport.has_value(), !reportPart.isEmpty());

@@ -17,8 +17,8 @@ QByteArray Field(const QByteArray& text, int length, char fill = ' ')
 
 QByteArray TagBlock(const QByteArray& title, const QByteArray& year, int genre)
 {
-    return "TAG" + Field(title, 30) + Field("Artist", 30) + Field("Album", 30) + Field(year, 4)
-        + Field("Comment", 30) + char(genre);
+    return "TAG" + Field(title, 30) + Field("Artist", 30) + Field("Album", 30) + Field(year, 4) +
+        Field("Comment", 30) + char(genre);
 }
 
 const QByteArray kMedia(300, '\x55');
@@ -58,17 +58,17 @@ private slots:
         QTest::addColumn<int>("genre");
         QTest::addColumn<QString>("shownTitle");
         QTest::addColumn<QString>("genreName"); // empty: no genre
-        QTest::newRow("space-filled title, rock") << QByteArray("Song") << 17
-                                                  << QStringLiteral("Song") << QStringLiteral("Rock");
+        QTest::newRow("space-filled title, rock")
+            << QByteArray("Song") << 17 << QStringLiteral("Song") << QStringLiteral("Rock");
         QTest::newRow("greek title, greek genre")
             << QByteArray("\xD1\xE5\xec\xf0\xdd\xf4\xe9\xea\xef") << 35
             << QStringLiteral("Ρεμπέτικο") << QStringLiteral("Παραδοσιακά");
         QTest::newRow("genre outside the list")
             << QByteArray("Song") << 200 << QStringLiteral("Song") << QString();
-        QTest::newRow("text ended by NUL")
-            << QByteArray("Song\0junk", 9) << 0 << QStringLiteral("Song") << QStringLiteral("Blues");
-        QTest::newRow("leading spaces kept") << QByteArray("  Song  ") << 39
-                                             << QStringLiteral("  Song") << QString();
+        QTest::newRow("text ended by NUL") << QByteArray("Song\0junk", 9) << 0
+                                           << QStringLiteral("Song") << QStringLiteral("Blues");
+        QTest::newRow("leading spaces kept")
+            << QByteArray("  Song  ") << 39 << QStringLiteral("  Song") << QString();
     }
 
     void readFields()
@@ -118,8 +118,8 @@ private slots:
         QFETCH(QByteArray, expected);
         QTemporaryDir dir;
         const QString path = MakeFile(dir, kMedia + TagBlock("Old", "1990", 17));
-        TagEdit edit{title, QStringLiteral("Artist"), QStringLiteral("Album"), year,
-                     QStringLiteral("Comment"), genre};
+        TagEdit edit {title, QStringLiteral("Artist"),  QStringLiteral("Album"),
+                      year,  QStringLiteral("Comment"), genre};
         QCOMPARE(WriteTag(path, edit), std::nullopt);
         QCOMPARE(Contents(path), kMedia + expected);
     }
