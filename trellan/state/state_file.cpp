@@ -8,23 +8,29 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace trellan {
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-bool FitsCodePage(QStringView text)
+// The code page's undefined bytes read as control characters; they must go back as the same
+// bytes, so what fits is what survives the trip.
+std::optional<QByteArray> CodePageBytes(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return common::InWindows1253(c.unicode()); });
+    QByteArray bytes = common::ToWindows1253(text);
+    if (common::FromWindows1253(bytes) != text)
+        return std::nullopt;
+    return bytes;
 }
 
 // The bytes a text is stored as, before any cut to the record.
 QByteArray StoredBytes(const QString& text)
 {
-    if (FitsCodePage(text))
-        return common::ToWindows1253(text);
+    // A text that begins with the mark's three letters ("ο»Ώ") would read back as UTF-8.
+    if (auto bytes = CodePageBytes(text); bytes && !bytes->startsWith(kUtf8Mark))
+        return *bytes;
     return QByteArray(kUtf8Mark) + text.toUtf8();
 }
 

@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("accented latin") << QStringLiteral("/music/Café Noël.mp3") << true;
         QTest::newRow("cyrillic") << QStringLiteral("/музыка/песня.mp3") << true;
         QTest::newRow("cjk beyond the basic plane") << QStringLiteral("/音楽/𝄞.mp3") << true;
+        QTest::newRow("begins with the mark's letters") << QStringLiteral("ο»Ώ.mp3") << true;
+        QTest::newRow("undefined byte read as a control character")
+            << QStringLiteral("/a\u0081b.mp3") << false;
     }
 
     void textsOutsideTheCodePage()
