@@ -199,6 +199,8 @@ void ShufflePickAtEndOfPass(benchmark::State& run)
         run.PauseTiming();
         std::fill(state.playedFlags.begin(), state.playedFlags.end(), true);
         state.playedFlags[77777] = false;
+        // The entry that just ended is current, so the draw starts at once.
+        windows.entry = 0;
         run.ResumeTiming();
         sequencer.pickNextEntry();
         if (state.currentIndex != 77777)
