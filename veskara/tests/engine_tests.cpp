@@ -100,7 +100,9 @@ void EngineTests::tableRows_data()
     QTest::newRow("dasia perispomeni omega") << 39 << u"[-_ω"_s << u"&#8103;"_s;
     QTest::newRow("dasia oxia capital alpha") << 41 << u"[/Α"_s << u"&#7949;"_s;
     QTest::newRow("psili oxia capital alpha") << 44 << u"]/Α"_s << u"&#7948;"_s;
-    QTest::newRow("parenthesis key for iota") << 110 << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("dasia oxia iota takes the legend's bracket") << 110 << u"[/ι"_s << u"&#7989;"_s;
+    QTest::newRow("psili upsilon takes the legend's bracket") << 181 << u"]υ"_s << u"&#8016;"_s;
+    QTest::newRow("psili omega takes the legend's bracket") << 186 << u"]ω"_s << u"&#8032;"_s;
     QTest::newRow("dialytika alone takes the tonos block") << 116 << u"..ι"_s << u"&#970;"_s;
     QTest::newRow("last two-sign key") << 192 << u"]ρ"_s << u"&#8164;"_s;
     QTest::newRow("ano teleia") << 193 << u"*"_s << u"&#903;"_s;
@@ -108,7 +110,10 @@ void EngineTests::tableRows_data()
     QTest::newRow("en dash is a number now") << 198 << u"\u2013"_s << u"&#8211;"_s;
     QTest::newRow("byte 146 row has a number now") << 199 << u"\u2019"_s << u"&#900;"_s;
     QTest::newRow("em dash is a number now") << 203 << u"\u2014"_s << u"&#8212;"_s;
-    QTest::newRow("last row bullet") << 204 << u"\u2022"_s << u"&#8226;"_s;
+    QTest::newRow("last numbered row bullet") << 204 << u"\u2022"_s << u"&#8226;"_s;
+    QTest::newRow("parenthesis key for iota still read") << 205 << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("parenthesis key for omega still read") << 207 << u")ω"_s << u"&#8032;"_s;
+    QTest::newRow("capital rho with dasia") << 208 << u"[Ρ"_s << u"&#8172;"_s;
 }
 
 void EngineTests::tableRows()
@@ -128,7 +133,9 @@ void EngineTests::tableKeysNameTheirLetters()
         {u")"_s, u"\u0313"_s}, {u"/"_s, u"\u0301"_s}, {u"\\"_s, u"\u0300"_s},
         {u"-"_s, u"\u0342"_s}, {u"_"_s, u"\u0345"_s}, {u".."_s, u"\u0308"_s}};
     QSet<QString> keys;
-    for (int row = 1; row < veskara::LetterRowCount; ++row) {
+    for (int row = 1; row < veskara::KeyRowCount; ++row) {
+        if (!veskara::IsLetterRow(row))
+            continue;
         const QString key = veskara::MarkupKey(row).toString();
         QVERIFY2(!keys.contains(key), qPrintable(key));
         keys.insert(key);
@@ -241,9 +248,12 @@ void EngineTests::markupToReferences_data()
     QTest::newRow("em dash") << u"\u2014"_s << u"&#8212;"_s;
     QTest::newRow("alpha with tonos") << u"\u0386"_s << u"&#902;"_s;
     QTest::newRow("apostrophe takes row 196") << u"\u2019"_s << u"&#8217;"_s;
-    QTest::newRow("psili upsilon is no key") << u"]υ"_s << u"]υ"_s;
-    QTest::newRow("bracket dasia oxia iota is no key") << u"[/ι"_s << u"[&#8055;"_s;
-    QTest::newRow("parenthesis dasia oxia iota") << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("legend's keys: ἵνα, οὐ, ὠδή")
+        << u"[/ινα ο]υ ]ωδ/η"_s << u"&#7989;να ο&#8016; &#8032;δ&#8053;"_s;
+    QTest::newRow("parenthesis keys of earlier texts")
+        << u"(/ινα ο)υ )ωδ/η"_s << u"&#7989;να ο&#8016; &#8032;δ&#8053;"_s;
+    QTest::newRow("capital rho with dasia") << u"[Ρόδος [ρ"_s << u"&#8172;όδος &#8165;"_s;
+    QTest::newRow("psili on capital upsilon is no key") << u"]Υ"_s << u"]Υ"_s;
     QTest::newRow("case-sensitive capital") << u"[/Α"_s << u"&#7949;"_s;
     QTest::newRow("case-sensitive small") << u"[/α"_s << u"&#7941;"_s;
     QTest::newRow("Latin look-alike is no key") << u"[/a"_s << u"[/a"_s;
@@ -272,8 +282,10 @@ void EngineTests::referencesToMarkup_data()
     QTest::newRow("question mark") << u"&#894;"_s << u";"_s;
     QTest::newRow("ano teleia") << u"&#903;"_s << u"*"_s;
     QTest::newRow("apostrophe") << u"&#8217;"_s << u"\u2019"_s;
-    QTest::newRow("psili upsilon") << u"&#8016;"_s << u")υ"_s;
-    QTest::newRow("dasia oxia iota") << u"&#7989;"_s << u"(/ι"_s;
+    QTest::newRow("psili upsilon as the legend writes it") << u"&#8016;"_s << u"]υ"_s;
+    QTest::newRow("dasia oxia iota as the legend writes it") << u"&#7989;"_s << u"[/ι"_s;
+    QTest::newRow("psili omega as the legend writes it") << u"&#8032;"_s << u"]ω"_s;
+    QTest::newRow("capital rho with dasia") << u"&#8172;"_s << u"[Ρ"_s;
     QTest::newRow("alpha with tonos") << u"&#902;"_s << u"\u0386"_s;
     QTest::newRow("en dash") << u"&#8211;"_s << u"\u2013"_s;
     QTest::newRow("em dash") << u"&#8212;"_s << u"\u2014"_s;
@@ -301,7 +313,8 @@ void EngineTests::referencesBackToSameMarkup()
 {
     // Markup from a page converts to the same page again; the em dash survives now.
     const QString page =
-        u"10 ο&#8016; &#8005;τι&#894; &#8212; &#8211; &#902;&#903; \u00E9 &#8217;&#8230;"_s;
+        u"10 ο&#8016; &#8005;τι&#894; &#8212; &#8211; &#902;&#903; \u00E9 &#8217;&#8230; "
+        u"&#7989;να &#8032;δ&#8053; &#8172;όδος"_s;
     QCOMPARE(veskara::MarkupToReferences(veskara::ReferencesToMarkup(page)), page);
 }
 
@@ -335,8 +348,10 @@ void EngineTests::toMarkup_data()
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QString>("markup");
     QTest::newRow("psili epsilon") << u"\u1F10ν"_s << u"]εν"_s;
-    QTest::newRow("psili upsilon") << u"\u1F50"_s << u")υ"_s;
-    QTest::newRow("dasia oxia iota") << u"\u1F35"_s << u"(/ι"_s;
+    QTest::newRow("psili upsilon") << u"\u1F50"_s << u"]υ"_s;
+    QTest::newRow("dasia oxia iota") << u"\u1F35"_s << u"[/ι"_s;
+    QTest::newRow("psili omega") << u"\u1F60"_s << u"]ω"_s;
+    QTest::newRow("capital rho with dasia") << u"\u1FEC"_s << u"[Ρ"_s;
     QTest::newRow("psili perispomeni capital alpha") << u"\u1F8E"_s << u"]-_Α"_s;
     QTest::newRow("dasia perispomeni capital alpha") << u"\u1F8F"_s << u"[-_Α"_s;
     QTest::newRow("Greek question mark") << u"\u037E"_s << u";"_s;
@@ -411,7 +426,7 @@ void EngineTests::tool_data()
     QTest::newRow("markup-to-unicode")
         << u"markup-to-unicode"_s << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x\n"_s;
     QTest::newRow("unicode-to-markup")
-        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n)υ\n"_s;
+        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n]υ\n"_s;
     QTest::newRow("monotonic whole input")
         << u"monotonic"_s << u"\u1FA7\r\n\u1FE5"_s << u"\u03CE\r\n\u03C1"_s;
     QTest::newRow("empty input") << u"markup-to-refs"_s << QString() << QString();
