@@ -35,6 +35,20 @@ QString ReferencesToMarkup(QStringView paragraph);
 /// them, are kept.
 QString ToMonotonic(QStringView text);
 
+/// How polytonic text is made monotonic.
+struct MonotonicOptions
+{
+    /// Off: letter by letter with the monotonic table, as ToMonotonic(text). On: by the rules of
+    /// the monotonic system, word by word: breathings, iota subscripts and length marks go, every
+    /// accent becomes the tonos and the diaeresis stays; a word of one syllable (diphthongs
+    /// counted as one vowel) loses its accent unless the accent tells it from another word
+    /// (ή, and πού, πώς with a circumflex); a second accent that an enclitic brings stays.
+    bool orthographic = false;
+};
+
+/// The text made monotonic as `options` say.
+QString ToMonotonic(QStringView text, const MonotonicOptions& options);
+
 /// A line with every character of the letter rows and row 0 replaced by its key: Greek Extended
 /// letters with their marks ("ἐ" gives "]ε", "Ῥ" "[Ρ"), the dialytika letters ϊ ϋ Ϊ Ϋ and the Greek
 /// question mark U+037E (";"). Everything else is kept, "ά" with tonos (U+03AC) included.

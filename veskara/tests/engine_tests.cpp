@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -85,6 +86,9 @@ private slots:
     void tool_data();
     void tool();
     void toolRoundTripOnNewTestament();
+    void orthographicMonotonic_data();
+    void orthographicMonotonic();
+    void orthographicMonotonicOnNewTestament();
 };
 
 void EngineTests::tableRows_data()
@@ -455,6 +459,120 @@ void EngineTests::toolRoundTripOnNewTestament()
     QCOMPARE(back.status, 0);
     // ";" is the question mark's key, so it comes back as the Greek question mark.
     QCOMPARE(back.out, QString(unicode).replace(u';', u'\u037E'));
+}
+
+void EngineTests::orthographicMonotonic_data()
+{
+    QTest::addColumn<QString>("polytonic");
+    QTest::addColumn<QString>("monotonic");
+    // Verses of the New Testament (Robinson-Pierpont), as the shared text holds them.
+    QTest::newRow("Matthew 3:17: enclitic accent stays, ᾧ loses its accent")
+        << u"Καὶ ἰδού, φωνὴ ἐκ τῶν οὐρανῶν, λέγουσα, Οὗτός ἐστιν ὁ υἱός μου ὁ ἀγαπητός, ἐν ᾧ "
+           u"εὐδόκησα."_s
+        << u"Και ιδού, φωνή εκ των ουρανών, λέγουσα, Ούτός εστιν ο υιός μου ο αγαπητός, εν ω "
+           u"ευδόκησα."_s;
+    QTest::newRow("Matthew 7:4: ἢ and πῶς keep their accent")
+        << u"Ἢ πῶς ἐρεῖς τῷ ἀδελφῷ σου, Ἄφες ἐκβάλω τὸ κάρφος ἀπὸ τοῦ ὀφθαλμοῦ σου· καὶ ἰδού, "
+           u"ἡ δοκὸς ἐν τῷ ὀφθαλμῷ σου;"_s
+        << u"Ή πώς ερείς τω αδελφώ σου, Άφες εκβάλω το κάρφος από του οφθαλμού σου· και ιδού, "
+           u"η δοκός εν τω οφθαλμώ σου;"_s;
+    QTest::newRow("Matthew 2:4: ποῦ keeps its accent, λαοῦ has two syllables")
+        << u"καὶ συναγαγὼν πάντας τοὺς ἀρχιερεῖς καὶ γραμματεῖς τοῦ λαοῦ, ἐπυνθάνετο παρ’ "
+           u"αὐτῶν ποῦ ὁ χριστὸς γεννᾶται."_s
+        << u"και συναγαγών πάντας τους αρχιερείς και γραμματείς του λαού, επυνθάνετο παρ’ "
+           u"αυτών πού ο χριστός γεννάται."_s;
+    QTest::newRow("Matthew 6:28: τί loses its accent, κοπιᾷ has three syllables")
+        << u"Καὶ περὶ ἐνδύματος τί μεριμνᾶτε; Καταμάθετε τὰ κρίνα τοῦ ἀγροῦ, πῶς αὐξάνει· οὐ "
+           u"κοπιᾷ, οὐδὲ νήθει·"_s
+        << u"Και περί ενδύματος τι μεριμνάτε; Καταμάθετε τα κρίνα του αγρού, πώς αυξάνει· ου "
+           u"κοπιά, ουδέ νήθει·"_s;
+    QTest::newRow("Matthew 21:18: the diaeresis stays")
+        << u"Πρωΐας δὲ ἐπανάγων εἰς τὴν πόλιν, ἐπείνασεν."_s
+        << u"Πρωΐας δε επανάγων εις την πόλιν, επείνασεν."_s;
+    QTest::newRow("Philippians 3:11: εἴ loses its accent, the enclitic πως has none")
+        << u"εἴ πως καταντήσω εἰς τὴν ἐξανάστασιν τῶν νεκρῶν."_s
+        << u"ει πως καταντήσω εις την εξανάστασιν των νεκρών."_s;
+    QTest::newRow("Matthew 5:42: iota subscripts go")
+        << u"Τῷ αἰτοῦντί σε δίδου· καὶ τὸν θέλοντα ἀπὸ σοῦ δανείσασθαι μὴ ἀποστραφῇς."_s
+        << u"Τω αιτούντί σε δίδου· και τον θέλοντα από σου δανείσασθαι μη αποστραφής."_s;
+
+    // The rules one by one.
+    QTest::newRow("every ή keeps its accent, the article has none")
+        << u"ἤ ἢ ἦ ᾗ ἥ Ἢ ἡ"_s << u"ή ή ή ή ή Ή η"_s;
+    QTest::newRow("πού and πώς keep only the circumflex of the question")
+        << u"ποῦ πού πῶς πως Ποῦ"_s << u"πού που πώς πως Πού"_s;
+    QTest::newRow("diphthongs make one syllable")
+        << u"καὶ εἶ οἷς υἱ αὐ εὖ ηὗ οὐ"_s << u"και ει οις υι αυ ευ ηυ ου"_s;
+    QTest::newRow("a diaeresis or an accent on the first vowel parts a pair")
+        << u"ἀΐ ἄι"_s << u"αΐ άι"_s;
+    QTest::newRow("a letter with iota subscript is one vowel") << u"πρᾴ ᾠ"_s << u"πρα ω"_s;
+    QTest::newRow("rough breathing on rho, capitals and length marks")
+        << u"Ῥῶ ῥῖ ᾱ̓́ Ὦ"_s << u"Ρω ρι α Ω"_s;
+    QTest::newRow("decomposed marks")
+        << u"και\u0300 λο\u0301γος ο\u0314\u0301"_s << u"και λόγος ο"_s;
+    QTest::newRow("Latin letters and their marks stay") << u"café ὁ"_s << u"café ο"_s;
+    QTest::newRow("numbers, punctuation, line breaks")
+        << u"10 τὸν\r\n«καλὸν»—"_s << u"10 τον\r\n«καλόν»—"_s;
+}
+
+void EngineTests::orthographicMonotonic()
+{
+    QFETCH(QString, polytonic);
+    QFETCH(QString, monotonic);
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    QCOMPARE(veskara::ToMonotonic(polytonic, options), monotonic);
+    const greektext::Outcome run =
+        greektext::RunOn({u"monotonic"_s, u"--orthographic"_s}, polytonic.toUtf8());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, monotonic);
+}
+
+void EngineTests::orthographicMonotonicOnNewTestament()
+{
+    const QString text = common::SharedText(u"polytonic_nt.txt"_s);
+    if (text.isEmpty())
+        QSKIP("the shared Greek texts are not beside this source tree");
+    // Off, the option changes nothing.
+    QCOMPARE(veskara::ToMonotonic(text, {}), veskara::ToMonotonic(text));
+
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    const QString monotonic = veskara::ToMonotonic(text, options);
+    // No polytonic letter is left, the letters are the same, and a word keeps at most the
+    // accents it had.
+    const auto bare = [](const QString& s) {
+        QString out;
+        for (const QChar c : s.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c;
+        }
+        return out;
+    };
+    for (const QChar c : monotonic)
+        QVERIFY2(c.unicode() < 0x1F00 || c.unicode() > 0x1FFF, qPrintable(QString(c)));
+    QCOMPARE(bare(monotonic), bare(text));
+    const QStringList before = text.split(u' ');
+    const QStringList after = monotonic.split(u' ');
+    QCOMPARE(after.size(), before.size());
+    const QRegularExpression oneSyllable(
+        u"^[^αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ]*"
+        u"(αι|ει|οι|υι|αυ|ευ|ηυ|ου|αί|εί|οί|υί|αύ|εύ|ηύ|ού|Αι|Ει|Οι|Αυ|Ευ|Ου|Αί|Εί|Οί|Αύ|Εύ|Ού|"
+        u"[αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏ])[^αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ]*$"_s);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const QString& word = after[i];
+        if (!oneSyllable.match(word).hasMatch())
+            continue;
+        const bool accented = word.contains(QRegularExpression(u"[άέήίόύώΆΈΉΊΌΎΏ]"_s));
+        if (!accented)
+            continue;
+        ++kept;
+        const QString letters = bare(word).toLower().remove(QRegularExpression(u"[^α-ω]"_s));
+        QVERIFY2(letters == u"η"_s || letters == u"που"_s || letters == u"πως"_s,
+                 qPrintable(before[i] + u" -> "_s + word));
+    }
+    QVERIFY(kept > 0);
 }
 
 QTEST_GUILESS_MAIN(EngineTests)
