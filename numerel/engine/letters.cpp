@@ -13,9 +13,9 @@ constexpr char16_t Sigma = u'Σ';
 constexpr char16_t Tau = u'Τ';
 
 // One lookup per UTF-16 unit does the whole per-character part of the normalisation: the marks
-// taken off a Greek letter, the simple upper-case mapping, then the removal of the tonos (already
-// gone with the marks, kept for the table's sake). Surrogates map to themselves; pairs are
-// handled apart.
+// taken off a Greek letter, then the simple upper-case mapping. Taking off the marks already
+// turns the accented capitals of AccentedLetters into their letters; the last step stays so that
+// the table alone says what it replaces. Surrogates map to themselves; pairs are handled apart.
 const char16_t* NormalisationTable()
 {
     static const std::unique_ptr<char16_t[]> table = [] {
