@@ -489,8 +489,10 @@ void WindowTests::sizeListAddsPair()
     QVERIFY(calls().isEmpty());
 
     QTest::keyClick(box(), Qt::Key_End);
-    const QString opening = size == u"3"_s ? u"[size=3]"_s : u"<font size=\"%1\">"_s.arg(size);
-    QCOMPARE(pageBody().first(), u"x"_s + opening + u"</font><br>"_s);
+    // Size 3 is no tag: its pair stays as the text it is, the closing one included.
+    const QString pair =
+        size == u"3"_s ? u"[size=3][/size]"_s : u"<font size=\"%1\"></font>"_s.arg(size);
+    QCOMPARE(pageBody().first(), u"x"_s + pair + u"<br>"_s);
 }
 
 void WindowTests::colourListShowsSwatch_data()

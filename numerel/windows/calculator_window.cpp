@@ -336,7 +336,7 @@ void CalculatorWindow::searchDone()
         // result(), not takeResult(): taking resets the future, which the job may still
         // report as finished a second time while it winds down.
         const SearchResults results = m_search.future().result();
-        m_occurrenceBox->setText(QString::number(qsizetype(results.finds.size())));
+        m_occurrenceBox->setText(QString::number(results.count));
         m_resultsBox->setPlainText(common::EngineToBox(results.text));
     }
     setBusy(false);

@@ -68,7 +68,7 @@ void EditingTests::samplePassageSurvivesEditingAndConverting()
     const QStringList sample = veskara::LoadSamplePassage();
     QCOMPARE(sample.size(), 2);
     const QString box = veskara::MarkupForBox(sample);
-    QVERIFY(box.startsWith(u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s));
+    QVERIFY(box.startsWith(u"10 ο]υ πιστε/υεις [/οτι ]εγ\\ω"_s));
     QCOMPARE(box.count(u'\n'), 1);
     const QStringList again = veskara::ConvertEditorText(common::BoxToEngine(box));
     QCOMPARE(again, (QStringList {sample[0], u'\n' + sample[1]}));
@@ -137,7 +137,7 @@ void EditingTests::appendToAnUnreadablePageLeavesItAlone()
 
 void EditingTests::translationConvertsEveryLine()
 {
-    QCOMPARE(veskara::TranslateToMarkup(u"ἐν\r\nὐ"_s), u"]εν\r\n)υ\r"_s);
+    QCOMPARE(veskara::TranslateToMarkup(u"ἐν\r\nὐ"_s), u"]εν\r\n]υ\r"_s);
     QCOMPARE(veskara::TranslateToMarkup(u"ᾏ;\r"_s), u"[-_Α;\r"_s);
 }
 

@@ -172,7 +172,7 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     // Each paragraph on a line of its own, as markup.
     const QStringList lines = editor()->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith(u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s));
+    QVERIFY(lines[0].startsWith(u"10 ο]υ πιστε/υεις [/οτι ]εγ\\ω"_s));
     QVERIFY(lines[1].startsWith(u"20 ]εν ]εκε/ιν_η τ-_η"_s));
     QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 2"_s);
     QVERIFY(QApplication::clipboard()->text().isEmpty());
@@ -500,7 +500,7 @@ void WindowTests::clipboardConversions_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("box");
     QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s;
-    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n)υ ]-_Α;\n"_s;
+    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n]υ ]-_Α;\n"_s;
 }
 
 void WindowTests::clipboardConversions()
