@@ -4,6 +4,7 @@
 
 #include "common/core/app_folder.h"
 #include "common/core/maker.h"
+#include "common/core/version.h"
 #include "common/widgets/shell.h"
 
 #include <QFileInfo>
@@ -60,6 +61,8 @@ Form3::Form3(Shell& shell, const QStringList& pictureFolders, QWidget* parent)
     auto* inner = new QVBoxLayout(Frame3);
     inner->addWidget(Picture3, 1, Qt::AlignHCenter);
     inner->addWidget(Label1);
+    inner->addWidget(new QLabel(QStringLiteral("Έκδοση ") + SuiteVersion(), Frame3), 0,
+                     Qt::AlignHCenter);
     inner->addWidget(Command1, 0, Qt::AlignHCenter);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(Frame3);
