@@ -7,31 +7,35 @@
 get_property(greeksuite_programs GLOBAL PROPERTY GREEKSUITE_PROGRAMS)
 set(greeksuite_packages ${greeksuite_programs} greektext)
 
-# What a package says of itself, on top of what dpkg-shlibdeps finds in its executable.
+# What a package says of itself (the description's lines as Debian shows them, at most 80
+# columns), and what it needs on top of what dpkg-shlibdeps finds in its executable.
 set(greeksuite_summary_veskara "polytonic Greek editor with a live HTML preview")
 set(greeksuite_about_veskara
-    "Type Greek with the signs of breathing, accent and iota subscript before the vowel and see"
-    "the polytonic text in an HTML page as you type; turn a page back into the markup, and"
-    "polytonic text into monotonic Greek.")
+    "Type Greek with the signs of breathing, accent and iota subscript before"
+    "the vowel and see the polytonic text in an HTML page as you type; turn a"
+    "page back into the markup, and polytonic text into monotonic Greek.")
 set(greeksuite_summary_numerel "Greek alphabetic numeral calculator")
 set(greeksuite_about_numerel
-    "The value of Greek words and phrases in the Greek alphabetic numeral system, and a search of"
-    "a text for the runs of words of a given value.")
+    "The value of Greek words and phrases in the Greek alphabetic numeral"
+    "system, and a search of a text for the runs of words of a given value.")
 set(greeksuite_summary_marlet "forum post previewer")
 set(greeksuite_about_marlet
-    "Write a forum post with bracket tags ([b], [quote], [color=red], [size=4]) and see it"
-    "rendered as an HTML page as you type.")
+    "Write a forum post with bracket tags ([b], [quote], [color=red],"
+    "[size=4]) and see it rendered as an HTML page as you type.")
 set(greeksuite_summary_greeklish "Greeklish to Greek letters and back")
 set(greeksuite_about_greeklish
-    "Converts Greek written with Latin letters into Greek letters, and Greek into Greeklish.")
+    "Converts Greek written with Latin letters into Greek letters, and Greek"
+    "into Greeklish.")
 set(greeksuite_summary_trellan "folder media player that resumes where it stopped")
 set(greeksuite_about_trellan
-    "Plays every media file of a folder one after another, in order or shuffled, and resumes at"
-    "the same file and second; a preview mode, ID3v1 tags and an icon in the notification area.")
+    "Plays every media file of a folder one after another, in order or"
+    "shuffled, and resumes at the same file and second; a preview mode, ID3v1"
+    "tags and an icon in the notification area.")
 set(greeksuite_summary_greektext "Greek text conversions on the command line")
 set(greeksuite_about_greektext
-    "Greeklish, the Greek alphabetic numerals, polytonic markup and forum post tags converted on"
-    "standard input, for scripts and batch work: the engines of the Greek writing suite.")
+    "Greeklish, the Greek alphabetic numerals, polytonic markup and forum"
+    "post tags converted on standard input, for scripts and batch work: the"
+    "engines of the Greek writing suite.")
 
 # The page previews fall back on these fonts for the polytonic letters (common/browser).
 set(greeksuite_fonts "fonts-gfs-didot, fonts-dejavu-core")
@@ -73,7 +77,7 @@ add_custom_target(greeksuite_changelog ALL DEPENDS "${greeksuite_changelog}.gz")
 foreach(package IN LISTS greeksuite_packages)
     string(TOUPPER "${package}" upper)
     set(CPACK_DEBIAN_${upper}_PACKAGE_NAME "${package}")
-    string(JOIN " " about ${greeksuite_about_${package}})
+    string(JOIN "\n" about ${greeksuite_about_${package}})
     set(CPACK_DEBIAN_${upper}_DESCRIPTION "${greeksuite_summary_${package}}\n${about}")
     if(greeksuite_depends_${package})
         set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${greeksuite_depends_${package}}")
