@@ -112,7 +112,7 @@ void Search(benchmark::State& state, const QString& text)
     size_t finds = 0;
     for (auto _ : state) {
         const auto results = numerel::NumberSearch(text, number, numerel::StigmaMode::Off);
-        finds = results->finds.size();
+        finds = size_t(results->count);
         benchmark::DoNotOptimize(results);
     }
     bench::CountBytes(state, text);
@@ -132,6 +132,33 @@ void SearchReference(benchmark::State& state, const QString& text)
     }
     bench::CountBytes(state, text);
     state.counters["finds"] = double(finds);
+}
+
+// The worst case of the search: a long stretch that counts nothing before the one letter, so
+// that every start in it is a find whose run reaches that letter. 10 KB of blank lines and
+// 100 KB of Latin words.
+const QString& BlankLines()
+{
+    static const QString text = QStringLiteral("\r\n").repeated(5 * 1024) + QStringLiteral("α");
+    return text;
+}
+
+const QString& LatinWords()
+{
+    static const QString text =
+        bench::Grow(QStringLiteral("lorem ipsum dolor sit amet consectetur adipiscing elit "),
+                    100 * 1024) +
+        QStringLiteral("α");
+    return text;
+}
+
+void NumberSearch_worst_blank_lines(benchmark::State& s)
+{
+    Search(s, BlankLines());
+}
+void NumberSearch_worst_Latin_words(benchmark::State& s)
+{
+    Search(s, LatinWords());
 }
 
 void WordSum_NT(benchmark::State& s)
@@ -191,5 +218,7 @@ BENCHMARK(NumberSearch_10MB_reference)
     ->Arg(1310)
     ->Arg(30000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(NumberSearch_worst_blank_lines)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(NumberSearch_worst_Latin_words)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

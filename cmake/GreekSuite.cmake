@@ -12,6 +12,15 @@ function(greeksuite_add_library name)
     target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
 endfunction()
 
+# A library of windows: static, on Qt Widgets, with the same warnings as the logic libraries.
+function(greeksuite_add_window_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
 # A QtTest executable registered with CTest; GUI tests run on the offscreen platform.
 function(greeksuite_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})

@@ -115,7 +115,8 @@ Command EachLineCommand(const QString& name, const QString& summary,
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
-    for (auto group : {GreeklishCommands, NumerelCommands, VeskaraCommands, MarletCommands}) {
+    for (auto group :
+         {GreeklishCommands, NumerelCommands, VeskaraCommands, MarletCommands, PlayerCommands}) {
         for (Command& command : group())
             all.push_back(std::move(command));
     }

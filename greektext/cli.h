@@ -24,6 +24,8 @@ public:
         : m_readInput(std::move(readInput))
     { }
 
+    /// The input's bytes as they come, for commands that read binary files.
+    QByteArray inputBytes() { return m_readInput(); }
     /// The input as text, or nothing (with the message written) when it is not valid UTF-8.
     std::optional<QString> inputText();
     /// The input with every line break (LF, CR LF or CR) written as CR LF.
@@ -75,6 +77,7 @@ std::vector<Command> GreeklishCommands();
 std::vector<Command> NumerelCommands();
 std::vector<Command> VeskaraCommands();
 std::vector<Command> MarletCommands();
+std::vector<Command> PlayerCommands();
 
 /// Every command, in the order of the help.
 std::vector<Command> AllCommands();

@@ -7,18 +7,20 @@
 namespace greektext {
 namespace {
 
-// Tags never span lines, so each line is converted on its own; the line breaks stay as they are.
+// Tags never span lines, but a font fragment opened on one line may be closed on a later one;
+// the line breaks stay as they are.
 QString EachLineToHtml(QStringView text)
 {
+    marlet::TagConverter converter;
     QString out;
     out.reserve(text.size() + text.size() / 2);
     qsizetype start = 0;
     for (qsizetype end = text.indexOf(u"\r\n"); end >= 0; end = text.indexOf(u"\r\n", start)) {
-        out += marlet::TagsToHtml(text.mid(start, end - start));
+        out += converter.convertLine(text.mid(start, end - start));
         out += u"\r\n";
         start = end + 2;
     }
-    out += marlet::TagsToHtml(text.mid(start));
+    out += converter.convertLine(text.mid(start));
     return out;
 }
 

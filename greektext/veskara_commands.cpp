@@ -31,15 +31,21 @@ std::vector<Command> VeskaraCommands()
         EachLineCommand(QStringLiteral("unicode-to-markup"),
                         QStringLiteral("polytonic Unicode letters to markup, line by line"),
                         veskara::ToMarkup),
-        {QStringLiteral("monotonic"), QString(),
-         QStringLiteral("polytonic Unicode letters to monotonic ones"),
+        {QStringLiteral("monotonic"), QStringLiteral("[--orthographic]"),
+         QStringLiteral("polytonic Unicode letters to monotonic ones; --orthographic: by the "
+                        "monotonic system's rules"),
          [](const QStringList& arguments, Context& context) {
-             if (!arguments.isEmpty())
+             const QString orthographic = QStringLiteral("--orthographic");
+             QStringList positional;
+             const auto flags = TakeFlags(arguments, {orthographic}, &positional);
+             if (!flags || !positional.isEmpty())
                  return int(Usage);
              const auto text = context.inputText();
              if (!text)
                  return int(Failure);
-             context.write(veskara::ToMonotonic(*text));
+             veskara::MonotonicOptions options;
+             options.orthographic = flags->contains(orthographic);
+             context.write(veskara::ToMonotonic(*text, options));
              return int(Ok);
          }},
     };

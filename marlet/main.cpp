@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 #include "common/core/app_folder.h"
-#include "common/page/page_operations.h"
 #include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/page_operations.h"
+#include "common/widgets/program_services.h"
 #include "common/widgets/shell.h"
-#include "marlet/windows/form1.h"
+#include "marlet/windows/previewer_window.h"
 
 #include <QApplication>
 
@@ -14,13 +15,14 @@ int main(int argc, char* argv[])
 {
     common::PrepareBrowserEngine();
     QApplication app(argc, argv);
-    common::NameApplication(QStringLiteral("marlet"));
+    common::StartProgram(app, QStringLiteral("marlet"));
 
+    // The composition root: the real dialogs, shell and browser.
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;
-    marlet::Form1 window(dialogs, shell, common::AppFolder());
+    marlet::PreviewerWindow window({dialogs, shell, common::AppFolder(), common::MakeBrowserView});
     dialogs.setParent(&window);
-    // closing the window -> the end of the program
+    // main window closing -> the whole program ends
     common::EndProgramWhenClosed(window);
     window.show();
     return QApplication::exec();

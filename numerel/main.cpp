@@ -2,19 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/program_services.h"
 #include "common/widgets/shell.h"
-#include "numerel/windows/form1.h"
+#include "numerel/windows/calculator_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    common::NameApplication(QStringLiteral("numerel"));
+    common::StartProgram(app, QStringLiteral("numerel"));
 
+    // The composition root: the real dialogs and shell; the calculator reads the files the user
+    // chooses and shows no page.
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;
-    numerel::Form1 window(dialogs, shell);
+    numerel::CalculatorWindow window({dialogs, shell, QString(), {}});
     dialogs.setParent(&window);
     window.show();
     return QApplication::exec();

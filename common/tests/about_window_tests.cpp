@@ -58,9 +58,9 @@ void AboutWindowTests::pictureFile()
         file.write(content);
     }
     common::RecordingShell shell;
-    auto* form = new common::Form3(shell, {dir.path()});
+    auto* form = new common::AboutWindow(shell, {dir.path()});
     QCOMPARE(form->showsPictureFile(), showsFile);
-    auto* picture = form->findChild<QLabel*>(u"Picture3"_s);
+    auto* picture = form->findChild<QLabel*>(u"picture"_s);
     QVERIFY(picture);
     const QSize expected = showsFile ? QSize(40, 30) : QSize(116, 97);
     QCOMPARE(picture->pixmap().size(), expected);
@@ -83,7 +83,7 @@ void AboutWindowTests::animatedPictureAnimates()
     file.write(gif);
     file.close();
     common::RecordingShell shell;
-    common::Form3 form(shell, {dir.path()});
+    common::AboutWindow form(shell, {dir.path()});
     QVERIFY(form.showsPictureFile());
     QVERIFY(form.animated());
 }
@@ -91,25 +91,25 @@ void AboutWindowTests::animatedPictureAnimates()
 void AboutWindowTests::linkBlinksFromBlue()
 {
     common::RecordingShell shell;
-    common::Form3 form(shell, {});
-    QCOMPARE(form.linkColor(), common::Form3::Blue);
-    auto* timer = form.findChild<QTimer*>(u"Timer1"_s);
+    common::AboutWindow form(shell, {});
+    QCOMPARE(form.linkColor(), common::AboutWindow::Blue);
+    auto* timer = form.findChild<QTimer*>(u"blinkTimer"_s);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 600);
     QVERIFY(timer->isActive());
     QSignalSpy ticks(timer, &QTimer::timeout);
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(form.linkColor(), common::Form3::Magenta);
+    QCOMPARE(form.linkColor(), common::AboutWindow::Magenta);
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(form.linkColor(), common::Form3::Blue);
+    QCOMPARE(form.linkColor(), common::AboutWindow::Blue);
 }
 
 void AboutWindowTests::linkOpensMakersAddressThroughTheShell()
 {
     common::RecordingShell shell;
-    common::Form3 form(shell, {});
+    common::AboutWindow form(shell, {});
     form.show();
-    auto* link = form.findChild<QLabel*>(u"Label1"_s);
+    auto* link = form.findChild<QLabel*>(u"makerLink"_s);
     QVERIFY(link);
     QCOMPARE(link->text(), QString::fromUtf16(common::MakerAddress));
     QVERIFY(link->font().bold() && link->font().underline());
@@ -121,23 +121,23 @@ void AboutWindowTests::linkOpensMakersAddressThroughTheShell()
 void AboutWindowTests::okClosesAndReopeningLoadsAfresh()
 {
     common::RecordingShell shell;
-    QPointer<common::Form3> slot;
+    QPointer<common::AboutWindow> slot;
     QWidget owner;
-    common::Form3* first = common::Form3::Open(slot, shell, {}, &owner);
-    QCOMPARE(common::Form3::Open(slot, shell, {}, &owner), first); // open: shown again
-    auto* ok = first->findChild<QPushButton*>(u"Command1"_s);
+    common::AboutWindow* first = common::AboutWindow::Open(slot, shell, {}, &owner);
+    QCOMPARE(common::AboutWindow::Open(slot, shell, {}, &owner), first); // open: shown again
+    auto* ok = first->findChild<QPushButton*>(u"okButton"_s);
     QCOMPARE(ok->text(), u"Εντάξει - O.K."_s);
     QTimer::singleShot(0, ok, &QPushButton::click);
     QTRY_VERIFY(slot.isNull()); // deleted on close
-    common::Form3* second = common::Form3::Open(slot, shell, {}, &owner);
+    common::AboutWindow* second = common::AboutWindow::Open(slot, shell, {}, &owner);
     QVERIFY(second);
-    QCOMPARE(second->linkColor(), common::Form3::Blue);
+    QCOMPARE(second->linkColor(), common::AboutWindow::Blue);
 }
 
 void AboutWindowTests::showsTheSuiteVersion()
 {
     common::RecordingShell shell;
-    common::Form3 form(shell, {});
+    common::AboutWindow form(shell, {});
     QStringList texts;
     for (const QLabel* label : form.findChildren<QLabel*>())
         texts.append(label->text());

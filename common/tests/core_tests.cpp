@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/app_folder.h"
+#include "common/core/greek_letters.h"
 #include "common/core/line_breaks.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,10 @@ private slots:
     void appFolderFallsBackToDataFolder();
     void installedLayout_data();
     void installedLayout();
+    void simpleUpperCase_data();
+    void simpleUpperCase();
+    void greekBaseLetter_data();
+    void greekBaseLetter();
 };
 
 void CoreTests::windows1253MatchesTheSystemCodec()
@@ -252,6 +258,68 @@ void CoreTests::installedLayout()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QCOMPARE(common::IsInstalledLayout(dir.filePath(executable)), installed);
+}
+
+void CoreTests::simpleUpperCase_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char32_t>("character");
+    QTest::addColumn<char32_t>("upper");
+    for (const QString& locale : {u"C"_s, u"tr_TR"_s, u"el_GR"_s}) {
+        const auto row = [&](const char* name, char32_t c, char32_t upper) {
+            QTest::addRow("%s, %s", name, qPrintable(locale)) << locale << c << upper;
+        };
+        row("final sigma", U'ς', U'Σ');
+        row("tonos", U'ά', U'Ά');
+        row("iota subscript keeps one character", U'ῃ', U'ῌ');
+        row("breathing and iota subscript", U'ᾅ', U'ᾍ');
+        row("diaeresis and tonos has no capital", U'ΐ', U'ΐ');
+        row("dotted i is no Turkish capital", U'i', U'I');
+        row("sharp s has no single capital", U'ß', U'ß');
+        row("capital stays", U'Ω', U'Ω');
+    }
+}
+
+void CoreTests::simpleUpperCase()
+{
+    QFETCH(QString, locale);
+    QFETCH(char32_t, character);
+    QFETCH(char32_t, upper);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const char32_t got = common::SimpleUpperCase(character);
+    QLocale::setDefault(saved);
+    QCOMPARE(got, upper);
+}
+
+void CoreTests::greekBaseLetter_data()
+{
+    QTest::addColumn<char16_t>("character");
+    QTest::addColumn<char16_t>("base");
+    QTest::newRow("breathing, accent, iota subscript") << u'ᾅ' << u'α';
+    QTest::newRow("capital with prosgegrammeni") << u'ᾯ' << u'Ω';
+    QTest::newRow("smooth breathing on capital") << u'Ἰ' << u'Ι';
+    QTest::newRow("circumflex") << u'ῦ' << u'υ';
+    QTest::newRow("tonos") << u'ό' << u'ο';
+    QTest::newRow("oxia twin of tonos") << char16_t(0x1F71) << u'α';
+    QTest::newRow("diaeresis") << u'ϊ' << u'ι';
+    QTest::newRow("diaeresis and tonos") << u'ΐ' << u'ι';
+    QTest::newRow("diaeresis and varia") << u'ῒ' << u'ι';
+    QTest::newRow("rough breathing on capital rho") << u'Ῥ' << u'Ρ';
+    QTest::newRow("length mark") << u'ᾱ' << u'α';
+    QTest::newRow("plain letter") << u'λ' << u'λ';
+    QTest::newRow("final sigma") << u'ς' << u'ς';
+    QTest::newRow("beta symbol is no beta with a mark") << u'ϐ' << u'ϐ';
+    QTest::newRow("spacing dialytika and oxia") << u'΅' << u'΅';
+    QTest::newRow("Greek question mark") << char16_t(0x037E) << char16_t(0x037E);
+    QTest::newRow("Latin letter with accent") << u'é' << u'é';
+}
+
+void CoreTests::greekBaseLetter()
+{
+    QFETCH(char16_t, character);
+    QFETCH(char16_t, base);
+    QCOMPARE(common::GreekBaseLetter(character), base);
 }
 
 QTEST_GUILESS_MAIN(CoreTests)

@@ -3,8 +3,8 @@
 #include "common/browser/page_view.h"
 #include "common/core/app_folder.h"
 #include "common/core/text_files.h"
-#include "common/page/page_operations.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/widgets/page_operations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,9 +78,9 @@ struct Window
     explicit Window(Kind kind)
     {
         common::PageControls controls;
-        controls.WebBrowser1 = &log;
-        controls.Text1 = &text1;
-        controls.counter = &counter;
+        controls.preview = &log;
+        controls.pagePathBox = &text1;
+        controls.paragraphCounter = &counter;
         controls.editBox = &editBox;
         controls.clipboardBox = kind == Kind::Previewer ? &clipboardBox : nullptr;
         ops = std::make_unique<common::PageOperations>(FakeProgram(kind, log), controls, dialogs,
@@ -197,7 +197,7 @@ void PageOperationsTests::pageRelease()
     const QString path = w.open(dir.path());
     w.dialogs.answers.enqueue(answer);
 
-    w.ops->Command1_Click(1);
+    w.ops->PageRelease();
 
     QCOMPARE(w.dialogs.shown.size(), 1);
     const common::ShownDialog& asked = w.dialogs.shown.first();
@@ -286,7 +286,7 @@ void PageOperationsTests::openPageInBrowser()
         QVERIFY(QFile::remove(path));
     w.shell.accept = shellAccepts;
 
-    w.ops->Command1_Click(0);
+    w.ops->OpenPageInBrowser();
 
     if (shellAsked) {
         QCOMPARE(w.shell.opened.size(), 1);

@@ -5,6 +5,7 @@
 #include "common/core/app_folder.h"
 #include "common/core/maker.h"
 #include "common/core/version.h"
+#include "common/widgets/secondary_window.h"
 #include "common/widgets/shell.h"
 
 #include <QFileInfo>
@@ -20,8 +21,8 @@
 
 namespace common {
 
-const QColor Form3::Blue(0x00, 0x00, 0xFF);
-const QColor Form3::Magenta(0xFF, 0x00, 0xFF);
+const QColor AboutWindow::Blue(0x00, 0x00, 0xFF);
+const QColor AboutWindow::Magenta(0xFF, 0x00, 0xFF);
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -30,66 +31,66 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-Form3::Form3(Shell& shell, const QStringList& pictureFolders, QWidget* parent)
+AboutWindow::AboutWindow(Shell& shell, const QStringList& pictureFolders, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_shell(shell)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QString());
 
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Picture3 = new QLabel(Frame3);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setAlignment(Qt::AlignCenter);
-    Label1 = new ClickableLabel(QString::fromUtf16(MakerAddress), Frame3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setCursor(Qt::PointingHandCursor);
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_picture = new QLabel(m_frame);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_makerLink = new ClickableLabel(QString::fromUtf16(MakerAddress), m_frame);
+    m_makerLink->setObjectName(QStringLiteral("makerLink"));
+    m_makerLink->setCursor(Qt::PointingHandCursor);
     QFont font(QStringLiteral("Tahoma"));
     font.setBold(true);
     font.setUnderline(true);
-    Label1->setFont(font);
-    Label1->setAlignment(Qt::AlignCenter);
-    Command1 = new QPushButton(QStringLiteral("Εντάξει - O.K."), Frame3);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(600);
+    m_makerLink->setFont(font);
+    m_makerLink->setAlignment(Qt::AlignCenter);
+    m_okButton = new QPushButton(QStringLiteral("Εντάξει - O.K."), m_frame);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
+    m_blinkTimer->setInterval(600);
 
-    auto* inner = new QVBoxLayout(Frame3);
-    inner->addWidget(Picture3, 1, Qt::AlignHCenter);
-    inner->addWidget(Label1);
-    inner->addWidget(new QLabel(QStringLiteral("Έκδοση ") + SuiteVersion(), Frame3), 0,
+    auto* inner = new QVBoxLayout(m_frame);
+    inner->addWidget(m_picture, 1, Qt::AlignHCenter);
+    inner->addWidget(m_makerLink);
+    inner->addWidget(new QLabel(QStringLiteral("Έκδοση ") + SuiteVersion(), m_frame), 0,
                      Qt::AlignHCenter);
-    inner->addWidget(Command1, 0, Qt::AlignHCenter);
+    inner->addWidget(m_okButton, 0, Qt::AlignHCenter);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Frame3);
+    outer->addWidget(m_frame);
 
-    // Timer1 -> link colour; Label1 -> makers' address; Command1 -> close
-    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
-    connect(Label1, &ClickableLabel::clicked, this, &Form3::Label1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    // m_blinkTimer -> link colour; m_makerLink -> makers' address; m_okButton -> close
+    connect(m_blinkTimer, &QTimer::timeout, this, &AboutWindow::blinkLink);
+    connect(m_makerLink, &ClickableLabel::clicked, this, &AboutWindow::openMakerAddress);
+    connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::close);
 
     setLinkColor(Blue);
-    Form_Load(pictureFolders);
-    Timer1->start();
+    loadPicture(pictureFolders);
+    m_blinkTimer->start();
 }
 
-QColor Form3::linkColor() const
+QColor AboutWindow::linkColor() const
 {
-    return Label1->palette().color(QPalette::WindowText);
+    return m_makerLink->palette().color(QPalette::WindowText);
 }
 
-void Form3::setLinkColor(const QColor& color)
+void AboutWindow::setLinkColor(const QColor& color)
 {
-    QPalette palette = Label1->palette();
+    QPalette palette = m_makerLink->palette();
     palette.setColor(QPalette::WindowText, color);
-    Label1->setPalette(palette);
+    m_makerLink->setPalette(palette);
 }
 
-QPixmap Form3::StoredPicture()
+QPixmap AboutWindow::StoredPicture()
 {
     QPixmap pixmap(116, 97);
     QPainter p(&pixmap);
@@ -114,9 +115,9 @@ QPixmap Form3::StoredPicture()
     return pixmap;
 }
 
-void Form3::Form_Load(const QStringList& pictureFolders)
+void AboutWindow::loadPicture(const QStringList& pictureFolders)
 {
-    Picture3->setPixmap(StoredPicture());
+    m_picture->setPixmap(StoredPicture());
     for (const QString& folder : pictureFolders) {
         const QString path = JoinPath(folder, QStringLiteral("program"));
         if (!QFileInfo(path).isFile())
@@ -128,7 +129,7 @@ void Form3::Form_Load(const QStringList& pictureFolders)
             auto* movie = new QMovie(path, QByteArray(), this);
             if (movie->isValid()) {
                 m_movie = movie;
-                Picture3->setMovie(movie);
+                m_picture->setMovie(movie);
                 movie->start();
                 m_showsFile = true;
                 break;
@@ -137,37 +138,28 @@ void Form3::Form_Load(const QStringList& pictureFolders)
         }
         const QImage image = reader.read();
         if (!image.isNull()) {
-            Picture3->setPixmap(QPixmap::fromImage(image));
+            m_picture->setPixmap(QPixmap::fromImage(image));
             m_showsFile = true;
         }
         break;
     }
 }
 
-void Form3::Timer1_Timer()
+void AboutWindow::blinkLink()
 {
     setLinkColor(linkColor() == Blue ? Magenta : Blue);
 }
 
-void Form3::Label1_Click()
+void AboutWindow::openMakerAddress()
 {
     m_shell.open(QUrl(QString::fromUtf16(MakerAddress)));
 }
 
-void Form3::Command1_Click()
+AboutWindow* AboutWindow::Open(QPointer<AboutWindow>& slot, Shell& shell,
+                               const QStringList& pictureFolders, QWidget* parent)
 {
-    close();
-}
-
-Form3* Form3::Open(QPointer<Form3>& slot, Shell& shell, const QStringList& pictureFolders,
-                   QWidget* parent)
-{
-    if (!slot)
-        slot = new Form3(shell, pictureFolders, parent);
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
-    return slot;
+    return ShowSecondaryWindow(slot,
+                               [&] { return new AboutWindow(shell, pictureFolders, parent); });
 }
 
 QStringList AboutPictureFolders()

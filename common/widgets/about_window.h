@@ -31,12 +31,12 @@ protected:
 
 /// The about window every program shows: a picture, a blinking link to the makers' address and
 /// an OK button. It deletes itself when closed, so each opening loads it afresh.
-class Form3 : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 public:
     /// `pictureFolders`: where to look, in order, for the picture file "program".
-    Form3(Shell& shell, const QStringList& pictureFolders, QWidget* parent = nullptr);
+    AboutWindow(Shell& shell, const QStringList& pictureFolders, QWidget* parent = nullptr);
 
     /// Whether the picture file is shown (false: the stored picture).
     bool showsPictureFile() const { return m_showsFile; }
@@ -51,22 +51,21 @@ public:
     static QPixmap StoredPicture();
 
     /// Shows the about window without blocking `parent`, creating it first when it is not open.
-    static Form3* Open(QPointer<Form3>& slot, Shell& shell, const QStringList& pictureFolders,
-                       QWidget* parent);
+    static AboutWindow* Open(QPointer<AboutWindow>& slot, Shell& shell,
+                             const QStringList& pictureFolders, QWidget* parent);
 
 private:
-    void Form_Load(const QStringList& pictureFolders);
-    void Timer1_Timer();
-    void Label1_Click();
-    void Command1_Click();
+    void loadPicture(const QStringList& pictureFolders);
+    void blinkLink();
+    void openMakerAddress();
     void setLinkColor(const QColor& color);
 
     Shell& m_shell;
-    QGroupBox* Frame3;
-    QTimer* Timer1;
-    QPushButton* Command1;
-    QLabel* Picture3;
-    ClickableLabel* Label1;
+    QGroupBox* m_frame;
+    QTimer* m_blinkTimer;
+    QPushButton* m_okButton;
+    QLabel* m_picture;
+    ClickableLabel* m_makerLink;
     QMovie* m_movie = nullptr;
     bool m_showsFile = false;
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/widgets/application.h"
 
+#include "common/widgets/greek_standard_texts.h"
+
 #include <QGuiApplication>
 
 namespace common {
@@ -11,6 +13,12 @@ void NameApplication(const QString& program)
     QGuiApplication::setApplicationName(program);
     QGuiApplication::setOrganizationName(QStringLiteral("greek-writing-suite"));
     QGuiApplication::setDesktopFileName(program);
+}
+
+void StartProgram(QCoreApplication& app, const QString& program)
+{
+    NameApplication(program);
+    InstallGreekStandardTexts(app);
 }
 
 } // namespace common

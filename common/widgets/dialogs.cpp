@@ -8,10 +8,11 @@
 
 namespace common {
 
-Answer WidgetDialogs::message(const QString& text, const QString& caption, Buttons buttons,
-                              Icon icon)
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            Buttons buttons, Icon icon, QWidget* parent)
 {
-    QMessageBox box(m_parent);
+    auto made = std::make_unique<QMessageBox>(parent);
+    QMessageBox& box = *made;
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -52,9 +53,17 @@ Answer WidgetDialogs::message(const QString& text, const QString& caption, Butto
     }
     box.setStandardButtons(standard);
     box.setEscapeButton(escape);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    switch (clicked ? box.standardButton(clicked) : escape) {
+    return made;
+}
+
+Answer WidgetDialogs::message(const QString& text, const QString& caption, Buttons buttons,
+                              Icon icon)
+{
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, buttons, icon, m_parent);
+    box->exec();
+    const QMessageBox::StandardButton escape = box->standardButton(box->escapeButton());
+    QAbstractButton* clicked = box->clickedButton();
+    switch (clicked ? box->standardButton(clicked) : escape) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Yes:

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace common {
@@ -32,6 +35,11 @@ public:
     /// the chosen path, or the empty string when the user cancels.
     virtual QString openFile(const QString& caption, const QString& filter) = 0;
 };
+
+/// The message box WidgetDialogs::message shows, made but not yet shown; its escape button is
+/// the answer of a box closed without a choice.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            Buttons buttons, Icon icon, QWidget* parent);
 
 /// The real dialogs, modal over `parent`.
 class WidgetDialogs : public Dialogs

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greeklish/engine/transliteration.h"
 
+#include "common/core/greek_letters.h"
+
 #include <array>
 
 namespace greeklish {
@@ -36,7 +38,7 @@ bool UnchangedByUpperCase(char16_t n)
 {
     if (n < 0x80)
         return !(n >= u'a' && n <= u'z');
-    return QChar::toUpper(char32_t(n)) == n;
+    return common::SimpleUpperCase(char32_t(n)) == n;
 }
 
 // Greeklish of U+0386..U+03CE; empty where the character stays as it is.
@@ -124,7 +126,8 @@ QString ToGreeklish(QStringView text)
     QString out;
     out.reserve(text.size() + text.size() / 8);
     for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+        // A letter with marks is written as its letter: ἐ as e, ᾧ as w, ϊ as i.
+        const char16_t c = common::GreekBaseLetter(ch.unicode());
         const char16_t* latin = nullptr;
         if (c >= 0x0386 && c <= 0x03CE)
             latin = Greeklish.text[c - 0x0386];

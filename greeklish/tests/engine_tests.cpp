@@ -58,6 +58,8 @@ void EngineTests::toGreek_data()
     QTest::newRow("8 in a number") << u"180"_s << u"1Θ0"_s;
     QTest::newRow("8 alone and at the end") << u"8 8"_s << u"Θ Θ"_s;
     QTest::newRow("8 before a Greek small letter") << u"8α"_s << u"θα"_s;
+    QTest::newRow("8 before a small letter with iota subscript") << u"8ῃ 8ᾧ"_s << u"θῃ θᾧ"_s;
+    QTest::newRow("8 before a letter without a one-character capital") << u"8ΐ"_s << u"Θΐ"_s;
     QTest::newRow("u alone is theta") << u"ulh"_s << u"θλη"_s;
     QTest::newRow("mixed-case pairs are no pairs") << u"OU Ou oU Ks kS"_s << u"ΟΥ Οθ οΘ Κς κΣ"_s;
     QTest::newRow("capital pairs") << u"KSENOS PSARI"_s << u"ΞΕΝΟΣ ΨΑΡΙ"_s;
@@ -93,11 +95,15 @@ void EngineTests::toGreeklish_data()
     QTest::newRow("theta is 8") << u"Θεός θ"_s << u"8eos 8"_s;
     QTest::newRow("xi") << u"ξένος ΞΕΝΟΣ"_s << u"ksenos KSENOS"_s;
     QTest::newRow("omega") << u"Ωμέγα ωμέγα Ώ"_s << u"Vmega wmega V"_s;
-    QTest::newRow("diaeresis alone stays Greek") << u"προϊόν"_s << u"proϊon"_s;
-    QTest::newRow("diaeresis with accent and capitals") << u"ΐ ΰ Ϊ Ϋ ϋ"_s << u"i y I Y ϋ"_s;
+    QTest::newRow("diaeresis alone") << u"προϊόν"_s << u"proion"_s;
+    QTest::newRow("diaeresis with accent and capitals") << u"ΐ ΰ Ϊ Ϋ ϋ ῒ ῢ"_s << u"i y I Y y i y"_s;
     QTest::newRow("both sigmas") << u"σς Σ"_s << u"ss S"_s;
     QTest::newRow("Latin and digits kept") << u"abc 123 Q\r\n"_s << u"abc 123 Q\r\n"_s;
-    QTest::newRow("polytonic letters kept") << u"ἀρχῇ"_s << u"ἀrxῇ"_s;
+    QTest::newRow("breathings, accents, iota subscript")
+        << u"ὅτι ἐγὼ ἐν τῷ πατρὶ"_s << u"oti egw en tw patri"_s;
+    QTest::newRow("capitals with marks") << u"Ἀθῆναι ᾯ Ῥόδος Ἥ"_s << u"A8hnai V Rodos H"_s;
+    QTest::newRow("marks of psi and xi letters") << u"ψῦχος ξῖφος"_s << u"psyxos ksifos"_s;
+    QTest::newRow("spacing marks and decomposed marks kept") << u"΅ ι\u0308"_s << u"΅ i\u0308"_s;
 }
 
 void EngineTests::toGreeklish()

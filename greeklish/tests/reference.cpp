@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "reference.h"
 
+#include "common/core/greek_letters.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -40,7 +42,8 @@ QString ToGreek(const QString& text)
             piece = final ? u"ς"_s : u"σ"_s;
         } else if (c == u"8") {
             // Upper-casing one character to one, as the simple case mapping does.
-            const bool unchanged = n.isEmpty() || n.at(0).toUpper() == n.at(0);
+            const bool unchanged =
+                n.isEmpty() || common::SimpleUpperCase(n.at(0).unicode()) == n.at(0).unicode();
             piece = unchanged ? u"Θ"_s : u"θ"_s;
         } else if (capitals.contains(c)) {
             piece = capitalsGreek.mid(capitals.indexOf(c), 1);
@@ -74,8 +77,10 @@ QString ToGreeklish(const QString& text)
         {u"ω"_s, u"w"_s}, {u"ώ"_s, u"w"_s}};
     QString result;
     for (qsizetype position = 0; position < text.size(); ++position) {
+        // A Greek letter with marks: the letter that its canonical decomposition starts with.
         const QString c = text.mid(position, 1);
-        result += table.value(c, c);
+        const QString bare = c.normalized(QString::NormalizationForm_D).left(1);
+        result += table.value(c, table.value(bare, c));
     }
     return result;
 }

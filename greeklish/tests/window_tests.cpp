@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/about_window.h"
-#include "greeklish/windows/form1.h"
+#include "greeklish/windows/converter_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,22 +35,20 @@ private:
     template<typename T>
     T* child(const QString& name)
     {
-        T* w = form->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return common::FindChild<T>(form, name);
     }
-    QPlainTextEdit* source() { return child<QPlainTextEdit>(u"TextBox1_0"_s); }
-    QPlainTextEdit* result() { return child<QPlainTextEdit>(u"TextBox1_1"_s); }
+    QPlainTextEdit* source() { return child<QPlainTextEdit>(u"sourceBox"_s); }
+    QPlainTextEdit* result() { return child<QPlainTextEdit>(u"resultBox"_s); }
     void click(const QString& name) { child<QPushButton>(name)->click(); }
 
+    common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
-    greeklish::Form1* form = nullptr;
+    greeklish::ConverterWindow* form = nullptr;
 };
 
 void WindowTests::init()
 {
-    form = new greeklish::Form1(shell);
+    form = new greeklish::ConverterWindow({dialogs, shell, QString(), {}});
     form->show();
     QApplication::clipboard()->clear();
 }
@@ -63,14 +62,16 @@ void WindowTests::cleanup()
 void WindowTests::startState()
 {
     QCOMPARE(form->windowTitle(), u"Μετατροπές Greeklish"_s);
-    QVERIFY(child<QRadioButton>(u"Option1_0"_s)->isChecked());
-    QCOMPARE(child<QRadioButton>(u"Option1_0"_s)->text(), u"σε Ελληνικά"_s);
-    QCOMPARE(child<QRadioButton>(u"Option1_1"_s)->text(), u"σε Greeklish"_s);
-    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Greeklish"_s);
-    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Ελληνικά"_s);
+    QVERIFY(child<QRadioButton>(u"toGreekOption"_s)->isChecked());
+    QCOMPARE(child<QRadioButton>(u"toGreekOption"_s)->text(), u"σε Ελληνικά"_s);
+    QCOMPARE(child<QRadioButton>(u"toGreeklishOption"_s)->text(), u"σε Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Ελληνικά"_s);
     const QStringList captions {u"Μετατροπή"_s, u"Καθάρισμα"_s, u"Επικόλληση"_s, u"Αντιγραφή"_s};
+    const QStringList buttons {u"convertButton"_s, u"clearButton"_s, u"pasteButton"_s,
+                               u"copyButton"_s};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(child<QPushButton>(u"Command%1"_s.arg(i + 1))->text(), captions[i]);
+        QCOMPARE(child<QPushButton>(buttons[i])->text(), captions[i]);
     QVERIFY(source()->toPlainText().isEmpty() && result()->toPlainText().isEmpty());
 }
 
@@ -78,14 +79,14 @@ void WindowTests::convertsBothWays()
 {
     // The small s before a line break is final: the engine sees the box's break as CR LF.
     source()->setPlainText(u"logos\nkai 8eos"_s);
-    click(u"Command1"_s);
+    click(u"convertButton"_s);
     QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεοσ"_s);
     QCOMPARE(result()->textCursor().selectedText().size(), result()->toPlainText().size());
     QCOMPARE(source()->toPlainText(), u"logos\nkai 8eos"_s);
 
-    child<QRadioButton>(u"Option1_1"_s)->click();
+    child<QRadioButton>(u"toGreeklishOption"_s)->click();
     source()->setPlainText(u"Καλημέρα ψυχή"_s);
-    click(u"Command1"_s);
+    click(u"convertButton"_s);
     QCOMPARE(result()->toPlainText(), u"Kalhmera psyxh"_s);
     QCOMPARE(result()->textCursor().selectionStart(), 0);
     QCOMPARE(result()->textCursor().selectionEnd(), 14);
@@ -94,24 +95,24 @@ void WindowTests::convertsBothWays()
 void WindowTests::emptySourceLeavesResult()
 {
     result()->setPlainText(u"παλιό"_s);
-    click(u"Command1"_s);
+    click(u"convertButton"_s);
     QCOMPARE(result()->toPlainText(), u"παλιό"_s);
 }
 
 void WindowTests::clearEmptiesBoth()
 {
     source()->setPlainText(u"abc"_s);
-    click(u"Command1"_s);
-    click(u"Command2"_s);
+    click(u"convertButton"_s);
+    click(u"clearButton"_s);
     QVERIFY(source()->toPlainText().isEmpty() && result()->toPlainText().isEmpty());
-    click(u"Command1"_s);
+    click(u"convertButton"_s);
     QVERIFY(result()->toPlainText().isEmpty());
 }
 
 void WindowTests::pasteConvertsAtOnce()
 {
     QApplication::clipboard()->setText(u"kalhmera"_s);
-    click(u"Command3"_s);
+    click(u"pasteButton"_s);
     QCOMPARE(source()->toPlainText(), u"kalhmera"_s);
     QCOMPARE(result()->toPlainText(), u"καλημερα"_s);
 }
@@ -121,7 +122,7 @@ void WindowTests::copyTakesTheSelectionOfTheDirection()
     // Towards Greek: the source box's selection (here nothing) and a new conversion.
     QApplication::clipboard()->setText(u"πριν"_s);
     source()->setPlainText(u"psari"_s);
-    click(u"Command4"_s);
+    click(u"copyButton"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"πριν"_s);
     QCOMPARE(result()->toPlainText(), u"ψαρι"_s);
 
@@ -129,38 +130,38 @@ void WindowTests::copyTakesTheSelectionOfTheDirection()
     cursor.setPosition(0);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     source()->setTextCursor(cursor);
-    click(u"Command4"_s);
+    click(u"copyButton"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"ps"_s);
 
     // Towards Greeklish: the whole result, selected by the last conversion, no-break spaces and
     // line breaks as the box holds them.
-    child<QRadioButton>(u"Option1_1"_s)->click();
+    child<QRadioButton>(u"toGreeklishOption"_s)->click();
     source()->setPlainText(u"Θεός\u00A0και\nψυχή"_s);
-    click(u"Command1"_s);
-    click(u"Command4"_s);
+    click(u"convertButton"_s);
+    click(u"copyButton"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"8eos\u00A0kai\npsyxh"_s);
 }
 
 void WindowTests::directionChangesOnlyCaptions()
 {
     source()->setPlainText(u"abc"_s);
-    click(u"Command1"_s);
-    child<QRadioButton>(u"Option1_1"_s)->click();
-    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Ελληνικά"_s);
-    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Greeklish"_s);
+    click(u"convertButton"_s);
+    child<QRadioButton>(u"toGreeklishOption"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Ελληνικά"_s);
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Greeklish"_s);
     QCOMPARE(result()->toPlainText(), u"αβψ"_s);
-    child<QRadioButton>(u"Option1_0"_s)->click();
-    QCOMPARE(child<QGroupBox>(u"Frame1"_s)->title(), u"Greeklish"_s);
-    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Ελληνικά"_s);
+    child<QRadioButton>(u"toGreekOption"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Greeklish"_s);
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Ελληνικά"_s);
 }
 
 void WindowTests::infoOpensAboutWindow()
 {
-    QAction* info = form->findChild<QAction*>(u"Info"_s);
+    QAction* info = form->findChild<QAction*>(u"aboutAction"_s);
     QVERIFY(info);
     QCOMPARE(info->text(), u"Πληροφορίες"_s);
     info->trigger();
-    auto* about = form->findChild<common::Form3*>();
+    auto* about = form->findChild<common::AboutWindow*>();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());

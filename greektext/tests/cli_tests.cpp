@@ -152,11 +152,8 @@ void CliTests::manualDescribesEveryCommandOfTheHelp()
                  QString(command.name + command.arguments).remove(u' '));
     }
 
-    // Documented already, built by the player's part of the tree: the only entries that the
-    // help may lack.
-    const QStringList notBuiltYet = {u"player-state"_s, u"tag"_s};
     for (const QString& name : manual.keys())
-        QVERIFY2(inHelp.contains(name) || notBuiltYet.contains(name), qPrintable(name));
+        QVERIFY2(inHelp.contains(name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(CliTests)

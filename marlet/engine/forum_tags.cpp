@@ -96,7 +96,7 @@ const QStringList& ForumHtml()
     return TheTables().html;
 }
 
-QString TagsToHtml(QStringView line)
+QString TagConverter::convertLine(QStringView line)
 {
     const Tables& t = TheTables();
     qsizetype at = line.indexOf(u'[');
@@ -107,7 +107,21 @@ QString TagsToHtml(QStringView line)
     qsizetype copied = 0;
     while (at >= 0) {
         const int k = MatchAt(line, at, t.tags);
-        if (k < 0) {
+        bool replace = k >= 0;
+        switch (k < 0 ? Font::None : Entries[k].font) {
+        case Font::OpenSize:
+        case Font::OpenColour:
+            m_openSizes.push_back(Entries[k].font == Font::OpenSize);
+            break;
+        case Font::Close:
+            replace = !m_openSizes.empty() && m_openSizes.back() == (k == SizeClose);
+            if (replace)
+                m_openSizes.pop_back();
+            break;
+        case Font::None:
+            break;
+        }
+        if (!replace) {
             at = line.indexOf(u'[', at + 1);
             continue;
         }
@@ -118,6 +132,11 @@ QString TagsToHtml(QStringView line)
     }
     out.append(line.mid(copied));
     return out;
+}
+
+QString TagsToHtml(QStringView line)
+{
+    return TagConverter().convertLine(line);
 }
 
 QString HtmlToTags(QStringView text)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace marlet {
 
 /// The 22 bracket tags the previewer recognises, index 0 to 21: "[color=red]", "[b]", "[i]",
@@ -16,9 +18,25 @@ const QStringList& ForumTags();
 /// "[/color]" and "[/size]" share "</font>".
 const QStringList& ForumHtml();
 
-/// The line with every tag of ForumTags() replaced by its fragment. Matching is exact and
-/// case-sensitive ("[B]" stays); "[size=3]" and "[url=...]" are not tags and stay as typed. Works
-/// on any length and in one pass; a line break inside the text passes through unchanged.
+/// Turns a post into page lines one line after another. It remembers across lines which font
+/// fragments ("[color=...]", "[size=...]") are open, because a closing tag ("[/color]",
+/// "[/size]") is written as "</font>" only when it closes the innermost open one of its kind;
+/// otherwise it stays the text it is, so that the page reads back (HtmlToTags()) as the very post
+/// that was written: "[size=3]τρία[/size]" stays as it is, "[size=3]" being no tag.
+class TagConverter
+{
+public:
+    /// The line with every tag of ForumTags() replaced by its fragment, but for the closing tags
+    /// above. Matching is exact and case-sensitive ("[B]" stays); "[size=3]" and "[url=...]"
+    /// are not tags and stay as typed. Works on any length and in one pass; a line break inside
+    /// the text passes through unchanged.
+    QString convertLine(QStringView line);
+
+private:
+    std::vector<bool> m_openSizes; // the open font fragments, innermost last: size or colour
+};
+
+/// One line converted on its own (TagConverter on a post of one line).
 QString TagsToHtml(QStringView line);
 
 /// The text with every fragment of ForumHtml() replaced by its tag. Each "</font>" becomes the

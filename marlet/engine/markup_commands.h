@@ -9,16 +9,16 @@
 // with nothing between them, at the very end of the post; none of them converts the post.
 namespace marlet {
 
-/// The captions of the tag buttons Command5(0) to Command5(4): "b", "i", "u", "\" \"" and
+/// The captions of the five tag buttons: "b", "i", "u", "\" \"" and
 /// "http".
 QStringList TagButtonCaptions();
 
-/// The post with the tag pair of button Command5(`index`) added at its end: "[b][/b]",
+/// The post with the tag pair of tag button `index` added at its end: "[b][/b]",
 /// "[i][/i]", "[u][/u]", "[quote][/quote]" or "[url=][/url]". The post is unchanged for an
 /// index outside 0 to 4.
 QString AddTagButtonPair(const QString& post, int index);
 
-/// The items of the size list Combo1, in order: "3", "4", "5", "6", "7". The list shows "3" at
+/// The items of the size list, in order: "3", "4", "5", "6", "7". The list shows "3" at
 /// start.
 QStringList SizeListItems();
 
@@ -26,7 +26,7 @@ QStringList SizeListItems();
 /// the size list shows.
 QString AddSizePair(const QString& post, const QString& shownSize);
 
-/// The colour names of the colour list Combo2, index 0 to 8: "Μαύρο", "Κόκκινο" ... "Καφέ". The
+/// The colour names of the colour list, index 0 to 8: "Μαύρο", "Κόκκινο" ... "Καφέ". The
 /// list shows "Μαύρο" at start.
 QStringList ColourNames();
 

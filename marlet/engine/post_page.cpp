@@ -155,15 +155,16 @@ QString WriteFailedMessage(const QString& pagePath)
 ConvertedPost ConvertPostText(QStringView post)
 {
     ConvertedPost result;
+    TagConverter converter;
     qsizetype start = 0;
     for (qsizetype end = post.indexOf(CrLf); end >= 0; end = post.indexOf(CrLf, start)) {
-        result.postLines.append(TagsToHtml(post.mid(start, end - start)));
+        result.postLines.append(converter.convertLine(post.mid(start, end - start)));
         start = end + 2;
     }
     // The text is taken as ending with a line break: its last line gets one when it has none,
     // and the empty remainder after the final break is the list's last entry.
     if (start < post.size() || post.isEmpty())
-        result.postLines.append(TagsToHtml(post.mid(start)));
+        result.postLines.append(converter.convertLine(post.mid(start)));
     result.lineCount = int(result.postLines.size());
     result.postLines.append(QString());
     return result;

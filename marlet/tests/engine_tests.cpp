@@ -190,14 +190,21 @@ void EngineTests::tagsToHtml_data()
     QTest::newRow("bold Greek") << u"[b]Γεια[/b]"_s << u"<b>Γεια</b>"_s;
     QTest::newRow("tags are case-sensitive")
         << u"[B]x[/B] [Color=red]y[/Color] [I]"_s << u"[B]x[/B] [Color=red]y[/Color] [I]"_s;
-    QTest::newRow("size 3 is no tag, its closer is")
-        << u"[size=3]x[/size]"_s << u"[size=3]x</font>"_s;
+    QTest::newRow("size 3 is no tag, so its closer closes nothing")
+        << u"[size=3]τρία[/size]"_s << u"[size=3]τρία[/size]"_s;
+    QTest::newRow("closers that close nothing stay text")
+        << u"[/color]a[/size]"_s << u"[/color]a[/size]"_s;
+    QTest::newRow("a closer of the other kind stays text")
+        << u"[color=red]a[/size]b[/color]"_s << u"<font color=red>a[/size]b</font>"_s;
+    QTest::newRow("closers pair with the innermost")
+        << u"[size=5][color=blue]a[/color][/size][/size]"_s
+        << u"<font size=\"5\"><font color=blue>a</font></font>[/size]"_s;
     QTest::newRow("url passes through")
         << u"[url=a]b[/url] [url=][/url]"_s << u"[url=a]b[/url] [url=][/url]"_s;
     QTest::newRow("quote fragment")
         << u"[quote]x[/quote]"_s
         << u"<div style="_s + dq + u"background-color: #C0C0C0"_s + dq + u">x</div>"_s;
-    QTest::newRow("every colour and size")
+    QTest::newRow("every colour and size, each closed")
         << u"[color=red][color=yellow][color=blue][color=green][color=brown][color=magenta]"
            u"[color=cyan][color=orange][/color][size=4][size=5][size=6][size=7][/size]"_s
         << u"<font color=red><font color=yellow><font color=blue><font color=green>"
@@ -447,11 +454,15 @@ void EngineTests::roundTripThroughPageFile_data()
     QTest::newRow("empty lines at the end") << u"a\r\n\r\n\r\n"_s << u"a\r\n\r\n\r\n"_s << 3;
     QTest::newRow("one empty line") << u"\r\n"_s << u"\r\n"_s << 1;
     QTest::newRow("one final line break looks like none") << u"a\r\n"_s << u"a"_s << 1;
-    QTest::newRow("unmatched size closer comes back as colour")
-        << u"[size=3]x[/size]"_s << u"[size=3]x[/color]"_s << 1;
-    QTest::newRow("crossed closers come back nested")
-        << u"[color=red][size=5]x[/color][/size]"_s << u"[color=red][size=5]x[/size][/color]"_s
+    QTest::newRow("closer of a size that is no tag comes back as written")
+        << u"[size=3]τρία[/size]"_s << u"[size=3]τρία[/size]"_s << 1;
+    QTest::newRow("stray closers come back as written")
+        << u"[/size]α[/color]\r\n[/size]"_s << u"[/size]α[/color]\r\n[/size]"_s << 2;
+    QTest::newRow("crossed closers come back as written")
+        << u"[color=red][size=5]x[/color][/size]"_s << u"[color=red][size=5]x[/color][/size]"_s
         << 1;
+    QTest::newRow("colour closed on a later line")
+        << u"[color=red]α\r\nβ[/color][/color]"_s << u"[color=red]α\r\nβ[/color][/color]"_s << 2;
 }
 
 void EngineTests::roundTripThroughPageFile()

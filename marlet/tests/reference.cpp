@@ -69,13 +69,33 @@ QString ReplaceAt(const QString& text, qsizetype at, qsizetype length, const QSt
 
 QString TagsToHtml(const QString& input)
 {
+    // At each place from the left, the first tag of the table that starts there. A closing font
+    // tag counts only when the last font opener still open is of its kind.
     QString line = input;
-    for (int k = 0; k < Tags.size(); ++k) {
-        qsizetype p = line.indexOf(Tags[k]);
-        while (p >= 0) {
-            line = ReplaceAt(line, p, Tags[k].size(), Html[k]);
-            p = line.indexOf(Tags[k]);
+    QList<bool> openSizes;
+    qsizetype p = 0;
+    while (p < line.size()) {
+        int found = -1;
+        for (int k = 0; k < Tags.size() && found < 0; ++k) {
+            if (line.mid(p, Tags[k].size()) == Tags[k])
+                found = k;
         }
+        const QString tag = found >= 0 ? Tags[found] : QString();
+        if (SizeRows.contains(found) || ColourRows.contains(found)) {
+            openSizes.append(SizeRows.contains(found));
+        } else if (tag == u"[/size]"_s || tag == u"[/color]"_s) {
+            const bool size = tag == u"[/size]"_s;
+            if (!openSizes.isEmpty() && openSizes.last() == size)
+                openSizes.removeLast();
+            else
+                found = -1;
+        }
+        if (found < 0) {
+            ++p;
+            continue;
+        }
+        line = ReplaceAt(line, p, Tags[found].size(), Html[found]);
+        p += Html[found].size();
     }
     return line;
 }

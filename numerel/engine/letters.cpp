@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "numerel/engine/letters.h"
 
+#include "common/core/greek_letters.h"
+
 #include <memory>
 
 namespace numerel {
@@ -10,9 +12,10 @@ namespace {
 constexpr char16_t Sigma = u'Σ';
 constexpr char16_t Tau = u'Τ';
 
-// One lookup per UTF-16 unit does the whole per-character part of the normalisation: the simple
-// upper-case mapping followed by the removal of the tonos. Surrogates map to themselves; pairs
-// are handled apart.
+// One lookup per UTF-16 unit does the whole per-character part of the normalisation: the marks
+// taken off a Greek letter, then the simple upper-case mapping. Taking off the marks already
+// turns the accented capitals of AccentedLetters into their letters; the last step stays so that
+// the table alone says what it replaces. Surrogates map to themselves; pairs are handled apart.
 const char16_t* NormalisationTable()
 {
     static const std::unique_ptr<char16_t[]> table = [] {
@@ -20,7 +23,8 @@ const char16_t* NormalisationTable()
         for (char32_t c = 0; c < 0x10000; ++c) {
             char16_t upper = char16_t(c);
             if (!QChar::isSurrogate(c)) {
-                const char32_t mapped = QChar::toUpper(c);
+                const char32_t mapped =
+                    common::SimpleUpperCase(common::GreekBaseLetter(char16_t(c)));
                 if (!QChar::requiresSurrogates(mapped))
                     upper = char16_t(mapped);
             }
@@ -74,7 +78,7 @@ QString NormaliseGreek(QStringView text)
         if (QChar::isHighSurrogate(c) && i + 1 < end && QChar::isLowSurrogate(in[i + 1])) {
             // A character outside the basic plane keeps its two units: it is upper-cased only
             // when its capital lies outside the basic plane too.
-            const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, in[i + 1]));
+            const char32_t upper = common::SimpleUpperCase(QChar::surrogateToUcs4(c, in[i + 1]));
             if (QChar::requiresSurrogates(upper)) {
                 *out++ = QChar::highSurrogate(upper);
                 *out++ = QChar::lowSurrogate(upper);

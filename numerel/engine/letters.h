@@ -39,9 +39,11 @@ struct Step
     }
 };
 
-/// The text as it is counted: without leading and trailing spaces (U+0020), every character
-/// upper-cased by its simple case mapping (so the length never changes: ΐ and ΰ stay), and the
-/// seven accented capitals replaced by their plain letters.
+/// The text as it is counted: without leading and trailing spaces (U+0020), every Greek letter
+/// without its marks (breathings, accents, iota subscript, diaeresis, length marks: ᾅ counts as
+/// α, ϊ as ι), and every character upper-cased by its simple case mapping. One character gives
+/// one character, so positions in it are positions in the text as written, after the leading
+/// spaces.
 QString NormaliseGreek(QStringView text);
 
 /// The number of spaces (U+0020) that NormaliseGreek removes from the front of the text.

@@ -128,6 +128,27 @@ QString ProblemMessage(SearchProblem problem)
     return QString();
 }
 
+QString ShownText(QStringView text)
+{
+    if (text.size() <= ShownTextLimit)
+        return text.toString();
+    qsizetype cut = ShownTextLimit;
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.first(cut).toString() + u'…';
+}
+
+QString MoreFindsLine(qsizetype more)
+{
+    // Grouped by threes with full stops, as Greek writes numbers, whatever the locale.
+    QString digits = QString::number(more);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u'.');
+    if (more == 1)
+        return QStringLiteral("… και άλλο 1 εύρημα");
+    return QStringLiteral("… και άλλα ") + digits + QStringLiteral(" ευρήματα");
+}
+
 QString FindLine(const Find& find)
 {
     return find.quote + QStringLiteral(" :  (") + QString::number(find.start) + u'-' +
@@ -161,16 +182,21 @@ std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMo
             if (c.pairStartsAt(e))
                 ++e; // the run ends on the Τ of the pair
             if (e == length - 1 || IsSeparator(w[e + 1].unicode())) {
-                Find find;
-                find.start = s + 1 + lead;
-                find.length = e - s + 1;
-                find.quote = text.mid(s + lead, find.length).toString();
-                const qsizetype from = std::max<qsizetype>(0, s - 30);
-                const qsizetype to = std::min(length - 1, e + 31);
-                find.context = text.mid(from + lead, to - from + 1).toString();
-                results.text += FindLine(find);
-                results.text += QStringLiteral("\r\n\r\n");
-                results.finds.push_back(std::move(find));
+                ++results.count;
+                if (qsizetype(results.finds.size()) < ListedFindLimit) {
+                    // Only what is shown is copied: a run over a long stretch that counts
+                    // nothing would otherwise make the copies grow with the square of the text.
+                    Find find;
+                    find.start = s + 1 + lead;
+                    find.length = e - s + 1;
+                    find.quote = ShownText(text.sliced(s + lead, find.length));
+                    const qsizetype from = std::max<qsizetype>(0, s - 30);
+                    const qsizetype to = std::min(length - 1, e + 31);
+                    find.context = ShownText(text.sliced(from + lead, to - from + 1));
+                    results.text += FindLine(find);
+                    results.text += QStringLiteral("\r\n\r\n");
+                    results.finds.push_back(std::move(find));
+                }
             }
         }
         sum -= c.at(s); // end > s here, since every number searched for is at least 1
@@ -180,6 +206,10 @@ std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMo
             if (control.progress)
                 control.progress(s + 1, length);
         }
+    }
+    if (results.count > ListedFindLimit) {
+        results.text += MoreFindsLine(results.count - ListedFindLimit);
+        results.text += QStringLiteral("\r\n");
     }
     if (length > 0 && control.progress)
         control.progress(length, length);

@@ -44,8 +44,16 @@ SearchRequest CheckSearch(QStringView numberText, QStringView searchedText);
 /// The message shown for a problem (empty for None).
 QString ProblemMessage(SearchProblem problem);
 
+/// The most characters of a quote or a context that a listing shows; a longer one is shown cut
+/// there and followed by "…".
+inline constexpr qsizetype ShownTextLimit = 500;
+
+/// The most finds that a listing shows one by one; the rest are only counted.
+inline constexpr qsizetype ListedFindLimit = 10000;
+
 /// One run of words whose sum is the number. Positions are 1-based and count in the searched
-/// text as given; `quote` and `context` are cut from it exactly as written.
+/// text as given; `quote` and `context` are cut from it exactly as written, each shortened to
+/// ShownTextLimit characters and "…" when longer.
 struct Find
 {
     qsizetype start = 0;
@@ -56,10 +64,22 @@ struct Find
 
 struct SearchResults
 {
+    /// The finds that the listing shows, the first ListedFindLimit of them.
     std::vector<Find> finds;
-    /// The list shown to the user: one line per find and an empty line after each, with CR LF.
+    /// Every find, shown or not.
+    qsizetype count = 0;
+    /// The list shown to the user: one line per shown find and an empty line after each, with
+    /// CR LF, and after them, when finds were left out, one line that says how many.
     QString text;
 };
+
+/// The text as a listing shows it: as it is up to ShownTextLimit characters, otherwise its first
+/// ShownTextLimit characters (one fewer where the last would split a surrogate pair) and "…".
+QString ShownText(QStringView text);
+
+/// The closing line of a listing that leaves out `more` finds, for example "… και άλλα 12.345
+/// ευρήματα", without its line break.
+QString MoreFindsLine(qsizetype more);
 
 /// How a running search reports back. Both may be called from the search's own thread.
 struct SearchControl
@@ -73,7 +93,8 @@ struct SearchControl
 
 /// Every run of the text that starts and ends at a word boundary (a space, CR or LF, or the
 /// end of the text) and whose letters add up to `number`: from each start only the shortest run
-/// that reaches the number is tried. Linear in the text's length for any number. Returns
+/// that reaches the number is tried. Linear in the text's length for any number, and what it
+/// keeps stays within a fixed bound however many and however long the finds are. Returns
 /// nothing when cancelled.
 std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMode mode,
                                           const SearchControl& control = {});

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,11 @@ private slots:
     void numberSearch();
     void findsReportTheTextAsTyped();
     void noSixteenBitLimits();
+    void listingIsBounded_data();
+    void listingIsBounded();
+    void longQuotesAreCut();
+    void worstCaseStaysSmall();
+    void newTestamentSearchFindsMarkedWords();
     void progressAndCancel();
     void progressRule();
     void matchesReferenceOnRandomText();
@@ -109,7 +115,16 @@ void EngineTests::wordSum_data()
     QTest::newRow("seven accented capitals") << u"ΆΈΉΊΌΎΏ"_s << false << qint64(1294);
     QTest::newRow("seven accented small") << u"άέήίόύώ"_s << false << qint64(1294);
     QTest::newRow("final sigma counts 200") << u"ς"_s << false << qint64(200);
-    QTest::newRow("diaeresis letters count 0") << u"ΪΫϊϋΐΰ"_s << false << qint64(0);
+    QTest::newRow("diaeresis letters count as their letter")
+        << u"ΪΫϊϋΐΰ"_s << false << qint64(3 * 410);
+    QTest::newRow("Iesous with breathing and circumflex") << u"Ἰησοῦς"_s << false << qint64(888);
+    QTest::newRow("proion keeps its iota") << u"προϊόν"_s << false << qint64(380);
+    QTest::newRow("breathing, accent, iota subscript") << u"ᾅᾯῷ"_s << false << qint64(1601);
+    QTest::newRow("rough breathing on rho") << u"ῥῬ"_s << false << qint64(200);
+    QTest::newRow("length marks") << u"ᾰᾱῐῑῠῡ"_s << false << qint64(822);
+    QTest::newRow("decomposed marks count 0, the letter counts")
+        << u"ι\u0308\u0301"_s << false << qint64(10);
+    QTest::newRow("marks do not break the pair") << u"ἔστω"_s << true << qint64(811);
     QTest::newRow("Latin look-alikes count 0") << u"ABEHKMNOPTXYZ"_s << false << qint64(0);
     QTest::newRow("digits, punctuation, breaks count 0")
         << u"0123456789 .,;!\r\n\t"_s << false << qint64(0);
@@ -145,10 +160,11 @@ void EngineTests::normalisationKeepsTheLength_data()
     QTest::addColumn<QString>("normalised");
     QTest::newRow("spaces off both ends only") << u"  αβ γ  "_s << u"ΑΒ Γ"_s;
     QTest::newRow("tabs and breaks stay") << u"\tα\r\n"_s << u"\tΑ\r\n"_s;
-    QTest::newRow("tonos goes, diaeresis stays") << u"άϊό"_s << u"ΑΪΟ"_s;
-    QTest::newRow("no simple capital: stays") << u"ΐΰ"_s << u"ΐΰ"_s;
+    QTest::newRow("tonos and diaeresis go") << u"άϊό"_s << u"ΑΙΟ"_s;
+    QTest::newRow("diaeresis with tonos goes") << u"ΐΰ"_s << u"ΙΥ"_s;
     QTest::newRow("sharp s keeps its length") << u"ß"_s << u"ß"_s;
-    QTest::newRow("polytonic letters get their capitals") << u"ἀἐ"_s << u"ἈἘ"_s;
+    QTest::newRow("polytonic letters lose their marks") << u"ἀἘᾗῥ"_s << u"ΑΕΗΡ"_s;
+    QTest::newRow("spacing marks stay") << u"΅᾿"_s << u"΅᾿"_s;
     QTest::newRow("final sigma") << u"λόγος"_s << u"ΛΟΓΟΣ"_s;
     QTest::newRow("outside the basic plane") << u"𐐨x"_s << u"𐐀X"_s;
 }
@@ -287,6 +303,11 @@ void EngineTests::numberSearch_data()
     QTest::newRow("pair plain") << u"ΣΤ"_s << 500 << false << u"ΣΤ :  (1-2 ) \"ΣΤ\"\r\n\r\n"_s;
     QTest::newRow("pair passes 500 in stigma mode") << u"ΣΤ"_s << 500 << true << QString();
     QTest::newRow("only spaces") << u"     "_s << 5 << false << QString();
+    QTest::newRow("marked letters count, positions as written")
+        << u"ὁ Ἰησοῦς λέγει"_s << 888 << false << u"Ἰησοῦς :  (3-6 ) \"ὁ Ἰησοῦς λέγει\"\r\n\r\n"_s;
+    QTest::newRow("decomposed marks keep their places")
+        << u"προι\u0308όν ω"_s << 380 << false
+        << u"προι\u0308όν :  (1-7 ) \"προι\u0308όν ω\"\r\n\r\n"_s;
     QTest::newRow("trailing spaces stay out of the context")
         << u"ΑΒΓ   "_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ\"\r\n\r\n"_s;
 
@@ -331,13 +352,99 @@ void EngineTests::findsReportTheTextAsTyped()
 
 void EngineTests::noSixteenBitLimits()
 {
-    // 40,000 finds, the last of them at a position far beyond 32,767.
-    const QString text = u"Α "_s.repeated(40000);
+    // A find at a position far beyond 32,767.
+    const QString text = u"Ω "_s.repeated(20000) + u"Α"_s;
     const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
     QVERIFY(found);
-    QCOMPARE(found->finds.size(), size_t(40000));
-    QCOMPARE(found->finds.back().start, 79999);
+    QCOMPARE(found->count, 1);
+    QCOMPARE(found->finds.back().start, 40001);
     QCOMPARE(found->finds.back().quote, u"Α"_s);
+}
+
+void EngineTests::listingIsBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("one more than listed")
+        << u"Α "_s.repeated(10001) << qsizetype(10001) << u"… και άλλο 1 εύρημα"_s;
+    QTest::newRow("thousands grouped")
+        << u"Α "_s.repeated(40000) << qsizetype(40000) << u"… και άλλα 30.000 ευρήματα"_s;
+    QTest::newRow("exactly as many as listed")
+        << u"Α "_s.repeated(10000) << qsizetype(10000)
+        << u"Α :  (19999-1 ) \"Α Α Α Α Α Α Α Α Α Α Α Α Α Α Α Α\""_s;
+}
+
+void EngineTests::listingIsBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, count);
+    QFETCH(QString, lastLine);
+    const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->count, count);
+    QCOMPARE(qsizetype(found->finds.size()), std::min(count, numerel::ListedFindLimit));
+    const QStringList lines = found->text.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), std::min(count, numerel::ListedFindLimit + 1));
+    QCOMPARE(lines.back(), lastLine);
+    QCOMPARE(found->text, numerel::reference::NumberSearch(text, 1, false).text);
+}
+
+void EngineTests::longQuotesAreCut()
+{
+    // Blank lines count nothing, so every start in them is a find that runs to the letter.
+    const QString text = u"\r\n"_s.repeated(600) + u"α"_s;
+    const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->count, 1201);
+    const numerel::Find& first = found->finds.front();
+    QCOMPARE(first.length, 1201);
+    QCOMPARE(first.quote, text.left(500) + u"…"_s);
+    QCOMPARE(first.context, text.left(500) + u"…"_s);
+    const numerel::Find& last = found->finds.back();
+    QCOMPARE(last.quote, u"α"_s);
+    QCOMPARE(last.context, text.right(31));
+    QCOMPARE(found->text, numerel::reference::NumberSearch(text, 1, false).text);
+
+    // A surrogate pair at the cut is not split.
+    const QString wide = u"😀"_s.repeated(300) + u" α"_s;
+    const auto cut = numerel::NumberSearch(wide, 1, StigmaMode::Off);
+    QVERIFY(cut);
+    QCOMPARE(cut->finds.front().quote, wide.left(500) + u"…"_s);
+    QCOMPARE(numerel::ShownText(QStringView(wide).mid(1)), wide.mid(1, 499) + u"…"_s);
+}
+
+void EngineTests::worstCaseStaysSmall()
+{
+    // Latin words count nothing: every start before the letter is a find of the whole stretch.
+    // The listing grows with the limits, not with the square of the text.
+    const QString text = u"lorem ipsum dolor sit amet "_s.repeated(4000) + u"α"_s;
+    const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->count, qsizetype(4000 * 5 + 1));
+    QVERIFY(found->text.size() < numerel::ListedFindLimit * (2 * numerel::ShownTextLimit + 64));
+}
+
+void EngineTests::newTestamentSearchFindsMarkedWords()
+{
+    const QString nt = SharedText(u"polytonic_nt.txt"_s);
+    if (nt.isEmpty())
+        QSKIP("the shared Greek texts are absent");
+    // Every Ἰησοῦς that stands between separators is a find of 888, as written in the text.
+    const QRegularExpression word(u"(?<=[ \r\n])Ἰησοῦς(?=[ \r\n])"_s);
+    qsizetype expected = 0;
+    for (auto match = word.globalMatch(nt); match.hasNext(); match.next())
+        ++expected;
+    QVERIFY(expected > 100);
+    const auto found = numerel::NumberSearch(nt, 888, StigmaMode::Off);
+    QVERIFY(found);
+    QVERIFY(found->count <= numerel::ListedFindLimit);
+    qsizetype named = 0;
+    for (const numerel::Find& find : found->finds) {
+        QCOMPARE(nt.mid(find.start - 1, find.length), find.quote);
+        named += find.quote == u"Ἰησοῦς"_s;
+    }
+    QCOMPARE(named, expected);
 }
 
 void EngineTests::progressAndCancel()
@@ -393,7 +500,7 @@ void EngineTests::matchesReferenceOnRandomText()
         if (found->text != expected.text)
             qWarning() << "text" << text << "number" << number << "stigma" << stigma;
         QCOMPARE(found->text, expected.text);
-        QCOMPARE(qint64(found->finds.size()), expected.count);
+        QCOMPARE(qint64(found->count), expected.count);
         QCOMPARE(numerel::WordSum(numerel::NormaliseGreek(text), Mode(stigma)),
                  numerel::reference::WordSum(numerel::reference::NormaliseGreek(text), stigma));
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "reference.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace numerel::reference {
@@ -71,28 +72,37 @@ QString NormaliseGreek(const QString& text)
         last--;
     const QString trimmed = text.mid(first, last - first + 1);
 
-    // 2. Each character to its simple capital, where that keeps the length.
+    // 2. Each Greek letter without its marks: the first character of its canonical
+    // decomposition, where that is a Greek letter.
+    QString bare = trimmed;
+    for (int i = 0; i < bare.size(); i++) {
+        const QString decomposed = QString(bare[i]).normalized(QString::NormalizationForm_D);
+        const QChar first = decomposed[0];
+        if ((first >= u'Α' && first <= u'Ω') || (first >= u'α' && first <= u'ω'))
+            bare[i] = first;
+    }
+
+    // 3. Each character to its simple capital, where that keeps the length.
     QString upper;
-    for (int i = 0; i < trimmed.size(); i++) {
-        if (trimmed[i].isHighSurrogate() && i + 1 < trimmed.size() &&
-            trimmed[i + 1].isLowSurrogate()) {
-            const char32_t code = QChar::surrogateToUcs4(trimmed[i], trimmed[i + 1]);
+    for (int i = 0; i < bare.size(); i++) {
+        if (bare[i].isHighSurrogate() && i + 1 < bare.size() && bare[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(bare[i], bare[i + 1]);
             const char32_t capital = QChar::toUpper(code);
             if (QChar::requiresSurrogates(capital))
                 upper += QString::fromUcs4(&capital, 1);
             else
-                upper += trimmed.mid(i, 2);
+                upper += bare.mid(i, 2);
             i++;
             continue;
         }
-        const char32_t capital = QChar::toUpper(char32_t(trimmed[i].unicode()));
+        const char32_t capital = QChar::toUpper(char32_t(bare[i].unicode()));
         if (QChar::requiresSurrogates(capital))
-            upper += trimmed[i];
+            upper += bare[i];
         else
             upper += QChar(char16_t(capital));
     }
 
-    // 3. The accented capitals to their plain letters.
+    // 4. The accented capitals to their plain letters.
     QString result = upper;
     for (int i = 0; i < result.size(); i++) {
         for (int k = 0; k < 27; k++) {
@@ -174,19 +184,32 @@ Results NumberSearch(const QString& text, int number, bool stigma)
             continue;
 
         const int n = e - s + 1;
-        const QString quote = text.mid(s - 1 + lead, n);
+        results.count++;
+        if (results.count > 10000)
+            continue;
+        QString quote = text.mid(s - 1 + lead, n);
+        if (quote.size() > 500)
+            quote = quote.left(quote[499].isHighSurrogate() ? 499 : 500) + QStringLiteral("…");
         int c = s - 30;
         if (c < 1)
             c = 1;
         int f = e + 31;
         if (f > L)
             f = L;
-        const QString context = text.mid(c - 1 + lead, f - c + 1);
+        QString context = text.mid(c - 1 + lead, f - c + 1);
+        if (context.size() > 500)
+            context =
+                context.left(context[499].isHighSurrogate() ? 499 : 500) + QStringLiteral("…");
         results.text += quote + QStringLiteral(" :  (") + QString::number(s + lead) +
             QStringLiteral("-") + QString::number(n) + QStringLiteral(" ) ") + QChar(34) + context +
             QChar(34) + QStringLiteral("\r\n\r\n");
-        results.count++;
     }
+    if (results.count == 10001)
+        results.text += QStringLiteral("… και άλλο 1 εύρημα\r\n");
+    else if (results.count > 10001)
+        results.text += QStringLiteral("… και άλλα ") +
+            QLocale(QLocale::Greek).toString(results.count - 10000) +
+            QStringLiteral(" ευρήματα\r\n");
     return results;
 }
 

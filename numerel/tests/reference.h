@@ -23,7 +23,8 @@ struct Results
 
 /// The search, with the positions, quotes and contexts of the finds taken from the text as
 /// given: a search of a text that begins with spaces reports what the same search of the text
-/// without them reports, moved by the number of those spaces.
+/// without them reports, moved by the number of those spaces. Quotes and contexts over 500
+/// characters are cut, and the listing stops after 10,000 finds with a line that counts the rest.
 Results NumberSearch(const QString& text, int number, bool stigma);
 
 } // namespace numerel::reference

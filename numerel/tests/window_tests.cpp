@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/windows1253.h"
+#include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/about_window.h"
 #include "numerel/engine/number_search.h"
-#include "numerel/windows/form1.h"
-#include "numerel/windows/form2.h"
+#include "numerel/windows/calculator_window.h"
+#include "numerel/windows/numeral_chart_window.h"
 #include "numerel/windows/texts.h"
 
 #include <QAction>
@@ -57,10 +58,7 @@ private:
     template<typename T>
     T* child(const QString& name)
     {
-        T* w = form->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return common::FindChild<T>(form, name);
     }
     QPlainTextEdit* box(const QString& name) { return child<QPlainTextEdit>(name); }
     QLineEdit* line(const QString& name) { return child<QLineEdit>(name); }
@@ -78,14 +76,14 @@ private:
 
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
-    numerel::Form1* form = nullptr;
+    numerel::CalculatorWindow* form = nullptr;
     QTemporaryDir dir;
 };
 
 void WindowTests::init()
 {
     dialogs = {};
-    form = new numerel::Form1(dialogs, shell);
+    form = new numerel::CalculatorWindow({dialogs, shell, QString(), {}});
     form->show();
 }
 
@@ -98,11 +96,11 @@ void WindowTests::cleanup()
 // Clicks "Εύρεση σε" and waits for the results; false when no search started.
 bool WindowTests::search()
 {
-    QSignalSpy finished(form, &numerel::Form1::searchFinished);
-    button(u"Command4"_s)->click();
+    QSignalSpy finished(form, &numerel::CalculatorWindow::searchFinished);
+    button(u"searchButton"_s)->click();
     if (!form->busy())
         return false;
-    if (button(u"Command4"_s)->isEnabled())
+    if (button(u"searchButton"_s)->isEnabled())
         qFatal("a second search could start");
     return finished.wait(60000);
 }
@@ -110,9 +108,9 @@ bool WindowTests::search()
 // Chooses the file in the open-file dialog and waits for it to be read.
 bool WindowTests::load(const QString& path)
 {
-    QSignalSpy loaded(form, &numerel::Form1::fileLoaded);
+    QSignalSpy loaded(form, &numerel::CalculatorWindow::fileLoaded);
     dialogs.files.enqueue(path);
-    action(u"file"_s)->trigger();
+    action(u"fileAction"_s)->trigger();
     return loaded.wait(60000);
 }
 
@@ -127,31 +125,33 @@ QString WindowTests::writeFile(const QString& name, const QByteArray& bytes)
 void WindowTests::startState()
 {
     QCOMPARE(form->windowTitle(), u"NUMEREL"_s);
-    QCOMPARE(box(u"Text1"_s)->toPlainText(), u"Αποκάλυψη"_s);
-    QCOMPARE(line(u"Text2"_s)->text(), u"1310"_s);
-    QVERIFY(line(u"Text2"_s)->isReadOnly());
-    QCOMPARE(line(u"Text3"_s)->text(), u"1310"_s);
-    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
+    QCOMPARE(box(u"wordBox"_s)->toPlainText(), u"Αποκάλυψη"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"1310"_s);
+    QVERIFY(line(u"sumBox"_s)->isReadOnly());
+    QCOMPARE(line(u"searchNumberBox"_s)->text(), u"1310"_s);
+    QCOMPARE(box(u"fileTextBox"_s)->toPlainText(), numerel::SamplePassage());
     QVERIFY(numerel::SamplePassage().startsWith(
         u"Αυτό το βιβλίο περιέχει την αποκάλυψη που έδωσε ο Θεός στον Ιησού Χριστό"_s));
-    QVERIFY(line(u"Text7"_s)->text().isEmpty() && line(u"Text7"_s)->isReadOnly());
-    QCOMPARE(line(u"Text8"_s)->text(), u"Αποτελέσματα (Θέση Έναρξης - Μήκος)"_s);
-    QVERIFY(box(u"Text9"_s)->toPlainText().isEmpty() && box(u"Text9"_s)->isReadOnly());
-    QVERIFY(child<QRadioButton>(u"Option1_1"_s)->isChecked());
-    QCOMPARE(child<QRadioButton>(u"Option1_1"_s)->text(), u"Αρχείο"_s);
-    QCOMPARE(child<QRadioButton>(u"Option1_0"_s)->text(), u"Εισαγωγής"_s);
-    QCOMPARE(button(u"Command1"_s)->text(), u"Αποτέλεσμα"_s);
-    QCOMPARE(button(u"Command2"_s)->text(), u" ς' = %"_s);
-    QCOMPARE(button(u"Command4"_s)->text(), u"Εύρεση σε"_s);
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"0%"_s);
-    QCOMPARE(child<QLabel>(u"Label2"_s)->text(), u"Αρθμ. Αναζήτησης"_s);
-    QCOMPARE(child<QLabel>(u"Label3"_s)->text(), u"Πλήθος Εμφάνισης"_s);
-    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 0);
-    const QStringList frames {u"Frame1"_s, u"Frame2"_s, u"Frame3"_s, u"Frame5"_s};
+    QVERIFY(line(u"occurrenceBox"_s)->text().isEmpty() && line(u"occurrenceBox"_s)->isReadOnly());
+    QCOMPARE(line(u"resultsHeading"_s)->text(), u"Αποτελέσματα (Θέση Έναρξης - Μήκος)"_s);
+    QVERIFY(box(u"resultsBox"_s)->toPlainText().isEmpty() && box(u"resultsBox"_s)->isReadOnly());
+    QVERIFY(child<QRadioButton>(u"fileTextOption"_s)->isChecked());
+    QCOMPARE(child<QRadioButton>(u"fileTextOption"_s)->text(), u"Αρχείο"_s);
+    QCOMPARE(child<QRadioButton>(u"wordTextOption"_s)->text(), u"Εισαγωγής"_s);
+    QCOMPARE(button(u"sumButton"_s)->text(), u"Αποτέλεσμα"_s);
+    QCOMPARE(button(u"stigmaButton"_s)->text(), u" ς' = %"_s);
+    QCOMPARE(button(u"searchButton"_s)->text(), u"Εύρεση σε"_s);
+    QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"0%"_s);
+    QCOMPARE(child<QLabel>(u"searchNumberLabel"_s)->text(), u"Αρθμ. Αναζήτησης"_s);
+    QCOMPARE(child<QLabel>(u"occurrenceLabel"_s)->text(), u"Πλήθος Εμφάνισης"_s);
+    QCOMPARE(child<QProgressBar>(u"progressBar"_s)->value(), 0);
+    const QStringList frames {u"wordGroup"_s, u"stigmaGroup"_s, u"searchGroup"_s,
+                              u"searchedTextGroup"_s};
     const QStringList titles {u"Εισαγωγή"_s, u"Ορισμός στίγμα"_s, u"Αρχείο"_s, u"Κείμενο"_s};
     for (int i = 0; i < frames.size(); ++i)
         QCOMPARE(child<QGroupBox>(frames[i])->title(), titles[i]);
-    const QStringList actions {u"file"_s, u"numbers"_s, u"info"_s, u"constr"_s};
+    const QStringList actions {u"fileAction"_s, u"numbersAction"_s, u"informationAction"_s,
+                               u"aboutAction"_s};
     const QStringList captions {u"Αρχείο"_s, u"Αριθμοί"_s, u"Πληροφορίες"_s, u"Κατασκευή"_s};
     for (int i = 0; i < actions.size(); ++i)
         QCOMPARE(action(actions[i])->text(), captions[i]);
@@ -172,38 +172,38 @@ void WindowTests::liveSumWhileTyping()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sum);
-    QPlainTextEdit* words = box(u"Text1"_s);
+    QPlainTextEdit* words = box(u"wordBox"_s);
     words->clear();
-    QCOMPARE(line(u"Text2"_s)->text(), u"0"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"0"_s);
     type(words, typed);
     QCOMPARE(words->toPlainText(), typed); // the box keeps what was typed
-    QCOMPARE(line(u"Text2"_s)->text(), sum);
-    button(u"Command1"_s)->click();
-    QCOMPARE(line(u"Text2"_s)->text(), sum);
+    QCOMPARE(line(u"sumBox"_s)->text(), sum);
+    button(u"sumButton"_s)->click();
+    QCOMPARE(line(u"sumBox"_s)->text(), sum);
 }
 
 void WindowTests::doubleClickEmptiesTheWordBox()
 {
-    QPlainTextEdit* words = box(u"Text1"_s);
+    QPlainTextEdit* words = box(u"wordBox"_s);
     QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(words->toPlainText().isEmpty());
-    QCOMPARE(line(u"Text2"_s)->text(), u"0"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"0"_s);
 }
 
 void WindowTests::stigmaButton()
 {
-    box(u"Text1"_s)->setPlainText(u"Σταυρός"_s);
-    QCOMPARE(line(u"Text2"_s)->text(), u"1271"_s);
-    button(u"Command2"_s)->click();
+    box(u"wordBox"_s)->setPlainText(u"Σταυρός"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"1271"_s);
+    button(u"stigmaButton"_s)->click();
     QCOMPARE(form->stigmaMode(), numerel::StigmaMode::On);
-    QCOMPARE(button(u"Command2"_s)->text(), u"ς' = ΣΤ"_s);
-    QCOMPARE(line(u"Text2"_s)->text(), u"777"_s);
-    type(box(u"Text1"_s), u" στ"_s);
-    QCOMPARE(line(u"Text2"_s)->text(), u"783"_s);
-    button(u"Command2"_s)->click();
+    QCOMPARE(button(u"stigmaButton"_s)->text(), u"ς' = ΣΤ"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"777"_s);
+    type(box(u"wordBox"_s), u" στ"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"783"_s);
+    button(u"stigmaButton"_s)->click();
     QCOMPARE(form->stigmaMode(), numerel::StigmaMode::Off);
-    QCOMPARE(button(u"Command2"_s)->text(), u"ς' = %"_s);
-    QCOMPARE(line(u"Text2"_s)->text(), u"1771"_s);
+    QCOMPARE(button(u"stigmaButton"_s)->text(), u"ς' = %"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"1771"_s);
 }
 
 void WindowTests::validationMessages_data()
@@ -244,36 +244,37 @@ void WindowTests::validationMessages()
     QFETCH(QString, numberAfter);
     // Results of an earlier search stay when a check fails.
     QVERIFY(search());
-    const QString results = box(u"Text9"_s)->toPlainText();
+    const QString results = box(u"resultsBox"_s)->toPlainText();
 
-    box(u"Text1"_s)->setPlainText(words);
+    box(u"wordBox"_s)->setPlainText(words);
     if (wordBox)
-        child<QRadioButton>(u"Option1_0"_s)->click();
-    line(u"Text3"_s)->setText(number);
+        child<QRadioButton>(u"wordTextOption"_s)->click();
+    line(u"searchNumberBox"_s)->setText(number);
     QVERIFY(!search());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].text, message);
     QCOMPARE(dialogs.shown[0].caption, u"Numerel"_s);
     QCOMPARE(dialogs.shown[0].buttons, common::Buttons::Ok);
     QCOMPARE(dialogs.shown[0].icon, icon);
-    QCOMPARE(line(u"Text3"_s)->text(), numberAfter);
-    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
-    QCOMPARE(box(u"Text9"_s)->toPlainText(), results);
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
+    QCOMPARE(line(u"searchNumberBox"_s)->text(), numberAfter);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QCOMPARE(box(u"resultsBox"_s)->toPlainText(), results);
+    QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"100%"_s);
 }
 
 void WindowTests::searchOnTheSamplePassage()
 {
     QCOMPARE(numerel::SamplePassage().size(), 454);
     QVERIFY(search());
-    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
     const QString context = numerel::SamplePassage().left(68);
     QVERIFY(context.endsWith(u"Χρ"_s)); // 31 characters after the find
-    QCOMPARE(box(u"Text9"_s)->toPlainText(), u"αποκάλυψη :  (29-9 ) \""_s + context + u"\"\n\n"_s);
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
-    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 100);
-    QVERIFY(button(u"Command4"_s)->isEnabled());
-    QVERIFY(action(u"file"_s)->isEnabled());
+    QCOMPARE(box(u"resultsBox"_s)->toPlainText(),
+             u"αποκάλυψη :  (29-9 ) \""_s + context + u"\"\n\n"_s);
+    QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"100%"_s);
+    QCOMPARE(child<QProgressBar>(u"progressBar"_s)->value(), 100);
+    QVERIFY(button(u"searchButton"_s)->isEnabled());
+    QVERIFY(action(u"fileAction"_s)->isEnabled());
     QVERIFY(dialogs.shown.isEmpty());
 }
 
@@ -281,16 +282,16 @@ void WindowTests::searchOnTheWordBox()
 {
     // The word box's line breaks reach the search as CR LF: the find after one is reported
     // twice, and the positions count both characters.
-    child<QRadioButton>(u"Option1_0"_s)->click();
-    box(u"Text1"_s)->setPlainText(u"ΑΒΓ\nΔΕ"_s);
-    line(u"Text3"_s)->setText(u"8.5"_s); // 8, halves to even: no run of 8
+    child<QRadioButton>(u"wordTextOption"_s)->click();
+    box(u"wordBox"_s)->setPlainText(u"ΑΒΓ\nΔΕ"_s);
+    line(u"searchNumberBox"_s)->setText(u"8.5"_s); // 8, halves to even: no run of 8
     QVERIFY(search());
-    QCOMPARE(line(u"Text7"_s)->text(), u"0"_s);
-    QVERIFY(box(u"Text9"_s)->toPlainText().isEmpty());
-    line(u"Text3"_s)->setText(u"9"_s);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"0"_s);
+    QVERIFY(box(u"resultsBox"_s)->toPlainText().isEmpty());
+    line(u"searchNumberBox"_s)->setText(u"9"_s);
     QVERIFY(search());
-    QCOMPARE(line(u"Text7"_s)->text(), u"2"_s);
-    QCOMPARE(box(u"Text9"_s)->toPlainText(),
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
+    QCOMPARE(box(u"resultsBox"_s)->toPlainText(),
              u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\"\n\n"_s);
 }
 
@@ -299,11 +300,11 @@ void WindowTests::noBreakSpaceIsNoBoundary()
     // Texts written on Windows often hold no-break spaces: the search sees them as typed, not
     // as spaces, so the word before one is no find and the quote keeps it.
     const QString text = u"ΑΒΓ\u00A0Δ ΑΒΓ"_s;
-    box(u"Text4"_s)->setPlainText(text);
-    line(u"Text3"_s)->setText(u"6"_s);
+    box(u"fileTextBox"_s)->setPlainText(text);
+    line(u"searchNumberBox"_s)->setText(u"6"_s);
     QVERIFY(search());
-    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
-    QString results = box(u"Text9"_s)->document()->toRawText(); // keeps the no-break space
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QString results = box(u"resultsBox"_s)->document()->toRawText(); // keeps the no-break space
     results.replace(QChar::ParagraphSeparator, u'\n');
     QCOMPARE(results, u"ΑΒΓ :  (7-3 ) \""_s + text + u"\"\n\n"_s);
 }
@@ -314,26 +315,26 @@ void WindowTests::wholeNewTestamentStaysResponsive()
     if (!nt.open(QIODevice::ReadOnly))
         QSKIP("the shared Greek texts are absent");
     QVERIFY(load(writeFile(u"nt.txt"_s, nt.readAll())));
-    QVERIFY(box(u"Text4"_s)->toPlainText().size() > 850000);
+    QVERIFY(box(u"fileTextBox"_s)->toPlainText().size() > 850000);
 
-    line(u"Text3"_s)->setText(u"30000"_s);
-    QSignalSpy finished(form, &numerel::Form1::searchFinished);
+    line(u"searchNumberBox"_s)->setText(u"30000"_s);
+    QSignalSpy finished(form, &numerel::CalculatorWindow::searchFinished);
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
     timer.start(1);
-    button(u"Command4"_s)->click();
-    QVERIFY(!button(u"Command4"_s)->isEnabled());
-    QVERIFY(!action(u"file"_s)->isEnabled());
+    button(u"searchButton"_s)->click();
+    QVERIFY(!button(u"searchButton"_s)->isEnabled());
+    QVERIFY(!action(u"fileAction"_s)->isEnabled());
     QVERIFY(finished.wait(60000));
     QVERIFY(ticks > 0); // the window's thread kept running its events
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"100%"_s);
-    QCOMPARE(child<QProgressBar>(u"Shape1_0"_s)->value(), 100);
+    QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"100%"_s);
+    QCOMPARE(child<QProgressBar>(u"progressBar"_s)->value(), 100);
     const auto expected =
-        numerel::NumberSearch(box(u"Text4"_s)->toPlainText().replace(u"\n"_s, u"\r\n"_s), 30000,
-                              numerel::StigmaMode::Off);
-    QCOMPARE(line(u"Text7"_s)->text(), QString::number(qsizetype(expected->finds.size())));
-    QVERIFY(button(u"Command4"_s)->isEnabled());
+        numerel::NumberSearch(box(u"fileTextBox"_s)->toPlainText().replace(u"\n"_s, u"\r\n"_s),
+                              30000, numerel::StigmaMode::Off);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), QString::number(qsizetype(expected->finds.size())));
+    QVERIFY(button(u"searchButton"_s)->isEnabled());
 }
 
 void WindowTests::loadFile_data()
@@ -354,13 +355,13 @@ void WindowTests::loadFile()
     QCOMPARE(dialogs.shown[0].text, u"Αρχείο κειμένου TXT"_s);
     QCOMPARE(dialogs.shown[0].extra, u"*.txt (*.txt)"_s);
     // Leading spaces go; the spaces at the end of the last line stay before its line break.
-    QCOMPARE(box(u"Text4"_s)->toPlainText(), u"Καλημέρα, κόσμε\nδεύτερη γραμμή  \n"_s);
-    QVERIFY(button(u"Command4"_s)->isEnabled());
+    QCOMPARE(box(u"fileTextBox"_s)->toPlainText(), u"Καλημέρα, κόσμε\nδεύτερη γραμμή  \n"_s);
+    QVERIFY(button(u"searchButton"_s)->isEnabled());
 
-    line(u"Text3"_s)->setText(u"192"_s); // ΓΡΑΜΜΗ
+    line(u"searchNumberBox"_s)->setText(u"192"_s); // ΓΡΑΜΜΗ
     QVERIFY(search());
-    QCOMPARE(line(u"Text7"_s)->text(), u"1"_s);
-    QVERIFY(box(u"Text9"_s)->toPlainText().startsWith(u"γραμμή :  (26-6 ) \""_s));
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QVERIFY(box(u"resultsBox"_s)->toPlainText().startsWith(u"γραμμή :  (26-6 ) \""_s));
 }
 
 void WindowTests::unreadableFile_data()
@@ -379,22 +380,22 @@ void WindowTests::unreadableFile()
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown[1].text, u"Λάθος κατά την ανάγνωση του αρχείου \""_s + path + u"\"."_s);
     QCOMPARE(dialogs.shown[1].icon, Icon::Exclamation);
-    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
-    QVERIFY(button(u"Command4"_s)->isEnabled());
+    QCOMPARE(box(u"fileTextBox"_s)->toPlainText(), numerel::SamplePassage());
+    QVERIFY(button(u"searchButton"_s)->isEnabled());
 }
 
 void WindowTests::cancelledDialogChangesNothing()
 {
-    action(u"file"_s)->trigger();
+    action(u"fileAction"_s)->trigger();
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(!form->busy());
-    QCOMPARE(box(u"Text4"_s)->toPlainText(), numerel::SamplePassage());
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"0%"_s);
+    QCOMPARE(box(u"fileTextBox"_s)->toPlainText(), numerel::SamplePassage());
+    QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"0%"_s);
 }
 
 void WindowTests::helpMenu()
 {
-    action(u"info"_s)->trigger();
+    action(u"informationAction"_s)->trigger();
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].text, numerel::InformationText());
     QVERIFY(numerel::InformationText().startsWith(
@@ -404,18 +405,18 @@ void WindowTests::helpMenu()
     QCOMPARE(dialogs.shown[0].buttons, common::Buttons::Ok);
 
     // The correspondences window opens without blocking, once, with its text and chart.
-    action(u"numbers"_s)->trigger();
-    action(u"numbers"_s)->trigger();
-    const auto windows = form->findChildren<numerel::Form2*>();
+    action(u"numbersAction"_s)->trigger();
+    action(u"numbersAction"_s)->trigger();
+    const auto windows = form->findChildren<numerel::NumeralChartWindow*>();
     QCOMPARE(windows.size(), 1);
-    numerel::Form2* numbers = windows.first();
+    numerel::NumeralChartWindow* numbers = windows.first();
     QVERIFY(numbers->isVisible());
     QCOMPARE(numbers->windowTitle(), u"Αντιστοιχίες"_s);
-    QCOMPARE(numbers->findChild<QPlainTextEdit*>(u"Text1"_s)->toPlainText(),
+    QCOMPARE(numbers->findChild<QPlainTextEdit*>(u"helpBox"_s)->toPlainText(),
              numerel::CorrespondencesHelp());
-    QCOMPARE(numbers->findChild<QLabel*>(u"Label1_0"_s)->text(),
+    QCOMPARE(numbers->findChild<QLabel*>(u"standInsLabel"_s)->text(),
              u"Στίγμα=\"%\",    Κόππα=\"+\",   Σαμπσί =\"/\""_s);
-    QWidget* chart = numbers->findChild<QWidget*>(u"Picture1"_s);
+    QWidget* chart = numbers->findChild<QWidget*>(u"chart"_s);
     QVERIFY(chart);
     const QImage drawn = chart->grab().toImage();
     QVERIFY(drawn.width() > 400 && drawn.height() > 200);
@@ -426,8 +427,8 @@ void WindowTests::helpMenu()
     }
     QVERIFY(colours.size() > 10); // letters, values and lines drawn, not an empty box
 
-    action(u"constr"_s)->trigger();
-    auto* about = form->findChild<common::Form3*>();
+    action(u"aboutAction"_s)->trigger();
+    auto* about = form->findChild<common::AboutWindow*>();
     QVERIFY(about && about->isVisible());
 }
 

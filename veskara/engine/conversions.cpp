@@ -10,10 +10,10 @@
 
 // Why one pass gives the same result as replacing row by row:
 //
-// Markup: every key of rows 1 to 192 is a run of signs ([ ] ( ) / \ - _ .) ending in its one
-// letter, and no key holds a letter anywhere else. Two keys can therefore only overlap when they
-// end on the same letter, and then the shorter is the tail of the longer, which has the lower
-// row. A replacement ("&#N;") holds no sign, no letter and nothing of rows 193 to 204, so it
+// Markup: every key of the letter rows (IsLetterRow) is a run of signs ([ ] ( ) / \ - _ .) ending
+// in its one letter, and no key holds a letter anywhere else. Two keys can therefore only overlap
+// when they end on the same letter, and then the shorter is the tail of the longer, which has the
+// lower row. A replacement ("&#N;") holds no sign, no letter and nothing of rows 193 to 204, so it
 // never makes or breaks a later match. Row by row thus comes to this: at each letter the
 // lowest-numbered key that ends there wins, and the single characters are replaced where they
 // stand. Row 0 runs first on the untouched paragraph.
@@ -78,7 +78,7 @@ struct Lookups
     std::array<int16_t, MaxCode + 1> rowByCode;
     // The first single-character row of a character, searched among rows 193 to 204.
     std::vector<std::pair<char16_t, int16_t>> singleRows;
-    // Rows 1 to 192 by the Greek Extended letter they stand for (the rest: OtherLetterRow).
+    // The first letter row of each Greek Extended letter (the rest: OtherLetterRow).
     std::array<int16_t, 256> letterRowByExtended;
 };
 
@@ -89,12 +89,12 @@ const Lookups& Tables()
         l.rowByCode.fill(-1);
         l.rootByLetter.fill(-1);
         l.letterRowByExtended.fill(-1);
-        for (int row = 0; row < MarkupRowCount; ++row) {
+        for (int row = 0; row < KeyRowCount; ++row) {
             const QStringView key = MarkupKey(row);
             const int code = MarkupCode(row);
             if (l.rowByCode[code] < 0)
                 l.rowByCode[code] = int16_t(row);
-            if (row >= 1 && row < LetterRowCount) {
+            if (IsLetterRow(row)) {
                 int16_t& root = l.rootByLetter[key.back().unicode() - FirstGreekLetter];
                 if (root < 0) {
                     root = int16_t(l.trie.size());
@@ -111,9 +111,10 @@ const Lookups& Tables()
                 }
                 if (l.trie[node].row < 0)
                     l.trie[node].row = int16_t(row);
-                if (code >= FirstExtended && code < FirstExtended + 256)
+                if (code >= FirstExtended && code < FirstExtended + 256 &&
+                    l.letterRowByExtended[code - FirstExtended] < 0)
                     l.letterRowByExtended[code - FirstExtended] = int16_t(row);
-            } else if (row >= LetterRowCount) {
+            } else if (row != 0) {
                 const char16_t c = key.front().unicode();
                 bool seen = false;
                 for (const auto& single : l.singleRows)

@@ -18,12 +18,14 @@ QStringList SplitParagraphs(QStringView text);
 
 /// A paragraph with every markup key replaced by its reference, row by row in table order:
 /// "[/_α" gives "&#8069;", "/_α" "&#8116;". Every ";" becomes "&#894;" except the one that ends
-/// an "&#894;" already in the paragraph. Text that is no key is kept ("]υ" stays "]υ").
+/// an "&#894;" already in the paragraph. The parenthesis keys "(/ι", ")υ" and ")ω" convert like
+/// "[/ι", "]υ" and "]ω". Text that is no key is kept ("]Υ" stays "]Υ").
 QString MarkupToReferences(QStringView paragraph);
 
 /// A paragraph with every reference of the table replaced by its key, row by row in table
-/// order ("&#7952;ν" gives "]εν"), and the older forms "&#¶;" and "&#-;" read as "Ά" and the
-/// en dash. A ";" put back for "&#894;" can complete a reference before it ("&#8230" +
+/// order ("&#7952;ν" gives "]εν", "&#7989;" the bracket key "[/ι"), and the older forms "&#¶;" and
+/// "&#-;" read as "Ά" and the en dash. A ";" put back for "&#894;" can complete a reference before
+/// it ("&#8230" +
 /// "&#894;" gives "…"). References outside the table are kept, and so is row 199's "&#900;",
 /// which no conversion writes (row 196 has the same key).
 QString ReferencesToMarkup(QStringView paragraph);
@@ -33,8 +35,22 @@ QString ReferencesToMarkup(QStringView paragraph);
 /// them, are kept.
 QString ToMonotonic(QStringView text);
 
-/// A line with every character of table rows 0 to 192 replaced by its key: Greek Extended
-/// letters with their marks ("ἐ" gives "]ε"), the dialytika letters ϊ ϋ Ϊ Ϋ and the Greek
+/// How polytonic text is made monotonic.
+struct MonotonicOptions
+{
+    /// Off: letter by letter with the monotonic table, as ToMonotonic(text). On: by the rules of
+    /// the monotonic system, word by word: breathings, iota subscripts and length marks go, every
+    /// accent becomes the tonos and the diaeresis stays; a word of one syllable (diphthongs
+    /// counted as one vowel) loses its accent unless the accent tells it from another word
+    /// (ή, and πού, πώς with a circumflex); a second accent that an enclitic brings stays.
+    bool orthographic = false;
+};
+
+/// The text made monotonic as `options` say.
+QString ToMonotonic(QStringView text, const MonotonicOptions& options);
+
+/// A line with every character of the letter rows and row 0 replaced by its key: Greek Extended
+/// letters with their marks ("ἐ" gives "]ε", "Ῥ" "[Ρ"), the dialytika letters ϊ ϋ Ϊ Ϋ and the Greek
 /// question mark U+037E (";"). Everything else is kept, "ά" with tonos (U+03AC) included.
 QString ToMarkup(QStringView line);
 

@@ -15,7 +15,7 @@ struct Row
 };
 
 // clang-format off
-constexpr Row Rows[MarkupRowCount] = {
+constexpr Row Rows[KeyRowCount] = {
     // 0: the Greek question mark; 1-40: four signs; 41-138: three; 139-192: two.
     {u";", 894}, {u"[/_Α", 8077}, {u"[\\_Α", 8075}, {u"]/_Α", 8076}, {u"]\\_Α", 8074}, {u"[-_Α", 8079},
     {u"]-_Α", 8078}, {u"[/_Η", 8093}, {u"[\\_Η", 8091}, {u"]/_Η", 8092}, {u"]\\_Η", 8090}, {u"[-_Η", 8095},
@@ -35,7 +35,7 @@ constexpr Row Rows[MarkupRowCount] = {
     {u"[_α", 8065}, {u"]_α", 8064}, {u"/_α", 8116}, {u"\\_α", 8114}, {u"-_α", 8119}, {u"[/ε", 7957},
     {u"[\\ε", 7955}, {u"]/ε", 7956}, {u"]\\ε", 7954}, {u"[/η", 7973}, {u"[\\η", 7971}, {u"[-η", 7975},
     {u"]/η", 7972}, {u"]\\η", 7970}, {u"]-η", 7974}, {u"[_η", 8081}, {u"]_η", 8080}, {u"/_η", 8132},
-    {u"\\_η", 8130}, {u"-_η", 8135}, {u"(/ι", 7989}, {u"[\\ι", 7987}, {u"[-ι", 7991}, {u"]/ι", 7988},
+    {u"\\_η", 8130}, {u"-_η", 8135}, {u"[/ι", 7989}, {u"[\\ι", 7987}, {u"[-ι", 7991}, {u"]/ι", 7988},
     {u"]\\ι", 7986}, {u"]-ι", 7990}, {u"..ι", 970}, {u"[/ο", 8005}, {u"[\\ο", 8003}, {u"]/ο", 8004},
     {u"]\\ο", 8002}, {u"[/υ", 8021}, {u"[\\υ", 8019}, {u"[-υ", 8023}, {u"]/υ", 8020}, {u"]\\υ", 8018},
     {u"]-υ", 8022}, {u"..υ", 971}, {u"[/ω", 8037}, {u"[\\ω", 8035}, {u"[-ω", 8039}, {u"]/ω", 8036},
@@ -47,8 +47,8 @@ constexpr Row Rows[MarkupRowCount] = {
     {u"]ε", 7952}, {u"/ε", 8051}, {u"\\ε", 8050}, {u"[η", 7969}, {u"]η", 7968}, {u"/η", 8053},
     {u"\\η", 8052}, {u"-η", 8134}, {u"_η", 8131}, {u"[ι", 7985}, {u"]ι", 7984}, {u"/ι", 8055},
     {u"\\ι", 8054}, {u"-ι", 8150}, {u"[ο", 8001}, {u"]ο", 8000}, {u"/ο", 8057}, {u"\\ο", 8056},
-    {u"[υ", 8017}, {u")υ", 8016}, {u"/υ", 8059}, {u"\\υ", 8058}, {u"-υ", 8166}, {u"[ω", 8033},
-    {u")ω", 8032}, {u"/ω", 8061}, {u"\\ω", 8060}, {u"-ω", 8182}, {u"_ω", 8179}, {u"[ρ", 8165},
+    {u"[υ", 8017}, {u"]υ", 8016}, {u"/υ", 8059}, {u"\\υ", 8058}, {u"-υ", 8166}, {u"[ω", 8033},
+    {u"]ω", 8032}, {u"/ω", 8061}, {u"\\ω", 8060}, {u"-ω", 8182}, {u"_ω", 8179}, {u"[ρ", 8165},
     {u"]ρ", 8164},
     // 193-204: single characters.
     {u"*", 903}, {u"\u2026", 8230}, {u"\u0386", 902}, {u"\u2019", 8217},
@@ -57,6 +57,9 @@ constexpr Row Rows[MarkupRowCount] = {
     // so this row never matches when converting markup.
     {u"\u2019", 900},
     {u"\u2020", 8224}, {u"\u201C", 8220}, {u"\u201D", 8221}, {u"\u2014", 8212}, {u"\u2022", 8226},
+    // 205-208: the parenthesis keys of ἵ, ὐ and ὠ, which texts typed for earlier versions hold,
+    // and the capital Ῥ.
+    {u"(/ι", 7989}, {u")υ", 8016}, {u")ω", 8032}, {u"[Ρ", 8172},
 };
 
 // Entry j is the monotonic letter for U+1EFF + j; 0 where the letter is left as it is.
@@ -117,9 +120,9 @@ QStringView MarkupKey(int row)
 
 const QString& MarkupRef(int row)
 {
-    static const std::array<QString, MarkupRowCount> refs = [] {
-        std::array<QString, MarkupRowCount> built;
-        for (int i = 0; i < MarkupRowCount; ++i)
+    static const std::array<QString, KeyRowCount> refs = [] {
+        std::array<QString, KeyRowCount> built;
+        for (int i = 0; i < KeyRowCount; ++i)
             built[i] = QStringLiteral("&#") + QString::number(Rows[i].code) + u';';
         return built;
     }();

@@ -12,13 +12,27 @@
 // ("&#8069;"). Row 0 is ";" (the Greek question mark), rows 1 to 192 are the letters with
 // marks, longest keys first, and rows 193 to 204 are single characters (ano teleia, ellipsis,
 // "Ά", quotation marks, dashes, dagger, bullet). No key occurs inside a key of a higher row.
+// Rows MarkupRowCount to KeyRowCount - 1 follow the numbered table: further letter keys, each a
+// run of signs and its letter like rows 1 to 192.
 namespace veskara {
 
 inline constexpr int MarkupRowCount = 205;
+/// Every row with a key: the numbered table, then the parenthesis keys "(/ι", ")υ" and ")ω"
+/// (rows 205 to 207, read as ἵ, ὐ and ὠ like "[/ι", "]υ" and "]ω" but never written back, since
+/// the bracket rows come first) and "[Ρ" for Ῥ (row 208).
+inline constexpr int KeyRowCount = 209;
 /// The rows that name a Greek letter (or the question mark): 0 to LetterRowCount - 1.
 inline constexpr int LetterRowCount = 193;
 
-/// The key of a row, for example "[/_α" for row 19; a backslash is the one character U+005C.
+/// Whether the row stands for a letter with marks: rows 1 to LetterRowCount - 1 and the rows
+/// after the numbered table.
+constexpr bool IsLetterRow(int row)
+{
+    return (row >= 1 && row < LetterRowCount) || row >= MarkupRowCount;
+}
+
+/// The key of a row (0 to KeyRowCount - 1), for example "[/_α" for row 19; a backslash is the
+/// one character U+005C.
 QStringView MarkupKey(int row);
 
 /// The reference of a row, "&#" + code + ";", for example "&#8069;" for row 19.

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -85,6 +86,9 @@ private slots:
     void tool_data();
     void tool();
     void toolRoundTripOnNewTestament();
+    void orthographicMonotonic_data();
+    void orthographicMonotonic();
+    void orthographicMonotonicOnNewTestament();
 };
 
 void EngineTests::tableRows_data()
@@ -100,7 +104,9 @@ void EngineTests::tableRows_data()
     QTest::newRow("dasia perispomeni omega") << 39 << u"[-_ω"_s << u"&#8103;"_s;
     QTest::newRow("dasia oxia capital alpha") << 41 << u"[/Α"_s << u"&#7949;"_s;
     QTest::newRow("psili oxia capital alpha") << 44 << u"]/Α"_s << u"&#7948;"_s;
-    QTest::newRow("parenthesis key for iota") << 110 << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("dasia oxia iota takes the legend's bracket") << 110 << u"[/ι"_s << u"&#7989;"_s;
+    QTest::newRow("psili upsilon takes the legend's bracket") << 181 << u"]υ"_s << u"&#8016;"_s;
+    QTest::newRow("psili omega takes the legend's bracket") << 186 << u"]ω"_s << u"&#8032;"_s;
     QTest::newRow("dialytika alone takes the tonos block") << 116 << u"..ι"_s << u"&#970;"_s;
     QTest::newRow("last two-sign key") << 192 << u"]ρ"_s << u"&#8164;"_s;
     QTest::newRow("ano teleia") << 193 << u"*"_s << u"&#903;"_s;
@@ -108,7 +114,10 @@ void EngineTests::tableRows_data()
     QTest::newRow("en dash is a number now") << 198 << u"\u2013"_s << u"&#8211;"_s;
     QTest::newRow("byte 146 row has a number now") << 199 << u"\u2019"_s << u"&#900;"_s;
     QTest::newRow("em dash is a number now") << 203 << u"\u2014"_s << u"&#8212;"_s;
-    QTest::newRow("last row bullet") << 204 << u"\u2022"_s << u"&#8226;"_s;
+    QTest::newRow("last numbered row bullet") << 204 << u"\u2022"_s << u"&#8226;"_s;
+    QTest::newRow("parenthesis key for iota still read") << 205 << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("parenthesis key for omega still read") << 207 << u")ω"_s << u"&#8032;"_s;
+    QTest::newRow("capital rho with dasia") << 208 << u"[Ρ"_s << u"&#8172;"_s;
 }
 
 void EngineTests::tableRows()
@@ -128,7 +137,9 @@ void EngineTests::tableKeysNameTheirLetters()
         {u")"_s, u"\u0313"_s}, {u"/"_s, u"\u0301"_s}, {u"\\"_s, u"\u0300"_s},
         {u"-"_s, u"\u0342"_s}, {u"_"_s, u"\u0345"_s}, {u".."_s, u"\u0308"_s}};
     QSet<QString> keys;
-    for (int row = 1; row < veskara::LetterRowCount; ++row) {
+    for (int row = 1; row < veskara::KeyRowCount; ++row) {
+        if (!veskara::IsLetterRow(row))
+            continue;
         const QString key = veskara::MarkupKey(row).toString();
         QVERIFY2(!keys.contains(key), qPrintable(key));
         keys.insert(key);
@@ -241,9 +252,12 @@ void EngineTests::markupToReferences_data()
     QTest::newRow("em dash") << u"\u2014"_s << u"&#8212;"_s;
     QTest::newRow("alpha with tonos") << u"\u0386"_s << u"&#902;"_s;
     QTest::newRow("apostrophe takes row 196") << u"\u2019"_s << u"&#8217;"_s;
-    QTest::newRow("psili upsilon is no key") << u"]υ"_s << u"]υ"_s;
-    QTest::newRow("bracket dasia oxia iota is no key") << u"[/ι"_s << u"[&#8055;"_s;
-    QTest::newRow("parenthesis dasia oxia iota") << u"(/ι"_s << u"&#7989;"_s;
+    QTest::newRow("legend's keys: ἵνα, οὐ, ὠδή")
+        << u"[/ινα ο]υ ]ωδ/η"_s << u"&#7989;να ο&#8016; &#8032;δ&#8053;"_s;
+    QTest::newRow("parenthesis keys of earlier texts")
+        << u"(/ινα ο)υ )ωδ/η"_s << u"&#7989;να ο&#8016; &#8032;δ&#8053;"_s;
+    QTest::newRow("capital rho with dasia") << u"[Ρόδος [ρ"_s << u"&#8172;όδος &#8165;"_s;
+    QTest::newRow("psili on capital upsilon is no key") << u"]Υ"_s << u"]Υ"_s;
     QTest::newRow("case-sensitive capital") << u"[/Α"_s << u"&#7949;"_s;
     QTest::newRow("case-sensitive small") << u"[/α"_s << u"&#7941;"_s;
     QTest::newRow("Latin look-alike is no key") << u"[/a"_s << u"[/a"_s;
@@ -272,8 +286,10 @@ void EngineTests::referencesToMarkup_data()
     QTest::newRow("question mark") << u"&#894;"_s << u";"_s;
     QTest::newRow("ano teleia") << u"&#903;"_s << u"*"_s;
     QTest::newRow("apostrophe") << u"&#8217;"_s << u"\u2019"_s;
-    QTest::newRow("psili upsilon") << u"&#8016;"_s << u")υ"_s;
-    QTest::newRow("dasia oxia iota") << u"&#7989;"_s << u"(/ι"_s;
+    QTest::newRow("psili upsilon as the legend writes it") << u"&#8016;"_s << u"]υ"_s;
+    QTest::newRow("dasia oxia iota as the legend writes it") << u"&#7989;"_s << u"[/ι"_s;
+    QTest::newRow("psili omega as the legend writes it") << u"&#8032;"_s << u"]ω"_s;
+    QTest::newRow("capital rho with dasia") << u"&#8172;"_s << u"[Ρ"_s;
     QTest::newRow("alpha with tonos") << u"&#902;"_s << u"\u0386"_s;
     QTest::newRow("en dash") << u"&#8211;"_s << u"\u2013"_s;
     QTest::newRow("em dash") << u"&#8212;"_s << u"\u2014"_s;
@@ -301,7 +317,8 @@ void EngineTests::referencesBackToSameMarkup()
 {
     // Markup from a page converts to the same page again; the em dash survives now.
     const QString page =
-        u"10 ο&#8016; &#8005;τι&#894; &#8212; &#8211; &#902;&#903; \u00E9 &#8217;&#8230;"_s;
+        u"10 ο&#8016; &#8005;τι&#894; &#8212; &#8211; &#902;&#903; \u00E9 &#8217;&#8230; "
+        u"&#7989;να &#8032;δ&#8053; &#8172;όδος"_s;
     QCOMPARE(veskara::MarkupToReferences(veskara::ReferencesToMarkup(page)), page);
 }
 
@@ -335,8 +352,10 @@ void EngineTests::toMarkup_data()
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QString>("markup");
     QTest::newRow("psili epsilon") << u"\u1F10ν"_s << u"]εν"_s;
-    QTest::newRow("psili upsilon") << u"\u1F50"_s << u")υ"_s;
-    QTest::newRow("dasia oxia iota") << u"\u1F35"_s << u"(/ι"_s;
+    QTest::newRow("psili upsilon") << u"\u1F50"_s << u"]υ"_s;
+    QTest::newRow("dasia oxia iota") << u"\u1F35"_s << u"[/ι"_s;
+    QTest::newRow("psili omega") << u"\u1F60"_s << u"]ω"_s;
+    QTest::newRow("capital rho with dasia") << u"\u1FEC"_s << u"[Ρ"_s;
     QTest::newRow("psili perispomeni capital alpha") << u"\u1F8E"_s << u"]-_Α"_s;
     QTest::newRow("dasia perispomeni capital alpha") << u"\u1F8F"_s << u"[-_Α"_s;
     QTest::newRow("Greek question mark") << u"\u037E"_s << u";"_s;
@@ -411,7 +430,7 @@ void EngineTests::tool_data()
     QTest::newRow("markup-to-unicode")
         << u"markup-to-unicode"_s << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x\n"_s;
     QTest::newRow("unicode-to-markup")
-        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n)υ\n"_s;
+        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n]υ\n"_s;
     QTest::newRow("monotonic whole input")
         << u"monotonic"_s << u"\u1FA7\r\n\u1FE5"_s << u"\u03CE\r\n\u03C1"_s;
     QTest::newRow("empty input") << u"markup-to-refs"_s << QString() << QString();
@@ -440,6 +459,120 @@ void EngineTests::toolRoundTripOnNewTestament()
     QCOMPARE(back.status, 0);
     // ";" is the question mark's key, so it comes back as the Greek question mark.
     QCOMPARE(back.out, QString(unicode).replace(u';', u'\u037E'));
+}
+
+void EngineTests::orthographicMonotonic_data()
+{
+    QTest::addColumn<QString>("polytonic");
+    QTest::addColumn<QString>("monotonic");
+    // Verses of the New Testament (Robinson-Pierpont), as the shared text holds them.
+    QTest::newRow("Matthew 3:17: enclitic accent stays, ᾧ loses its accent")
+        << u"Καὶ ἰδού, φωνὴ ἐκ τῶν οὐρανῶν, λέγουσα, Οὗτός ἐστιν ὁ υἱός μου ὁ ἀγαπητός, ἐν ᾧ "
+           u"εὐδόκησα."_s
+        << u"Και ιδού, φωνή εκ των ουρανών, λέγουσα, Ούτός εστιν ο υιός μου ο αγαπητός, εν ω "
+           u"ευδόκησα."_s;
+    QTest::newRow("Matthew 7:4: ἢ and πῶς keep their accent")
+        << u"Ἢ πῶς ἐρεῖς τῷ ἀδελφῷ σου, Ἄφες ἐκβάλω τὸ κάρφος ἀπὸ τοῦ ὀφθαλμοῦ σου· καὶ ἰδού, "
+           u"ἡ δοκὸς ἐν τῷ ὀφθαλμῷ σου;"_s
+        << u"Ή πώς ερείς τω αδελφώ σου, Άφες εκβάλω το κάρφος από του οφθαλμού σου· και ιδού, "
+           u"η δοκός εν τω οφθαλμώ σου;"_s;
+    QTest::newRow("Matthew 2:4: ποῦ keeps its accent, λαοῦ has two syllables")
+        << u"καὶ συναγαγὼν πάντας τοὺς ἀρχιερεῖς καὶ γραμματεῖς τοῦ λαοῦ, ἐπυνθάνετο παρ’ "
+           u"αὐτῶν ποῦ ὁ χριστὸς γεννᾶται."_s
+        << u"και συναγαγών πάντας τους αρχιερείς και γραμματείς του λαού, επυνθάνετο παρ’ "
+           u"αυτών πού ο χριστός γεννάται."_s;
+    QTest::newRow("Matthew 6:28: τί loses its accent, κοπιᾷ has three syllables")
+        << u"Καὶ περὶ ἐνδύματος τί μεριμνᾶτε; Καταμάθετε τὰ κρίνα τοῦ ἀγροῦ, πῶς αὐξάνει· οὐ "
+           u"κοπιᾷ, οὐδὲ νήθει·"_s
+        << u"Και περί ενδύματος τι μεριμνάτε; Καταμάθετε τα κρίνα του αγρού, πώς αυξάνει· ου "
+           u"κοπιά, ουδέ νήθει·"_s;
+    QTest::newRow("Matthew 21:18: the diaeresis stays")
+        << u"Πρωΐας δὲ ἐπανάγων εἰς τὴν πόλιν, ἐπείνασεν."_s
+        << u"Πρωΐας δε επανάγων εις την πόλιν, επείνασεν."_s;
+    QTest::newRow("Philippians 3:11: εἴ loses its accent, the enclitic πως has none")
+        << u"εἴ πως καταντήσω εἰς τὴν ἐξανάστασιν τῶν νεκρῶν."_s
+        << u"ει πως καταντήσω εις την εξανάστασιν των νεκρών."_s;
+    QTest::newRow("Matthew 5:42: iota subscripts go")
+        << u"Τῷ αἰτοῦντί σε δίδου· καὶ τὸν θέλοντα ἀπὸ σοῦ δανείσασθαι μὴ ἀποστραφῇς."_s
+        << u"Τω αιτούντί σε δίδου· και τον θέλοντα από σου δανείσασθαι μη αποστραφής."_s;
+
+    // The rules one by one.
+    QTest::newRow("every ή keeps its accent, the article has none")
+        << u"ἤ ἢ ἦ ᾗ ἥ Ἢ ἡ"_s << u"ή ή ή ή ή Ή η"_s;
+    QTest::newRow("πού and πώς keep only the circumflex of the question")
+        << u"ποῦ πού πῶς πως Ποῦ"_s << u"πού που πώς πως Πού"_s;
+    QTest::newRow("diphthongs make one syllable")
+        << u"καὶ εἶ οἷς υἱ αὐ εὖ ηὗ οὐ"_s << u"και ει οις υι αυ ευ ηυ ου"_s;
+    QTest::newRow("a diaeresis or an accent on the first vowel parts a pair")
+        << u"ἀΐ ἄι"_s << u"αΐ άι"_s;
+    QTest::newRow("a letter with iota subscript is one vowel") << u"πρᾴ ᾠ"_s << u"πρα ω"_s;
+    QTest::newRow("rough breathing on rho, capitals and length marks")
+        << u"Ῥῶ ῥῖ ᾱ̓́ Ὦ"_s << u"Ρω ρι α Ω"_s;
+    QTest::newRow("decomposed marks")
+        << u"και\u0300 λο\u0301γος ο\u0314\u0301"_s << u"και λόγος ο"_s;
+    QTest::newRow("Latin letters and their marks stay") << u"café ὁ"_s << u"café ο"_s;
+    QTest::newRow("numbers, punctuation, line breaks")
+        << u"10 τὸν\r\n«καλὸν»—"_s << u"10 τον\r\n«καλόν»—"_s;
+}
+
+void EngineTests::orthographicMonotonic()
+{
+    QFETCH(QString, polytonic);
+    QFETCH(QString, monotonic);
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    QCOMPARE(veskara::ToMonotonic(polytonic, options), monotonic);
+    const greektext::Outcome run =
+        greektext::RunOn({u"monotonic"_s, u"--orthographic"_s}, polytonic.toUtf8());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, monotonic);
+}
+
+void EngineTests::orthographicMonotonicOnNewTestament()
+{
+    const QString text = common::SharedText(u"polytonic_nt.txt"_s);
+    if (text.isEmpty())
+        QSKIP("the shared Greek texts are not beside this source tree");
+    // Off, the option changes nothing.
+    QCOMPARE(veskara::ToMonotonic(text, {}), veskara::ToMonotonic(text));
+
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    const QString monotonic = veskara::ToMonotonic(text, options);
+    // No polytonic letter is left, the letters are the same, and a word keeps at most the
+    // accents it had.
+    const auto bare = [](const QString& s) {
+        QString out;
+        for (const QChar c : s.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c;
+        }
+        return out;
+    };
+    for (const QChar c : monotonic)
+        QVERIFY2(c.unicode() < 0x1F00 || c.unicode() > 0x1FFF, qPrintable(QString(c)));
+    QCOMPARE(bare(monotonic), bare(text));
+    const QStringList before = text.split(u' ');
+    const QStringList after = monotonic.split(u' ');
+    QCOMPARE(after.size(), before.size());
+    const QRegularExpression oneSyllable(
+        u"^[^αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ]*"
+        u"(αι|ει|οι|υι|αυ|ευ|ηυ|ου|αί|εί|οί|υί|αύ|εύ|ηύ|ού|Αι|Ει|Οι|Αυ|Ευ|Ου|Αί|Εί|Οί|Αύ|Εύ|Ού|"
+        u"[αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏ])[^αεηιουωΑΕΗΙΟΥΩάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ]*$"_s);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const QString& word = after[i];
+        if (!oneSyllable.match(word).hasMatch())
+            continue;
+        const bool accented = word.contains(QRegularExpression(u"[άέήίόύώΆΈΉΊΌΎΏ]"_s));
+        if (!accented)
+            continue;
+        ++kept;
+        const QString letters = bare(word).toLower().remove(QRegularExpression(u"[^α-ω]"_s));
+        QVERIFY2(letters == u"η"_s || letters == u"που"_s || letters == u"πως"_s,
+                 qPrintable(before[i] + u" -> "_s + word));
+    }
+    QVERIFY(kept > 0);
 }
 
 QTEST_GUILESS_MAIN(EngineTests)

@@ -482,7 +482,7 @@ void PageTests::samplePassage()
     QVERIFY(sample[0].endsWith(u"ζ&#8053;σεσθε."_s));
     QVERIFY(sample[1].startsWith(u"20 &#7952;ν &#7952;κε&#8055;ν&#8131; τ&#8135;"_s));
     QVERIFY(sample[1].endsWith(u" πιστε&#8059;σητε."_s));
-    QVERIFY(veskara::ReferencesToMarkup(sample[0]).startsWith(u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s));
+    QVERIFY(veskara::ReferencesToMarkup(sample[0]).startsWith(u"10 ο]υ πιστε/υεις [/οτι ]εγ\\ω"_s));
     qInfo("sample passage: %lld and %lld characters", qint64(sample[0].size()),
           qint64(sample[1].size()));
 

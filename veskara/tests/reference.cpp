@@ -4,6 +4,8 @@
 
 #include "veskara/engine/markup_tables.h"
 
+#include <algorithm>
+
 namespace veskara::reference {
 namespace {
 
@@ -39,7 +41,18 @@ QString MarkupToReferences(const QString& paragraph)
         else
             text += paragraph[i];
     }
-    for (int row = 1; row < MarkupRowCount; ++row)
+    // The letter rows longest key first (the table's own order, with the rows after it put in
+    // their places), then the single characters.
+    QList<int> rows;
+    for (int row = 1; row < KeyRowCount; ++row) {
+        if (IsLetterRow(row))
+            rows.append(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](int a, int b) { return MarkupKey(a).size() > MarkupKey(b).size(); });
+    for (int row = LetterRowCount; row < MarkupRowCount; ++row)
+        rows.append(row);
+    for (const int row : rows)
         ReplaceRepeatedly(text, MarkupKey(row).toString(), MarkupRef(row));
     return text;
 }
@@ -47,7 +60,7 @@ QString MarkupToReferences(const QString& paragraph)
 QString ReferencesToMarkup(const QString& paragraph)
 {
     QString text = paragraph;
-    for (int row = 0; row < MarkupRowCount; ++row) {
+    for (int row = 0; row < KeyRowCount; ++row) {
         if (row != 199) // no page holds its reference: row 196 takes the same key first
             ReplaceRepeatedly(text, MarkupRef(row), MarkupKey(row).toString());
     }
@@ -75,7 +88,9 @@ QString ToMonotonic(const QString& input)
 QString ToMarkup(const QString& line)
 {
     QString text = line;
-    for (int row = 0; row < LetterRowCount; ++row) {
+    for (int row = 0; row < KeyRowCount; ++row) {
+        if (row != 0 && !IsLetterRow(row))
+            continue;
         const QString& ref = MarkupRef(row);
         const QChar character(char16_t(ref.mid(2, ref.size() - 3).toInt()));
         ReplaceRepeatedly(text, QString(character), MarkupKey(row).toString());

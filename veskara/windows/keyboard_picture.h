@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
-#include "veskara/windows/keyboard_layout.h"
+#include "veskara/editing/keyboard_layout.h"
 
 #include <QFrame>
 

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+// The player's model on large lists: adding a generated folder tree (beside the plain
+// one-by-one search of the list), saving and loading the state file, and the shuffle pick when
+// one entry of a pass is left.
+#include "trellan/playlist/list_building.h"
+#include "trellan/sequencer/sequencer.h"
+#include "trellan/state/state_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace trellan;
+
+namespace {
+
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 1000;
+
+// 100 folders of 1,000 empty .mp3 files, made once per run.
+const QTemporaryDir& GeneratedTree()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        for (int f = 0; f < kFolders; ++f) {
+            const QString folder = dir.path() + QStringLiteral("/folder %1/").arg(f);
+            QDir().mkpath(folder);
+            for (int i = 0; i < kFilesPerFolder; ++i) {
+                QFile file(folder + QStringLiteral("Τραγούδι %1.mp3").arg(i));
+                file.open(QIODevice::WriteOnly);
+            }
+        }
+        made = true;
+    }
+    return dir;
+}
+
+QStringList Paths(int count)
+{
+    QStringList paths;
+    paths.reserve(count);
+    for (int i = 0; i < count; ++i)
+        paths.append(QStringLiteral("/music/folder %1/Τραγούδι %2.mp3").arg(i / 1000).arg(i));
+    return paths;
+}
+
+// Add as first described: each path looked up in the whole list, ignoring case, before it is
+// appended.
+int AddOneByOne(QStringList& list, const QStringList& paths)
+{
+    int added = 0;
+    for (const QString& path : paths) {
+        bool found = false;
+        for (const QString& entry : std::as_const(list)) {
+            if (entry.compare(path, Qt::CaseInsensitive) == 0) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            list.append(path);
+            ++added;
+        }
+    }
+    return added;
+}
+
+void AddGeneratedTree(benchmark::State& run)
+{
+    const QString root = GeneratedTree().path();
+    FileRequest request;
+    request.scope = Scope::All;
+    request.subfoldersOn = true;
+    request.pattern = QStringLiteral("*.mp3");
+    request.subfolders = ScanSubfolders(root).folders;
+    for (auto _ : run) {
+        PlayerState state;
+        const ListChange change = AppendFiles(state, GatherFiles(request).paths);
+        benchmark::DoNotOptimize(change.count);
+        if (change.count != kFolders * kFilesPerFolder)
+            run.SkipWithError("not every file was added");
+    }
+}
+BENCHMARK(AddGeneratedTree)->Unit(benchmark::kMillisecond);
+
+void AppendPaths(benchmark::State& run)
+{
+    const QStringList paths = Paths(int(run.range(0)));
+    for (auto _ : run) {
+        PlayerState state;
+        benchmark::DoNotOptimize(AppendFiles(state, paths).count);
+    }
+}
+BENCHMARK(AppendPaths)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void AppendPathsOneByOneReference(benchmark::State& run)
+{
+    const QStringList paths = Paths(int(run.range(0)));
+    for (auto _ : run) {
+        QStringList list;
+        benchmark::DoNotOptimize(AddOneByOne(list, paths));
+    }
+}
+BENCHMARK(AppendPathsOneByOneReference)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+class BenchSurface : public PlayerSurface
+{
+public:
+    QString drive() const override { return QStringLiteral("/"); }
+    bool setDrive(const QString&) override { return true; }
+    QString folder() const override { return QStringLiteral("/music"); }
+    bool setFolder(const QString&) override { return true; }
+    int currentEntry() const override { return m_entry; }
+    void setCurrentEntry(int index) override { m_entry = index; }
+    double playingPosition() const override { return 75; }
+    int m_entry = 5000;
+};
+
+PlayerState StateOf(int entries)
+{
+    PlayerState state;
+    state.playList = Paths(entries);
+    ClearPlayedFlags(state);
+    return state;
+}
+
+void SaveStateFile(benchmark::State& run)
+{
+    QTemporaryDir dir;
+    PlayerState state = StateOf(10000);
+    BenchSurface surface;
+    for (auto _ : run) {
+        if (!SaveState(state, surface, StateFilePath(dir.path())).saved)
+            run.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveStateFile)->Unit(benchmark::kMillisecond);
+
+void LoadStateFile(benchmark::State& run)
+{
+    QTemporaryDir dir;
+    PlayerState saved = StateOf(10000);
+    BenchSurface surface;
+    SaveState(saved, surface, StateFilePath(dir.path()));
+    for (auto _ : run) {
+        PlayerState state;
+        LoadState(state, surface, StateFilePath(dir.path()));
+        benchmark::DoNotOptimize(state.playList.size());
+    }
+}
+BENCHMARK(LoadStateFile)->Unit(benchmark::kMillisecond);
+
+class SilentPlayer : public MediaPlayer
+{
+public:
+    void setFileName(const QString& path) override { m_file = path; }
+    QString fileName() const override { return m_file; }
+    double duration() const override { return 200; }
+    double currentPosition() const override { return 0; }
+    void setCurrentPosition(double) override { }
+    void play() override { }
+    void pause() override { }
+    void stop() override { }
+    int volume() const override { return 0; }
+    void setVolume(int) override { }
+    bool isPlaying() const override { return true; }
+    bool isEnabled() const override { return true; }
+    void setEnabled(bool) override { }
+
+private:
+    QString m_file;
+};
+
+class NoWindows : public SequencerEvents
+{
+public:
+    int currentListEntry() const override { return entry; }
+    void setCurrentListEntry(int index) override { entry = index; }
+    int entry = 0;
+};
+
+// The last unplayed entry of a 100,000-entry pass, drawn at random.
+void ShufflePickAtEndOfPass(benchmark::State& run)
+{
+    PlayerState state = StateOf(100000);
+    state.shuffleOn = true;
+    state.justLoaded = false;
+    CompletedList completed;
+    completed.rebuild(state.playList);
+    SilentPlayer mainPlayer;
+    SilentPlayer videoPlayer;
+    NoWindows windows;
+    Sequencer sequencer(state, mainPlayer, videoPlayer, completed, windows);
+    for (auto _ : run) {
+        run.PauseTiming();
+        std::fill(state.playedFlags.begin(), state.playedFlags.end(), true);
+        state.playedFlags[77777] = false;
+        // The entry that just ended is current, so the draw starts at once.
+        windows.entry = 0;
+        run.ResumeTiming();
+        sequencer.pickNextEntry();
+        if (state.currentIndex != 77777)
+            run.SkipWithError("the unplayed entry was not picked");
+    }
+}
+BENCHMARK(ShufflePickAtEndOfPass)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "common/browser/page_view.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace common {
+
+/// The browser operations the windows use, with the widget that shows the pages. The programs'
+/// windows get a common::Browser (MakeBrowserView); tests give them one that only records the
+/// calls, so that no page is loaded and no address is reached. Header only, like PageView.
+class BrowserView : public PageView
+{
+public:
+    /// The widget to place in the window; it belongs to the parent given to the maker.
+    virtual QWidget* widget() = 0;
+
+    /// History, home and search: false, doing nothing, when they cannot be done.
+    virtual bool GoBack() = 0;
+    virtual bool GoForward() = 0;
+    virtual bool GoHome() = 0;
+    virtual bool GoSearch() = 0;
+    virtual void Stop() = 0;
+
+    virtual void SetHomeAddress(const QString& pathOrAddress) = 0;
+    virtual void SetSearchAddress(const QString& pathOrAddress) = 0;
+
+    /// Sizes the widget in pixels; negative sizes count as 0.
+    virtual void SetSize(int width, int height) = 0;
+};
+
+/// Makes a browser view whose widget is a child of `parent`.
+using BrowserMaker = std::function<std::unique_ptr<BrowserView>(QWidget* parent)>;
+
+/// The real browser (common::Browser) as a BrowserView; in the common_browser library.
+std::unique_ptr<BrowserView> MakeBrowserView(QWidget* parent);
+
+} // namespace common

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/dialogs.h"
+#include "common/widgets/greek_standard_texts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using common::Buttons;
+
+Q_DECLARE_METATYPE(common::Buttons)
+
+/// The message boxes the programs show, built as the real dialogs build them (never shown), with
+/// Qt's texts made Greek as every program does at start. The tests run under the C locale.
+class StandardDialogsTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void buttonsReadInGreek_data();
+    void buttonsReadInGreek();
+};
+
+void StandardDialogsTests::initTestCase()
+{
+    common::InstallGreekStandardTexts(*QCoreApplication::instance());
+}
+
+void StandardDialogsTests::buttonsReadInGreek_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<QStringList>("texts"); // in the box's order, mnemonics left out
+    QTest::addColumn<QString>("escape"); // the button that answers a box closed without a choice
+    QTest::newRow("yes no cancel")
+        << Buttons::YesNoCancel << QStringList {u"Ναι"_s, u"Όχι"_s, u"Άκυρο"_s} << u"Άκυρο"_s;
+    QTest::newRow("yes no") << Buttons::YesNo << QStringList {u"Ναι"_s, u"Όχι"_s} << u"Όχι"_s;
+    QTest::newRow("ok cancel") << Buttons::OkCancel << QStringList {u"Εντάξει"_s, u"Άκυρο"_s}
+                               << u"Άκυρο"_s;
+    QTest::newRow("ok") << Buttons::Ok << QStringList {u"Εντάξει"_s} << u"Εντάξει"_s;
+}
+
+void StandardDialogsTests::buttonsReadInGreek()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, escape);
+
+    const auto box =
+        common::MakeMessageBox(u"Σβήσιμο;"_s, u"Veskara"_s, buttons, common::Icon::None, nullptr);
+    QStringList shown;
+    for (QAbstractButton* button : box->buttons())
+        shown.append(button->text().remove(u'&'));
+    // The platform decides the buttons' order; their texts are what matters here.
+    shown.sort();
+    texts.sort();
+    QCOMPARE(shown, texts);
+    QCOMPARE(box->escapeButton()->text().remove(u'&'), escape);
+}
+
+QTEST_MAIN(StandardDialogsTests)
+#include "standard_dialogs_tests.moc"

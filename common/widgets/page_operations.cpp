@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/page_operations.h"
+
+#include "common/browser/page_view.h"
+#include "common/core/app_folder.h"
+#include "common/page/page_texts.h"
+#include "common/widgets/dialogs.h"
+#include "common/widgets/shell.h"
+#include "common/widgets/text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace common {
+
+PageOperations::PageOperations(PageProgram program, PageControls controls, Dialogs& dialogs,
+                               Shell& shell)
+    : m_program(std::move(program))
+    , m_controls(controls)
+    , m_dialogs(dialogs)
+    , m_shell(shell)
+{
+    Q_ASSERT(m_program.pageMissing && m_program.writeNewPage && m_program.writeEmptiedPage);
+    Q_ASSERT(m_controls.preview && m_controls.pagePathBox && m_controls.paragraphCounter &&
+             m_controls.editBox);
+    Q_ASSERT(m_program.kind == PageProgram::Kind::Editor || m_controls.clipboardBox);
+}
+
+QString PageOperations::OpenPageAtLoad(const QString& appFolder)
+{
+    m_controls.preview->SetOffline(true);
+    m_pagePath = JoinPath(appFolder, m_program.pageFileName);
+    if (m_program.pageMissing(m_pagePath))
+        m_program.writeNewPage(m_pagePath);
+    m_controls.preview->Navigate(m_pagePath);
+    m_controls.pagePathBox->setText(m_pagePath);
+    return m_pagePath;
+}
+
+void PageOperations::PageRelease()
+{
+    const Answer answer = m_dialogs.message(PageReleaseQuestion(m_pagePath), m_program.caption,
+                                            Buttons::YesNoCancel, Icon::None);
+    if (answer != Answer::Yes && answer != Answer::No)
+        return;
+    DeletePageFile();
+    // Asked again rather than trusting the deletion: only a page that is really gone is
+    // rewritten empty, so a failed deletion keeps the old page whole.
+    const bool missing = m_program.pageMissing(m_pagePath);
+    if (answer == Answer::No && missing)
+        m_program.writeEmptiedPage(m_pagePath);
+    m_controls.preview->Navigate(m_pagePath);
+}
+
+bool PageOperations::DeletePageFile()
+{
+    if (QFile::remove(m_pagePath))
+        return true;
+    m_dialogs.message(DeleteFailedMessage(m_pagePath), m_program.caption, Buttons::Ok, Icon::None);
+    return false;
+}
+
+void PageOperations::OpenPageInBrowser()
+{
+    const QUrl page = QUrl::fromLocalFile(m_pagePath);
+    if (m_program.kind == PageProgram::Kind::Previewer) {
+        m_shell.open(page);
+        return;
+    }
+    // A missing page has no program to open it, as with any file that is not there.
+    if (!QFileInfo::exists(m_pagePath) || !m_shell.open(page))
+        m_dialogs.message(NoBrowserMessage(m_pagePath), m_program.caption, Buttons::Ok,
+                          Icon::Exclamation);
+}
+
+void PageOperations::Reload()
+{
+    if (m_program.kind == PageProgram::Kind::Editor)
+        m_controls.preview->Refresh();
+    else
+        m_controls.preview->Navigate(m_pagePath);
+}
+
+void PageOperations::Clear()
+{
+    m_controls.editBox->clear();
+    m_controls.paragraphCounter->setText(ParagraphCounterCaption(0));
+}
+
+void PageOperations::Paste()
+{
+    if (m_program.kind == PageProgram::Kind::Editor) {
+        m_controls.editBox->paste();
+        return;
+    }
+    // The hidden box takes just what is pasted now, so that a second paste does not bring the
+    // text of an earlier copy or paste along with it.
+    QPlainTextEdit* channel = m_controls.clipboardBox;
+    channel->clear();
+    channel->paste();
+    const QString pasted = BoxText(*channel);
+    if (pasted.isEmpty())
+        return;
+    QTextCursor end(m_controls.editBox->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(pasted);
+}
+
+void PageOperations::Copy()
+{
+    if (m_program.kind == PageProgram::Kind::Editor) {
+        m_controls.editBox->selectAll();
+        QGuiApplication::clipboard()->clear();
+        m_controls.editBox->copy();
+        return;
+    }
+    copyThroughClipboardBox(SelectedText(m_controls.editBox->textCursor()));
+}
+
+void PageOperations::Cut()
+{
+    Q_ASSERT(m_controls.clipboardBox);
+    QTextCursor cursor = m_controls.editBox->textCursor();
+    const QString taken = SelectedText(cursor);
+    cursor.removeSelectedText();
+    m_controls.editBox->setTextCursor(cursor);
+    copyThroughClipboardBox(taken);
+}
+
+void PageOperations::SelectAll()
+{
+    m_controls.editBox->selectAll();
+}
+
+void PageOperations::copyThroughClipboardBox(const QString& text)
+{
+    QGuiApplication::clipboard()->clear();
+    QPlainTextEdit* channel = m_controls.clipboardBox;
+    channel->setPlainText(text);
+    channel->selectAll();
+    channel->copy(); // nothing selected when the text is empty: the clipboard stays empty
+}
+
+namespace {
+
+/// Delivers the main window's close event itself, so that it knows whether the window
+/// accepted it, and then ends the program.
+class EndProgramFilter : public QObject
+{
+public:
+    EndProgramFilter(QWidget& mainWindow, std::function<void()> quit)
+        : QObject(&mainWindow)
+        , m_mainWindow(mainWindow)
+        , m_quit(std::move(quit))
+    { }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_mainWindow || event->type() != QEvent::Close)
+            return false;
+        static_cast<QObject&>(m_mainWindow).event(event); // QObject::event is public
+        if (!event->isAccepted())
+            return true;
+        QList<QPointer<QWidget>> others;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &m_mainWindow)
+                others.append(window);
+        }
+        for (const QPointer<QWidget>& window : others) {
+            if (window && window->isVisible())
+                window->close();
+        }
+        if (m_quit)
+            m_quit();
+        else
+            QCoreApplication::quit();
+        return true;
+    }
+
+private:
+    QWidget& m_mainWindow;
+    std::function<void()> m_quit;
+};
+
+} // namespace
+
+void EndProgramWhenClosed(QWidget& mainWindow, std::function<void()> quit)
+{
+    mainWindow.installEventFilter(new EndProgramFilter(mainWindow, std::move(quit)));
+}
+
+} // namespace common

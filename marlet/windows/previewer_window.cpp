@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "marlet/windows/previewer_window.h"
+
+#include "common/browser/browser.h"
+#include "common/core/line_breaks.h"
+#include "common/page/page_texts.h"
+#include "common/widgets/dialogs.h"
+#include "common/widgets/page_operations.h"
+#include "common/widgets/text_box.h"
+#include "marlet/engine/markup_commands.h"
+#include "marlet/engine/post_page.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace marlet {
+
+PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_dialogs(services.dialogs)
+    , m_shell(services.shell)
+{
+    buildControls(services.makePreview ? services.makePreview : common::MakeBrowserView);
+
+    common::PageProgram program;
+    program.kind = common::PageProgram::Kind::Previewer;
+    program.pageFileName = PageFileName();
+    program.caption = MessageCaption();
+    program.pageMissing = [](const QString& pagePath) { return PageMissing(pagePath); };
+    program.writeNewPage = [this](const QString& pagePath) {
+        m_postLines = NewPagePostLines();
+        writePostPage(pagePath);
+    };
+    program.writeEmptiedPage = [this](const QString& pagePath) {
+        m_postLines = EmptyPostLines();
+        writePostPage(pagePath);
+    };
+    common::PageControls controls;
+    controls.preview = m_preview.get();
+    controls.pagePathBox = m_pagePathBox;
+    controls.paragraphCounter = m_paragraphCounter;
+    controls.editBox = m_editBox;
+    controls.clipboardBox = m_clipboardBox;
+    m_page =
+        std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs, m_shell);
+
+    // page buttons -> page operations
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_page->PageRelease(); });
+    connect(m_openInBrowserButton, &QPushButton::clicked, this,
+            [this] { m_page->OpenPageInBrowser(); });
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_page->Reload(); });
+    // action buttons -> conversion, read-back, page operations
+    connect(m_convertButton, &QPushButton::clicked, this, &PreviewerWindow::convert);
+    connect(m_readBackButton, &QPushButton::clicked, this, &PreviewerWindow::readPostBack);
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { m_page->Clear(); });
+    connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_page->SelectAll(); });
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_page->Copy(); });
+    connect(m_cutButton, &QPushButton::clicked, this, [this] { m_page->Cut(); });
+    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_page->Paste(); });
+    // tag buttons and lists -> the end of the post
+    for (int i = 0; i < int(m_tagButtons.size()); ++i)
+        connect(m_tagButtons[i], &QPushButton::clicked, this, [this, i] { onTagButtonClicked(i); });
+    connect(m_sizeList, &QComboBox::activated, this, &PreviewerWindow::onSizeChosen);
+    connect(m_colourList, &QComboBox::activated, this, &PreviewerWindow::onColourChosen);
+    // editing box's key releases -> conversion
+    m_editBox->installEventFilter(this);
+
+    loadPage(services.folder);
+}
+
+PreviewerWindow::~PreviewerWindow() = default;
+
+QString PreviewerWindow::PagePath() const
+{
+    return m_page->PagePath();
+}
+
+void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
+{
+    setObjectName(QStringLiteral("previewerWindow"));
+    setWindowTitle(MessageCaption());
+    auto* central = new QWidget(this);
+
+    auto name = [](QWidget* widget, const QString& objectName) {
+        widget->setObjectName(objectName);
+        return widget;
+    };
+    auto button = [&name](const QString& caption, QWidget* parent, const QString& objectName) {
+        auto* b = new QPushButton(caption, parent);
+        name(b, objectName);
+        return b;
+    };
+
+    m_previewGroup = new QGroupBox(QStringLiteral("Προεπισκόπηση"), central);
+    name(m_previewGroup, QStringLiteral("previewGroup"));
+    m_preview = makePreview(m_previewGroup);
+    name(m_preview->widget(), QStringLiteral("preview"));
+    auto* previewLayout = new QVBoxLayout(m_previewGroup);
+    previewLayout->addWidget(m_preview->widget());
+
+    m_pageGroup = new QGroupBox(QStringLiteral("Σελίδα Επεξεργασίας"), central);
+    name(m_pageGroup, QStringLiteral("pageGroup"));
+    m_pagePathBox = new QLineEdit(m_pageGroup);
+    name(m_pagePathBox, QStringLiteral("pagePathBox"));
+    m_openInBrowserButton =
+        button(QStringLiteral("Iexplorer"), m_pageGroup, QStringLiteral("openInBrowserButton"));
+    m_deleteButton = button(QStringLiteral("Σβήσιμο"), m_pageGroup, QStringLiteral("deleteButton"));
+    m_reloadButton =
+        button(QStringLiteral("Ανανέωση"), m_pageGroup, QStringLiteral("reloadButton"));
+    auto* pageButtons = new QHBoxLayout;
+    for (QPushButton* b : {m_openInBrowserButton, m_deleteButton, m_reloadButton})
+        pageButtons->addWidget(b);
+    auto* pageLayout = new QVBoxLayout(m_pageGroup);
+    pageLayout->addWidget(m_pagePathBox);
+    pageLayout->addLayout(pageButtons);
+
+    m_actionGroup = new QGroupBox(QStringLiteral("Ενέργεια"), central);
+    name(m_actionGroup, QStringLiteral("actionGroup"));
+    m_convertButton =
+        button(QStringLiteral("Μετατροπή"), m_actionGroup, QStringLiteral("convertButton"));
+    m_readBackButton =
+        button(QStringLiteral("Επεξεργασία"), m_actionGroup, QStringLiteral("readBackButton"));
+    m_clearButton =
+        button(QStringLiteral("Καθαρισμός"), m_actionGroup, QStringLiteral("clearButton"));
+    m_selectAllButton =
+        button(QStringLiteral("Επιλογή Όλων"), m_actionGroup, QStringLiteral("selectAllButton"));
+    m_copyButton = button(QStringLiteral("Αντιγραφή"), m_actionGroup, QStringLiteral("copyButton"));
+    m_cutButton = button(QStringLiteral("Αποκοπή"), m_actionGroup, QStringLiteral("cutButton"));
+    m_pasteButton =
+        button(QStringLiteral("Επικόλληση"), m_actionGroup, QStringLiteral("pasteButton"));
+    m_sizeList = new QComboBox(m_actionGroup);
+    name(m_sizeList, QStringLiteral("sizeList"));
+    m_colourList = new QComboBox(m_actionGroup);
+    name(m_colourList, QStringLiteral("colourList"));
+    for (QComboBox* combo : {m_sizeList, m_colourList}) {
+        combo->setEditable(true);
+        // The lists are fixed: text typed into them is never added as an item.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    m_sizeList->setMinimumContentsLength(2);
+    m_colourList->setMinimumContentsLength(9);
+    const QStringList tagCaptions = TagButtonCaptions();
+    for (int i = 0; i < int(m_tagButtons.size()); ++i) {
+        m_tagButtons[i] =
+            button(tagCaptions[i], m_actionGroup, QStringLiteral("tagButton%1").arg(i));
+        m_tagButtons[i]->setMinimumWidth(common::TwipsToPixels(i < 3 ? 375 : 495));
+        m_tagButtons[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    m_tagButtons[0]->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m_tagButtons[1]->setStyleSheet(QStringLiteral("font-style: italic"));
+    m_tagButtons[2]->setStyleSheet(QStringLiteral("text-decoration: underline"));
+
+    // The nine swatches lie on one another; the one filled with its colour is the one seen.
+    const int side = common::TwipsToPixels(255);
+    auto* swatches = new QWidget(m_actionGroup);
+    name(swatches, QStringLiteral("Swatches"));
+    swatches->setFixedSize(side, side);
+    for (int i = 0; i < int(m_swatches.size()); ++i) {
+        m_swatches[i] = new QFrame(swatches);
+        name(m_swatches[i], QStringLiteral("swatch%1").arg(i));
+        m_swatches[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_swatches[i]->setLineWidth(1);
+        m_swatches[i]->setGeometry(0, 0, side, side);
+    }
+
+    // The hidden channel of the clipboard buttons.
+    m_clipboardBox = new QPlainTextEdit(m_actionGroup);
+    name(m_clipboardBox, QStringLiteral("clipboardBox"));
+    m_clipboardBox->hide();
+
+    auto* actionRow = new QHBoxLayout;
+    for (QPushButton* b : {m_convertButton, m_readBackButton, m_clearButton, m_selectAllButton})
+        actionRow->addWidget(b);
+    auto* tagRow = new QHBoxLayout;
+    tagRow->addWidget(m_sizeList);
+    for (QPushButton* b : m_tagButtons)
+        tagRow->addWidget(b);
+    tagRow->addWidget(m_colourList);
+    tagRow->addWidget(swatches);
+    tagRow->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(actionRow);
+    left->addLayout(tagRow);
+    left->addStretch();
+    auto* clipboardColumn = new QVBoxLayout;
+    clipboardColumn->setSpacing(2);
+    for (QPushButton* b : {m_copyButton, m_cutButton, m_pasteButton})
+        clipboardColumn->addWidget(b);
+    auto* actionLayout = new QHBoxLayout(m_actionGroup);
+    actionLayout->addLayout(left);
+    actionLayout->addSpacing(8);
+    actionLayout->addLayout(clipboardColumn);
+
+    m_paragraphCounter = new QLabel(QStringLiteral("Παράγραφοι = "), central);
+    name(m_paragraphCounter, QStringLiteral("paragraphCounter"));
+    m_paragraphCounter->setMinimumWidth(
+        std::max(common::TwipsToPixels(2415),
+                 m_paragraphCounter->fontMetrics().horizontalAdvance(
+                     common::ParagraphCounterCaption(99999)) +
+                     8));
+
+    m_editingGroup = new QGroupBox(QStringLiteral("Επεξεργασία"), central);
+    name(m_editingGroup, QStringLiteral("editingGroup"));
+    m_editBox = new QPlainTextEdit(m_editingGroup);
+    name(m_editBox, QStringLiteral("editBox"));
+    QFont boxFont = m_editBox->font();
+    boxFont.setFamilies({QStringLiteral("Arial Greek"), QStringLiteral("Arial"),
+                         QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    m_editBox->setFont(boxFont);
+    auto* editLayout = new QVBoxLayout(m_editingGroup);
+    editLayout->addWidget(m_editBox);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_pageGroup);
+    middle->addWidget(m_actionGroup);
+    middle->addWidget(m_paragraphCounter, 0, Qt::AlignTop);
+    middle->addStretch();
+    auto* layout = new QVBoxLayout(central);
+    // The heights of the preview and the editing box as designed: 5655 and 2895 twips.
+    layout->addWidget(m_previewGroup, 5655);
+    layout->addLayout(middle);
+    layout->addWidget(m_editingGroup, 2895);
+    setCentralWidget(central);
+
+    QAction* info = menuBar()->addAction(QStringLiteral("Πληροφορίες"));
+    info->setObjectName(QStringLiteral("aboutAction"));
+    // menu -> about window
+    connect(info, &QAction::triggered, this, &PreviewerWindow::showAboutWindow);
+
+    resize(common::TwipsToPixels(12864),
+           common::TwipsToPixels(9600) + menuBar()->sizeHint().height());
+}
+
+void PreviewerWindow::loadPage(const QString& appFolder)
+{
+    m_page->OpenPageAtLoad(appFolder);
+    // The tag tables are constant: there is nothing to build before the lists.
+    FillMarkupLists();
+    readPostBack();
+}
+
+void PreviewerWindow::FillMarkupLists()
+{
+    m_sizeList->addItems(SizeListItems());
+    m_sizeList->setCurrentIndex(0);
+    m_colourList->addItems(ColourNames());
+    m_colourList->setCurrentIndex(0);
+    const QList<quint32> colours = SwatchColours();
+    for (int i = 0; i < int(m_swatches.size()); ++i) {
+        QPalette palette = m_swatches[i]->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(colours[i]));
+        palette.setColor(QPalette::WindowText, Qt::black); // the border
+        m_swatches[i]->setPalette(palette);
+    }
+    showSwatch(0);
+}
+
+bool PreviewerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_editBox)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod: // a letter composed with a dead key comes without its press
+        m_pressedElsewhere = false;
+        break;
+    case QEvent::KeyRelease:
+        // A message box answered with Return or Escape closes on the key's press, and the
+        // release then lands here: converting on it would ask the same question again, and
+        // again, for as long as the user answers with the keyboard. Likewise the Return that
+        // chose an item of a list is released here, after the tag pair came in. A key held
+        // down is released once, when the user lets it go: the releases of its repeats are not.
+        if (!m_pressedElsewhere && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            convert();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PreviewerWindow::convert()
+{
+    const QString post = common::BoxToEngine(common::BoxText(*m_editBox));
+    const QString pagePath = m_page->PagePath();
+    if (post.isEmpty()) {
+        const common::Answer answer =
+            m_dialogs.message(EmptyPostQuestion(pagePath), MessageCaption(),
+                              common::Buttons::OkCancel, common::Icon::None);
+        m_pressedElsewhere = true;
+        if (answer != common::Answer::Ok)
+            return;
+        m_postLines = EmptyPostLines();
+    } else {
+        ConvertedPost converted = ConvertPostText(post);
+        m_paragraphCounter->setText(common::ParagraphCounterCaption(converted.lineCount));
+        m_postLines = std::move(converted.postLines);
+    }
+    writePostPage(pagePath);
+    m_preview->Refresh();
+}
+
+void PreviewerWindow::readPostBack()
+{
+    const PostReadBack post = LoadPostFromPage(m_page->PagePath());
+    m_paragraphCounter->setText(common::ParagraphCounterCaption(post.count));
+    if (post.count == 0)
+        return;
+    m_editBox->clear();
+    m_editBox->setPlainText(common::EngineToBox(post.text));
+    m_preview->Navigate(m_page->PagePath());
+}
+
+void PreviewerWindow::onTagButtonClicked(int index)
+{
+    setPost(AddTagButtonPair(common::BoxText(*m_editBox), index));
+}
+
+void PreviewerWindow::onSizeChosen()
+{
+    setPost(AddSizePair(common::BoxText(*m_editBox), m_sizeList->currentText()));
+}
+
+void PreviewerWindow::onColourChosen()
+{
+    const ColourChoice choice =
+        ChooseColour(common::BoxText(*m_editBox), m_colourList->currentText());
+    showSwatch(choice.swatch);
+    setPost(choice.post);
+}
+
+void PreviewerWindow::showAboutWindow()
+{
+    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+}
+
+void PreviewerWindow::writePostPage(const QString& pagePath)
+{
+    if (const std::optional<QString> failure = WritePostPage(pagePath, m_postLines)) {
+        m_dialogs.message(*failure, MessageCaption(), common::Buttons::Ok, common::Icon::None);
+        m_pressedElsewhere = true;
+    }
+}
+
+void PreviewerWindow::showSwatch(int index)
+{
+    for (int i = 0; i < int(m_swatches.size()); ++i)
+        m_swatches[i]->setAutoFillBackground(i == index);
+    for (QFrame* swatch : m_swatches)
+        swatch->update();
+}
+
+void PreviewerWindow::setPost(const QString& post)
+{
+    // The commands only ever add a tag pair at the end: it is typed in there, so that the
+    // editing box keeps its undo history, and the caret waits between the two tags.
+    const QString old = common::BoxText(*m_editBox);
+    if (post.size() <= old.size() || !post.startsWith(old)) {
+        if (post != old)
+            m_editBox->setPlainText(post);
+        return;
+    }
+    const QString added = post.mid(old.size());
+    QTextCursor cursor(m_editBox->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(added);
+    m_pressedElsewhere = !m_editBox->hasFocus();
+    const qsizetype closing = added.lastIndexOf(QStringLiteral("[/"));
+    if (closing > 0)
+        cursor.setPosition(cursor.position() - int(added.size() - closing));
+    m_editBox->setTextCursor(cursor);
+    m_editBox->setFocus();
+}
+
+} // namespace marlet

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "common/widgets/about_window.h"
+#include "common/widgets/program_services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace common {
+class Dialogs;
+class PageOperations;
+class PageView;
+class Shell;
+} // namespace common
+
+namespace marlet {
+
+/// The forum-post previewer's window: the page's preview above, the post being written below,
+/// and between them the page buttons, the action and tag buttons, the size and colour lists and
+/// the paragraph counter. Every key released in the editing box writes the page from the post
+/// and reloads the preview.
+class PreviewerWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    /// Loads the window: the page in the program's folder (written with one empty line when it
+    /// cannot be opened), the lists, then the post read back from the page. Every message goes
+    /// through the services' dialogs, every outside opening through their shell; their preview
+    /// maker makes the preview (common::MakeBrowserView when empty).
+    explicit PreviewerWindow(const common::ProgramServices& services, QWidget* parent = nullptr);
+    ~PreviewerWindow() override;
+
+    /// The page file's full path.
+    QString PagePath() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(const common::BrowserMaker& makePreview);
+    void loadPage(const QString& appFolder);
+    void FillMarkupLists();
+
+    void convert();
+    void readPostBack();
+    void onTagButtonClicked(int index);
+    void onSizeChosen();
+    void onColourChosen();
+    void showAboutWindow();
+
+    /// Writes the page from m_postLines; a failure is reported and the caller goes on.
+    void writePostPage(const QString& pagePath);
+    void showSwatch(int index);
+    void setPost(const QString& post);
+
+    common::Dialogs& m_dialogs;
+    common::Shell& m_shell;
+    std::unique_ptr<common::PageOperations> m_page;
+    /// The page's lines after the last conversion (or reset): what the page writer writes.
+    QStringList m_postLines;
+    /// The key being held was pressed elsewhere (in a message box, or in a list whose choice
+    /// sent the focus to the editing box): its release there is not typing. Cleared when the
+    /// editing box takes a key.
+    bool m_pressedElsewhere = false;
+
+    QGroupBox* m_previewGroup;
+    std::unique_ptr<common::BrowserView> m_preview;
+    QGroupBox* m_pageGroup;
+    QLineEdit* m_pagePathBox;
+    QPushButton* m_openInBrowserButton;
+    QPushButton* m_deleteButton;
+    QPushButton* m_reloadButton;
+    QGroupBox* m_actionGroup;
+    QPushButton* m_convertButton;
+    QPushButton* m_readBackButton;
+    QPushButton* m_clearButton;
+    QPushButton* m_selectAllButton;
+    QPushButton* m_copyButton;
+    QPushButton* m_cutButton;
+    QPushButton* m_pasteButton;
+    QComboBox* m_sizeList;
+    std::array<QPushButton*, 5> m_tagButtons;
+    QComboBox* m_colourList;
+    std::array<QFrame*, 9> m_swatches;
+    QPlainTextEdit* m_clipboardBox;
+    QLabel* m_paragraphCounter;
+    QGroupBox* m_editingGroup;
+    QPlainTextEdit* m_editBox;
+    QPointer<common::AboutWindow> m_about;
+};
+
+} // namespace marlet

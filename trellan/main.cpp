@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/application.h"
+#include "common/widgets/dialogs.h"
+#include "common/widgets/shell.h"
+#include "trellan/windows/mpris_service.h"
+#include "trellan/windows/player_window.h"
+#include "trellan/windows/session_autostart.h"
+#include "trellan/windows/tray_icon.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    common::StartProgram(app, QStringLiteral("trellan"));
+    // The window hides into the tray; only ending the program ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    common::WidgetDialogs dialogs;
+    common::DesktopShell shell;
+    trellan::XdgAutostart autostart(QStringLiteral("trellan"),
+                                    QCoreApplication::applicationFilePath());
+    trellan::PlayerWindow window({dialogs, shell, autostart});
+    dialogs.setParent(&window);
+
+    trellan::TrayIcon tray(window.windowIcon(), window.trayMenu());
+    // tray -> window
+    QObject::connect(&tray, &trellan::TrayIcon::toggleWindowRequested, &window,
+                     &trellan::PlayerWindow::toggleShown);
+    // window -> tray
+    QObject::connect(&window, &trellan::PlayerWindow::trayTipChanged, &tray,
+                     &trellan::TrayIcon::setTip);
+    QObject::connect(&window, &trellan::PlayerWindow::programEnding, &tray,
+                     &trellan::TrayIcon::remove);
+
+    trellan::MprisService mpris(window);
+    mpris.registerOn(QDBusConnection::sessionBus());
+    // window -> desktop's player widgets
+    QObject::connect(&window, &trellan::PlayerWindow::playbackChanged, &mpris,
+                     &trellan::MprisService::notifyPlaybackChanged);
+
+    // desktop session -> window: the session's end saves like any other end
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     &trellan::PlayerWindow::endProgram);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+                     &trellan::PlayerWindow::endProgram);
+
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playlist/folder_files.h"
+
+#include "trellan/state/player_state.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <algorithm>
+#include <deque>
+
+namespace trellan {
+
+QString WithSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QStringList FolderFiles(const QString& folder, const QString& pattern)
+{
+    QDir dir(folder);
+    dir.setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Unsorted);
+    QStringList names = dir.entryList();
+    // Names equal but for letter case keep one fixed order.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    return names;
+}
+
+QString ScanReadyText()
+{
+    return QStringLiteral("Έτοιμο - Ready");
+}
+
+QString SubfolderCaption(int count)
+{
+    return QStringLiteral("Υποφακέλοι - Subdirectories :") + SpacedNumber(count);
+}
+
+ScanResult ScanSubfolders(const QString& root,
+                          const std::function<void(const ScanProgress&)>& progress,
+                          const std::atomic_bool* cancel)
+{
+    ScanResult result;
+    const QString start = WithSeparator(root);
+    std::deque<QString> queue {start};
+    result.folders.append(start);
+    int tick = 0;
+    QString dots;
+    ScanProgress report;
+    while (!queue.empty()) {
+        const QString folder = queue.front();
+        queue.pop_front();
+        QDirIterator names(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        while (names.hasNext()) {
+            if (cancel && cancel->load()) {
+                result.cancelled = true;
+                return result;
+            }
+            names.next();
+            const QString child = folder + names.fileName() + u'/';
+            queue.push_back(child);
+            result.folders.append(child);
+            ++report.folderCount;
+        }
+        ++tick;
+        if (tick % 2 == 0)
+            dots += u'.';
+        if (tick > 165) {
+            dots.clear();
+            tick = 0;
+        }
+        if (progress) {
+            report.statusText = QStringLiteral("Αναζήτηση - Searching...") + dots;
+            report.frameCaption = SubfolderCaption(report.folderCount);
+            progress(report);
+        }
+    }
+    return result;
+}
+
+GatheredFiles GatherFiles(const FileRequest& request,
+                          const std::function<void(int done, int total)>& progress,
+                          const std::atomic_bool* cancel)
+{
+    GatheredFiles gathered;
+    QStringList folders;
+    switch (request.scope) {
+    case Scope::One:
+        folders = {request.folder};
+        break;
+    case Scope::All:
+        folders = request.subfolders;
+        break;
+    case Scope::Selected:
+        if (request.subfoldersOn)
+            folders = request.subfolders;
+        break;
+    }
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (cancel && cancel->load()) {
+            gathered.cancelled = true;
+            break;
+        }
+        const QString folder = WithSeparator(folders[i]);
+        for (const QString& name : FolderFiles(folder, request.pattern))
+            gathered.paths.append(folder + name);
+        gathered.lastFolder = folders[i];
+        if (progress)
+            progress(int(i + 1), int(folders.size()));
+    }
+    return gathered;
+}
+
+} // namespace trellan

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/playlist/folder_files.h"
+#include "trellan/state/player_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trellan {
+
+/// What a change of the play list did.
+struct ListChange
+{
+    int count = 0;
+    /// The status line to show; nothing when the change shows none (Subtract All).
+    std::optional<QString> message;
+};
+
+/// The status line while Add or Subtract works through subfolders.
+QString AddingFromSubfoldersText();
+QString SubtractingFromSubfoldersText();
+
+/// Appends the paths that the play list does not hold yet (compared exactly, as the file system
+/// does), in order, and starts a new pass. Linear in the list's and the paths' length.
+ListChange AppendFiles(PlayerState& state, const QStringList& paths);
+
+/// Removes the given paths from the play list (scope One or Selected) or empties it (All), and
+/// resets the pass. The completed list is rebuilt by the caller afterwards.
+ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& paths);
+
+/// What a drop did.
+struct DropOutcome
+{
+    int count = 0;
+    /// The status line of the last dropped item: the running count, or the refusal.
+    QString message;
+};
+
+/// Appends dropped files whose extension the file-type table lists (ignoring case), and the
+/// media files of dropped folders; a path already in the list is counted as nothing. Starts a
+/// new pass when anything was added.
+DropOutcome DropFiles(PlayerState& state, const QStringList& dropped);
+
+} // namespace trellan

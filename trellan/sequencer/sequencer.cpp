@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/sequencer/sequencer.h"
+
+#include "trellan/playlist/file_types.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <random>
+
+namespace trellan {
+
+RandomSource UnseededRandom()
+{
+    return [generator = std::mt19937()]() mutable { return double(generator()) / 4294967296.0; };
+}
+
+Clock SecondsSinceMidnight()
+{
+    return [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+}
+
+QString PassFinishedMessage()
+{
+    return QStringLiteral("Αναπαράχθηκαν Όλα Τα αρχεία\r\nEvery file has been reproduced");
+}
+
+QString TrayTip(const QString& text)
+{
+    return text.left(63);
+}
+
+Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,
+                     const CompletedList& completed, SequencerEvents& events, RandomSource random,
+                     Clock clock)
+    : m_state(state)
+    , m_main(mainPlayer)
+    , m_video(videoPlayer)
+    , m_completed(completed)
+    , m_events(events)
+    , m_random(std::move(random))
+    , m_clock(std::move(clock))
+    , m_playing(&mainPlayer)
+{ }
+
+QString Sequencer::entryText(int index)
+{
+    // Like the completed list's find: an entry that is not there leaves the last text.
+    if (const auto position = m_completed.findEntry(index))
+        m_tipEntry = m_completed.entries()[*position];
+    return m_tipEntry;
+}
+
+void Sequencer::showCurrentChoice()
+{
+    const int count = int(m_state.playList.size());
+    if (m_state.currentIndex >= 0 && m_state.currentIndex < count) {
+        m_events.setCurrentListEntry(m_state.currentIndex);
+        m_state.currentFile = m_state.playList[m_state.currentIndex];
+        m_events.playedChanged();
+    } else {
+        m_state.currentIndex = -1;
+    }
+}
+
+void Sequencer::pickNextEntry()
+{
+    const int count = int(m_state.playList.size());
+    const int last = count - 1;
+    const auto valid = [count](int index) { return index >= 0 && index < count; };
+    m_state.playedFlags.resize(size_t(count), false);
+
+    // Whichever step keeps an entry, the load's resume is used up by the first pick.
+    const bool resume = m_state.justLoaded;
+    m_state.justLoaded = false;
+    bool keep = false;
+    if (m_state.replayMode == ReplayOne || m_state.userPick) {
+        // Without a current entry there is nothing to keep: the next unplayed entry plays.
+        const int chosen = m_events.currentListEntry();
+        if (valid(chosen)) {
+            m_state.currentIndex = chosen;
+            m_state.currentFile = m_state.playList[chosen];
+            keep = true;
+        }
+    } else if (resume) {
+        if (count == 0)
+            return;
+        // A saved index outside the list cannot be resumed: play the next unplayed entry.
+        if (valid(m_state.currentIndex)) {
+            m_events.setCurrentListEntry(m_state.currentIndex);
+            m_state.currentFile = m_state.playList[m_state.currentIndex];
+            keep = true;
+        }
+    }
+
+    if (keep) {
+        m_state.playedFlags[size_t(m_state.currentIndex)] = true;
+    } else {
+        m_state.startPosition = 0;
+        const bool anyUnplayed = std::find(m_state.playedFlags.begin(), m_state.playedFlags.end(),
+                                           false) != m_state.playedFlags.end();
+        if (!anyUnplayed) {
+            ResetPass(m_state);
+            m_state.currentIndex = -1;
+        } else {
+            int index = m_events.currentListEntry();
+            if (!valid(index) && !m_state.shuffleOn)
+                index = 0;
+            while (!valid(index) || m_state.playedFlags[size_t(index)]) {
+                if (m_state.shuffleOn) {
+                    index = RoundHalfEven(m_random() * last);
+                } else if (++index > last) {
+                    index = 0;
+                }
+            }
+            m_state.currentIndex = index;
+            m_state.playedFlags[size_t(index)] = true;
+            m_state.newPick = 1;
+        }
+    }
+
+    if (m_state.newPick > 0)
+        showCurrentChoice();
+    m_state.newPick = 0;
+
+    if (m_state.currentIndex == -1) {
+        if (m_state.replayMode == ReplayAll && count > 0) {
+            m_state.newPick = 1;
+            m_events.setCurrentListEntry(-1);
+            // The new pass's first pick starts its file itself.
+            next();
+            return;
+        }
+        m_passEnded = true;
+        m_events.passFinished(PassFinishedMessage());
+        return;
+    }
+
+    startCurrentFile();
+    m_events.playedChanged();
+    m_events.trayTipChanged(TrayTip(entryText(m_state.currentIndex)));
+}
+
+void Sequencer::next()
+{
+    if (!m_state.playList.isEmpty())
+        pickNextEntry();
+}
+
+void Sequencer::playChosenEntry()
+{
+    if (m_state.playList.isEmpty())
+        return;
+    m_state.userPick = true;
+    pickNextEntry();
+}
+
+TickTexts Sequencer::tick()
+{
+    MediaPlayer& player = *m_playing;
+    const double position = player.currentPosition();
+    const double duration = player.duration();
+    const int elapsed = RoundHalfEven(position);
+    const int left = RoundHalfEven(duration - position);
+
+    TickTexts texts;
+    const int hours = elapsed / 3600;
+    const int minutes = (elapsed % 3600) / 60;
+    const int seconds = elapsed % 60;
+    const QString elapsedClock =
+        TwoDigits(hours) + u':' + TwoDigits(minutes) + u':' + TwoDigits(seconds);
+    const double previewLeft = m_state.previewStart + m_state.previewSeconds - position;
+    if (hours == 0 && minutes == 0 && seconds == 0) {
+        texts.elapsed = QStringLiteral("00:00:00");
+    } else if (!m_state.previewOn) {
+        texts.elapsed = elapsedClock;
+        texts.remaining = TwoDigits(left / 3600) + u':' + TwoDigits((left % 3600) / 60) + u':' +
+            TwoDigits(left % 60);
+    } else {
+        texts.elapsed = elapsedClock + QStringLiteral("     [") +
+            TwoDigits(m_state.previewSeconds) + QStringLiteral("] -") + TwoDigits(previewLeft);
+        texts.remaining = TwoDigits(previewLeft);
+    }
+
+    if (m_state.playList.isEmpty())
+        return texts;
+
+    if (m_state.currentIndex != m_lastTipIndex) {
+        m_lastTipIndex = m_state.currentIndex;
+        m_events.trayTipChanged(
+            TrayTip(texts.remaining + QStringLiteral(" - ") + entryText(m_state.currentIndex)));
+    }
+
+    if (m_passEnded)
+        return texts;
+    const double now = m_clock();
+    const bool ended = position >= duration;
+    const bool previewOver = m_state.previewOn &&
+        (now >= m_tickStartTime + m_state.previewSeconds ||
+         position >= m_state.previewStart + m_state.previewSeconds);
+    if (ended || previewOver) {
+        ++m_state.newPick;
+        m_tickStartTime = RoundHalfEven(now);
+        m_state.volumeLevel = player.volume();
+        pickNextEntry();
+    }
+    return texts;
+}
+
+void Sequencer::applyPreviewStart(const MediaPlayer& player)
+{
+    if (!m_state.previewOn)
+        return;
+    const int length = RoundHalfEven(player.duration());
+    m_state.startPosition = RoundHalfEven(length / 4.0);
+    m_state.previewStart = m_state.startPosition;
+}
+
+void Sequencer::startCurrentFile()
+{
+    m_passEnded = false;
+    const bool inVideoWindow = m_state.videoMode == ShowVideo ||
+        (m_state.videoMode != HideVideo && IsVideoFile(m_state.currentFile));
+    if (inVideoWindow)
+        playInVideoWindow();
+    else
+        playInMainWindow();
+    m_events.playedChanged();
+}
+
+void Sequencer::playInMainWindow()
+{
+    if (m_state.userPick) {
+        m_state.startPosition = 0;
+        m_state.userPick = false;
+    }
+    m_main.setFileName(m_state.currentFile);
+    applyPreviewStart(m_main);
+    m_main.setCurrentPosition(m_state.startPosition);
+    m_main.play();
+    m_main.setVolume(m_state.volumeLevel);
+    m_events.lengthChanged(ClockText(m_main.duration()));
+    m_playing = &m_main;
+}
+
+void Sequencer::playInVideoWindow()
+{
+    if (m_state.currentFile.isEmpty())
+        return;
+    m_main.setEnabled(false);
+    m_events.videoWindowNeeded();
+    m_video.setFileName(m_state.currentFile);
+    // The file the main player has open moves over at the second it reached; any other file
+    // starts where the pick put it (the saved second on resume, 0 otherwise).
+    if (m_state.userPick)
+        m_state.startPosition = 0;
+    else if (m_main.fileName() == m_state.currentFile)
+        m_state.startPosition = RoundHalfEven(m_main.currentPosition());
+    m_state.userPick = false;
+    applyPreviewStart(m_video);
+    m_video.setCurrentPosition(m_state.startPosition);
+    m_main.pause();
+    m_video.play();
+    m_video.setVolume(m_state.volumeLevel);
+    m_events.lengthChanged(ClockText(m_video.duration()));
+    m_playing = &m_video;
+}
+
+void Sequencer::toggleShuffle()
+{
+    m_state.shuffleOn = !m_state.shuffleOn;
+    m_events.playedChanged();
+}
+
+void Sequencer::togglePreview()
+{
+    m_state.previewOn = !m_state.previewOn;
+}
+
+void Sequencer::setReplayMode(int mode)
+{
+    m_state.replayMode = mode;
+}
+
+void Sequencer::chooseVideoMode(int mode)
+{
+    m_state.videoMode = mode;
+    if (mode == ShowVideo) {
+        playInVideoWindow();
+    } else if (mode == AutoVideo && !m_state.justLoaded) {
+        startCurrentFile();
+    }
+}
+
+void Sequencer::videoWindowClosed()
+{
+    const double position = m_video.currentPosition();
+    m_video.stop();
+    m_main.setFileName(m_state.currentFile);
+    m_main.setCurrentPosition(position);
+    m_main.setEnabled(true);
+    m_main.play();
+    m_main.setVolume(m_state.volumeLevel);
+    m_playing = &m_main;
+    m_state.videoMode = HideVideo;
+    m_events.videoModeChanged(HideVideo);
+}
+
+void Sequencer::setVolume(int hundredthsOfDecibel)
+{
+    m_state.volumeLevel = hundredthsOfDecibel;
+    m_main.setVolume(hundredthsOfDecibel);
+    if (m_state.videoMode == ShowVideo)
+        m_video.setVolume(hundredthsOfDecibel);
+}
+
+bool Sequencer::togglePause()
+{
+    if (m_playing->isPlaying()) {
+        m_playing->pause();
+        return true;
+    }
+    m_playing->play();
+    return false;
+}
+
+void Sequencer::resetPass()
+{
+    ResetPass(m_state);
+    if (m_state.currentIndex >= 0 && m_state.currentIndex < m_state.playList.size())
+        m_events.setCurrentListEntry(m_state.currentIndex);
+    m_events.playedChanged();
+}
+
+} // namespace trellan

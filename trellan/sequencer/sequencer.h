@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/playlist/completed_list.h"
+#include "trellan/sequencer/media_player.h"
+#include "trellan/state/player_state.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace trellan {
+
+/// What the sequencer needs from the windows and tells them. Only the play list's current
+/// entry must be given; the rest are notices the windows may act on.
+class SequencerEvents
+{
+public:
+    virtual ~SequencerEvents() = default;
+
+    /// The play list's current entry, -1 when none.
+    virtual int currentListEntry() const = 0;
+    /// Makes an entry the play list's current entry (-1: none) and shows it selected.
+    virtual void setCurrentListEntry(int index) = 0;
+
+    /// Every entry has played and the replay mode stops: show the message.
+    virtual void passFinished(const QString& /*message*/) { }
+    /// A file is about to start in the video window: show it, not modal.
+    virtual void videoWindowNeeded() { }
+    /// Played flags or the mode changed: highlight the played entries, refresh the counters.
+    virtual void playedChanged() { }
+    /// The tray icon's tip, at most 63 characters.
+    virtual void trayTipChanged(const QString& /*tip*/) { }
+    /// The started file's length, as the length box shows it.
+    virtual void lengthChanged(const QString& /*text*/) { }
+    /// The video mode changed without a menu choice (the video window was closed).
+    virtual void videoModeChanged(int /*mode*/) { }
+};
+
+/// The time displays a timer tick gives.
+struct TickTexts
+{
+    /// The elapsed box's text.
+    QString elapsed;
+    /// What is left; empty at the very start of a file.
+    QString remaining;
+};
+
+/// A source of pseudo-random fractions in [0, 1).
+using RandomSource = std::function<double()>;
+/// Seconds since midnight.
+using Clock = std::function<double()>;
+
+/// The same sequence on every run: the shuffle order of a list is the same from run to run.
+RandomSource UnseededRandom();
+/// The wall clock's seconds since midnight.
+Clock SecondsSinceMidnight();
+
+/// The text shown when a pass has ended and nothing replays.
+QString PassFinishedMessage();
+
+/// The tray tip for a text: at most 63 characters.
+QString TrayTip(const QString& text);
+
+/// Decides which entry plays next and when the current one is finished, and starts files in the
+/// main or the video player. Drive tick() every 60 ms from a timer.
+class Sequencer
+{
+public:
+    Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,
+              const CompletedList& completed, SequencerEvents& events,
+              RandomSource random = UnseededRandom(), Clock clock = SecondsSinceMidnight());
+
+    /// Picks the entry to play (the resumed one, the chosen one or the next unplayed one,
+    /// serially or at random), marks it played and starts it; at the end of a pass acts by the
+    /// replay mode.
+    void pickNextEntry();
+    /// The Next button: picks when the list is not empty.
+    void next();
+    /// A double-click on the play list's current entry: plays it from its start.
+    void playChosenEntry();
+
+    /// Updates the time displays and the tray tip, and moves on when the playing file is
+    /// finished: ended, or in preview mode its preview time or span is over.
+    TickTexts tick();
+
+    /// Starts the current file in the player the video mode chooses.
+    void startCurrentFile();
+
+    void toggleShuffle();
+    void togglePreview();
+    void setReplayMode(int mode);
+    /// A video-mode menu choice: Show starts the current file in the video window, Auto starts
+    /// it again by its extension (not right after the load), Hide only changes the mode.
+    void chooseVideoMode(int mode);
+    /// The video window is closing: the current file goes on in the main player where the
+    /// video stood, and later files play there.
+    void videoWindowClosed();
+    /// The volume bar moved.
+    void setVolume(int hundredthsOfDecibel);
+    /// The tray's pause: pauses the playing player, or resumes it where it stood. Returns
+    /// whether it is paused now.
+    bool togglePause();
+    /// The pass reset: clears the played flags but the current entry's.
+    void resetPass();
+
+    /// The player that plays the current file: its position is the one to save.
+    MediaPlayer& playingPlayer() const { return *m_playing; }
+
+private:
+    void playInMainWindow();
+    void playInVideoWindow();
+    void applyPreviewStart(const MediaPlayer& player);
+    void showCurrentChoice();
+    QString entryText(int index);
+
+    PlayerState& m_state;
+    MediaPlayer& m_main;
+    MediaPlayer& m_video;
+    const CompletedList& m_completed;
+    SequencerEvents& m_events;
+    RandomSource m_random;
+    Clock m_clock;
+    MediaPlayer* m_playing;
+    int m_tickStartTime = 0;
+    int m_lastTipIndex = 0;
+    QString m_tipEntry;
+    // After the end-of-pass message the finished file still reports its end; it must not start
+    // a new pass by itself.
+    bool m_passEnded = false;
+};
+
+} // namespace trellan

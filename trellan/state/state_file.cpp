@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/state/state_file.h"
+
+#include "common/core/text_files.h"
+#include "common/core/windows1253.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace trellan {
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// The code page's undefined bytes read as control characters; they must go back as the same
+// bytes, so what fits is what survives the trip.
+std::optional<QByteArray> CodePageBytes(const QString& text)
+{
+    QByteArray bytes = common::ToWindows1253(text);
+    if (common::FromWindows1253(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
+// The bytes a text is stored as, before any cut to the record.
+QByteArray StoredBytes(const QString& text)
+{
+    // A text that begins with the mark's three letters ("ο»Ώ") would read back as UTF-8.
+    if (auto bytes = CodePageBytes(text); bytes && !bytes->startsWith(kUtf8Mark))
+        return *bytes;
+    return QByteArray(kUtf8Mark) + text.toUtf8();
+}
+
+// Cut so that a UTF-8 text does not end inside a character.
+QByteArray CutToRecord(QByteArray bytes)
+{
+    if (bytes.size() <= kStateTextLimit)
+        return bytes;
+    const bool utf8 = bytes.startsWith(kUtf8Mark);
+    qsizetype end = kStateTextLimit;
+    if (utf8) {
+        while (end > 3 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    bytes.truncate(end);
+    return bytes;
+}
+
+class RecordWriter
+{
+public:
+    explicit RecordWriter(qsizetype records)
+        : m_bytes(records * kStateRecordSize, '\0')
+    { }
+
+    void integer(int value)
+    {
+        const int clamped = std::clamp(value, -32768, 32767);
+        const auto bits = static_cast<quint16>(static_cast<qint16>(clamped));
+        char* record = next();
+        record[0] = char(bits & 0xFF);
+        record[1] = char(bits >> 8);
+    }
+
+    void boolean(bool value) { integer(value ? -1 : 0); }
+
+    void text(const QString& value)
+    {
+        const QByteArray bytes = CutToRecord(StoredBytes(value));
+        char* record = next();
+        record[0] = char(bytes.size() & 0xFF);
+        record[1] = char(bytes.size() >> 8);
+        std::copy(bytes.begin(), bytes.end(), record + 2);
+    }
+
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    char* next() { return m_bytes.data() + (m_record++) * kStateRecordSize; }
+
+    QByteArray m_bytes;
+    qsizetype m_record = 0;
+};
+
+class RecordReader
+{
+public:
+    explicit RecordReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    { }
+
+    int integer()
+    {
+        const qsizetype at = (m_record++) * kStateRecordSize;
+        if (at + 2 > m_bytes.size())
+            return 0;
+        const auto low = static_cast<unsigned char>(m_bytes[at]);
+        const auto high = static_cast<unsigned char>(m_bytes[at + 1]);
+        return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
+    }
+
+    bool boolean() { return integer() != 0; }
+
+    QString text()
+    {
+        const qsizetype at = (m_record++) * kStateRecordSize;
+        if (at + 2 > m_bytes.size())
+            return QString();
+        const auto low = static_cast<unsigned char>(m_bytes[at]);
+        const auto high = static_cast<unsigned char>(m_bytes[at + 1]);
+        const int length = low | (high << 8);
+        if (length > kStateTextLimit || at + 2 + length > m_bytes.size())
+            return QString();
+        const QByteArrayView stored = m_bytes.sliced(at + 2, length);
+        if (stored.startsWith(kUtf8Mark))
+            return QString::fromUtf8(stored.sliced(3));
+        return common::FromWindows1253(stored);
+    }
+
+    qsizetype recordsRead() const { return m_record; }
+    // Records the file has, counting one cut short at the end.
+    qsizetype recordsInFile() const
+    {
+        return (m_bytes.size() + kStateRecordSize - 1) / kStateRecordSize;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_record = 0;
+};
+
+} // namespace
+
+QByteArray EncodeStateFile(const StateFileContent& content)
+{
+    const qsizetype count = content.playList.size();
+    RecordWriter writer(14 + 2 * count);
+    writer.text(content.drive);
+    writer.text(content.folder);
+    writer.integer(content.currentIndex);
+    writer.integer(content.startPosition);
+    writer.text(content.currentEntry);
+    writer.integer(content.volumeLevel);
+    writer.boolean(content.shuffleOn);
+    writer.boolean(content.previewOn);
+    writer.integer(content.previewSeconds);
+    writer.integer(int(count) - 1);
+    for (qsizetype i = 0; i < count; ++i)
+        writer.boolean(size_t(i) < content.playedFlags.size() && content.playedFlags[size_t(i)]);
+    writer.boolean(content.subfoldersOn);
+    writer.boolean(content.allToggle);
+    writer.integer(content.replayMode);
+    for (const QString& entry : content.playList)
+        writer.text(entry);
+    writer.integer(content.videoMode);
+    return writer.bytes();
+}
+
+QStringList OverlongStateTexts(const StateFileContent& content)
+{
+    QStringList overlong;
+    const auto check = [&overlong](const QString& text) {
+        if (StoredBytes(text).size() > kStateTextLimit && !overlong.contains(text))
+            overlong.append(text);
+    };
+    check(content.drive);
+    check(content.folder);
+    check(content.currentEntry);
+    for (const QString& entry : content.playList)
+        check(entry);
+    return overlong;
+}
+
+StateFileContent DecodeStateFile(QByteArrayView bytes)
+{
+    RecordReader reader(bytes);
+    StateFileContent content;
+    content.drive = reader.text();
+    content.folder = reader.text();
+    content.currentIndex = reader.integer();
+    content.startPosition = reader.integer();
+    content.currentEntry = reader.text();
+    content.volumeLevel = reader.integer();
+    content.shuffleOn = reader.boolean();
+    content.previewOn = reader.boolean();
+    content.previewSeconds = reader.integer();
+    const int lastIndex = reader.integer();
+    // The flags must start inside the file: a last index beyond that is corrupt, and reading it
+    // as written would only produce empty entries.
+    const qsizetype room = std::max<qsizetype>(0, reader.recordsInFile() - reader.recordsRead());
+    const qsizetype count = std::min<qsizetype>(lastIndex < 0 ? 0 : lastIndex + 1, room);
+    content.playedFlags.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        content.playedFlags.push_back(reader.boolean());
+    content.subfoldersOn = reader.boolean();
+    content.allToggle = reader.boolean();
+    content.replayMode = reader.integer();
+    content.playList.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        content.playList.append(reader.text());
+    content.videoMode = reader.integer();
+    return content;
+}
+
+QString StateFilePath(const QString& folder)
+{
+    QString path = folder;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + QString::fromUtf16(kStateFileName);
+}
+
+QString SaveFailedMessage(const QString& path)
+{
+    return QStringLiteral("Λάθος κατά την αποθήκευση του ") + path +
+        QStringLiteral(" - Error saving ") + path;
+}
+
+QString OverlongTextsMessage(const QStringList& texts)
+{
+    const QString names = texts.join(QStringLiteral("\r\n"));
+    return QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
+                          "short:\r\n") +
+        names;
+}
+
+SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)
+{
+    state.currentIndex = surface.currentEntry();
+    state.startPosition = RoundHalfEven(surface.playingPosition());
+
+    StateFileContent content;
+    content.drive = surface.drive();
+    content.folder = surface.folder();
+    content.currentIndex = state.currentIndex;
+    content.startPosition = state.startPosition;
+    if (state.currentIndex >= 0 && state.currentIndex < state.playList.size())
+        content.currentEntry = state.playList[state.currentIndex];
+    content.volumeLevel = state.volumeLevel;
+    content.shuffleOn = state.shuffleOn;
+    content.previewOn = state.previewOn;
+    content.previewSeconds = state.previewSeconds;
+    content.playedFlags = state.playedFlags;
+    content.subfoldersOn = state.subfoldersOn;
+    content.allToggle = state.allToggle;
+    content.replayMode = state.replayMode;
+    content.playList = state.playList;
+    content.videoMode = state.videoMode;
+
+    QByteArray bytes = EncodeStateFile(content);
+    QFile old(path);
+    if (old.size() > bytes.size() && old.open(QIODevice::ReadOnly)) {
+        old.seek(bytes.size());
+        bytes += old.readAll();
+    }
+
+    SaveOutcome outcome;
+    QStringList messages;
+    outcome.saved = common::WriteFileAtomically(path, bytes);
+    if (!outcome.saved)
+        messages.append(SaveFailedMessage(path));
+    const QStringList overlong = OverlongStateTexts(content);
+    if (!overlong.isEmpty())
+        messages.append(OverlongTextsMessage(overlong));
+    if (!messages.isEmpty())
+        outcome.message = messages.join(QStringLiteral("\r\n\r\n"));
+    return outcome;
+}
+
+QString ChangeReport(int storedCount, int currentCount, std::optional<int> missed,
+                     const QString& savedEntry, int savedPosition)
+{
+    const int difference = currentCount - storedCount;
+    QString greek = QStringLiteral("Ο αριθμός των αρχείων του καταλόγου άλλαξε από") +
+        SpacedNumber(storedCount) + QStringLiteral(" σε") + SpacedNumber(currentCount) +
+        QStringLiteral(", διαφορά") + SpacedNumber(difference) + QStringLiteral(" αρχείων.");
+    QString english = QStringLiteral("\r\nThe number of files presented in the currend folder has "
+                                     "been changed from") +
+        SpacedNumber(storedCount) + QStringLiteral(" to") + SpacedNumber(currentCount) +
+        QStringLiteral(", difference is") + SpacedNumber(difference) + QStringLiteral(" files.");
+    if (missed) {
+        greek += QStringLiteral(" Προσπεράστηκαν ") + SpacedNumber(*missed) +
+            QStringLiteral(" αρχεία.\r\n");
+        english += SpacedNumber(*missed) + QStringLiteral(" files have been missed.");
+    } else {
+        greek += QStringLiteral(" Το αρχείο που αναπαράχθηκε την τελευταία φορά ήταν το ") +
+            savedEntry + QStringLiteral(" και ο χρόνος αναπαραγωγής διήρκησε ") +
+            SpacedNumber(savedPosition / 3600) + u':' + SpacedNumber((savedPosition % 3600) / 60) +
+            u':' + SpacedNumber(savedPosition % 60) + QStringLiteral(" δευτερόλεπτα.\r\n");
+        english += QStringLiteral(" The file that was last time reproduced was ") + savedEntry;
+    }
+    return greek + english;
+}
+
+LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString& path)
+{
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const StateFileContent content = DecodeStateFile(bytes);
+
+    if (!content.drive.isEmpty())
+        surface.setDrive(content.drive);
+    if (!content.folder.isEmpty())
+        surface.setFolder(content.folder);
+    state.folderChanged = true;
+
+    state.currentIndex = content.currentIndex;
+    state.startPosition = content.startPosition;
+    state.volumeLevel = std::clamp(content.volumeLevel, -4000, 0);
+    state.shuffleOn = content.shuffleOn;
+    state.previewOn = content.previewOn;
+    state.previewSeconds = content.previewSeconds == 0 ? 10 : content.previewSeconds;
+    state.subfoldersOn = content.subfoldersOn;
+    state.allToggle = content.allToggle;
+    state.replayMode = content.replayMode;
+    state.videoMode = content.videoMode;
+
+    state.playList.clear();
+    std::vector<bool> flags;
+    for (qsizetype i = 0; i < content.playList.size(); ++i) {
+        const QString& entry = content.playList[i];
+        if (entry.isEmpty() || entry == u" ")
+            continue;
+        state.playList.append(entry);
+        flags.push_back(content.playedFlags[size_t(i)]);
+    }
+    state.playedFlags = std::move(flags);
+
+    const auto makeCurrent = [&state, &surface](int index) {
+        const bool valid = index >= 0 && index < state.playList.size();
+        surface.setCurrentEntry(valid ? index : -1);
+        if (valid)
+            state.currentFile = state.playList[index];
+    };
+    makeCurrent(state.currentIndex);
+
+    LoadOutcome outcome;
+    const int storedCount = int(content.playList.size());
+    const int currentCount = int(state.playList.size());
+    if (!content.currentEntry.isEmpty() && storedCount != currentCount) {
+        const int found = int(state.playList.indexOf(content.currentEntry));
+        std::optional<int> missed;
+        if (found >= 0) {
+            makeCurrent(found);
+            missed = found > state.currentIndex ? found - state.currentIndex : 0;
+            // The resume plays the entry that was playing, not the one now at its old index.
+            state.currentIndex = found;
+        } else {
+            state.startPosition = 0;
+            state.currentIndex = std::min(state.currentIndex, storedCount - 1);
+        }
+        if (!state.shuffleOn) {
+            outcome.changeReport = ChangeReport(storedCount, currentCount, missed,
+                                                content.currentEntry, content.startPosition);
+        }
+    }
+    state.justLoaded = true;
+    return outcome;
+}
+
+} // namespace trellan

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/state/player_state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace trellan {
+
+/// The state file's name.
+inline constexpr char16_t kStateFileName[] = u"trellan.txt";
+
+/// Every record is this long; a stored item sits at the start of its record.
+constexpr int kStateRecordSize = 255;
+/// The longest text a record holds, in bytes.
+constexpr int kStateTextLimit = 253;
+
+/// The items of the state file, in their records' order, as the reader takes them.
+struct StateFileContent
+{
+    QString drive;
+    QString folder;
+    int currentIndex = 0;
+    int startPosition = 0;
+    /// The text of the play list's current entry when the file was written.
+    QString currentEntry;
+    int volumeLevel = 0;
+    bool shuffleOn = false;
+    bool previewOn = false;
+    int previewSeconds = 10;
+    std::vector<bool> playedFlags;
+    bool subfoldersOn = false;
+    bool allToggle = false;
+    int replayMode = NoReplay;
+    /// The stored entries in order, empty ones included: one per played flag.
+    QStringList playList;
+    int videoMode = AutoVideo;
+};
+
+/// The bytes of a state file holding the content: 14 + 2N records of 255 bytes, the play list's
+/// length N taken from playList (playedFlags is cut or padded to it). Integers are 16-bit
+/// little-endian, clamped to that range; booleans -1 and 0. A text is windows-1253 when the
+/// code page holds it, otherwise EF BB BF and UTF-8, cut to 253 bytes at a character boundary.
+QByteArray EncodeStateFile(const StateFileContent& content);
+
+/// The texts of the content that do not fit in a record (over 253 bytes as stored).
+QStringList OverlongStateTexts(const StateFileContent& content);
+
+/// The state file's content as the load reads it. Reading never fails: a field cut by the end
+/// of the file, and every record past it, reads as 0 or an empty text; a text whose length is
+/// over 253 reads as empty; the play list holds at most as many entries as the file has room
+/// for flags, so a corrupt last index allocates nothing beyond the file's size.
+StateFileContent DecodeStateFile(QByteArrayView bytes);
+
+/// The state file in a folder: the working folder at start-up.
+QString StateFilePath(const QString& folder);
+
+/// What the windows show that the state file keeps: the drive and folder choosers, the play
+/// list's current entry and the player that plays the current file. The windows implement it;
+/// tests use a plain one.
+class PlayerSurface
+{
+public:
+    virtual ~PlayerSurface() = default;
+
+    virtual QString drive() const = 0;
+    /// Returns whether the drive could be chosen.
+    virtual bool setDrive(const QString& drive) = 0;
+    virtual QString folder() const = 0;
+    /// Returns whether the folder could be chosen.
+    virtual bool setFolder(const QString& folder) = 0;
+    /// The play list's current entry, -1 when none.
+    virtual int currentEntry() const = 0;
+    virtual void setCurrentEntry(int index) = 0;
+    /// Where the player that plays the current file stands, in seconds.
+    virtual double playingPosition() const = 0;
+};
+
+/// How a save went.
+struct SaveOutcome
+{
+    bool saved = false;
+    /// The one message to show, naming the file or the texts that did not fit; empty when
+    /// there is nothing to report.
+    std::optional<QString> message;
+};
+
+/// Writes the state into the file at path, taking the current entry and the position from the
+/// surface (and keeping them in the state). The file is replaced whole or not at all; records
+/// of an earlier, longer list behind the new last record are kept, as a record-by-record
+/// rewrite would leave them.
+SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path);
+
+/// What a load found.
+struct LoadOutcome
+{
+    /// The change report to show: the list's length differs from the saved one (never in
+    /// shuffle mode).
+    std::optional<QString> changeReport;
+};
+
+/// Reads the state file at path into the state and the surface: the drive, the folder, the
+/// options, the play list (entries stored empty or as one space are left out), the current
+/// entry, then the change check. Every step that fails is skipped; a missing file leaves the
+/// start values. Ends with the state's justLoaded set.
+LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString& path);
+
+/// The bilingual report of a changed list. missed is the number of entries passed over when
+/// the saved entry was found again, nothing when it was not found, in which case the saved
+/// entry and position are named.
+QString ChangeReport(int storedCount, int currentCount, std::optional<int> missed,
+                     const QString& savedEntry, int savedPosition);
+
+/// The message of a save that failed.
+QString SaveFailedMessage(const QString& path);
+
+/// The message naming the texts that were cut to fit their record.
+QString OverlongTextsMessage(const QStringList& texts);
+
+} // namespace trellan

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/tags/id3_tag.h"
+
+#include "common/core/windows1253.h"
+
+#include <QFile>
+
+namespace trellan {
+
+const QStringList kGenreNames = {
+    QStringLiteral("Blues"),       QStringLiteral("Classic Rock"),  QStringLiteral("Country"),
+    QStringLiteral("Dance"),       QStringLiteral("Disco"),         QStringLiteral("Funk"),
+    QStringLiteral("Grunge"),      QStringLiteral("Hip -Hop"),      QStringLiteral("Jazz"),
+    QStringLiteral("Metal"),       QStringLiteral("New Age"),       QStringLiteral("Oldies"),
+    QStringLiteral("Other"),       QStringLiteral("Pop"),           QStringLiteral("R&b"),
+    QStringLiteral("Rap"),         QStringLiteral("Reggae"),        QStringLiteral("Rock"),
+    QStringLiteral("Techno"),      QStringLiteral("Industrial"),    QStringLiteral("Alternative"),
+    QStringLiteral("Ska"),         QStringLiteral("Death Metal"),   QStringLiteral("Pranks"),
+    QStringLiteral("Soundtrack"),  QStringLiteral("Euro -Techno"),  QStringLiteral("Ambient"),
+    QStringLiteral("Trip -Hop"),   QStringLiteral("Vocal"),         QStringLiteral("Jazz Funk"),
+    QStringLiteral("Fusion"),      QStringLiteral("Trance"),        QStringLiteral("Classical"),
+    QStringLiteral("Λαϊκό"),       QStringLiteral("Ρεμπέτικα"),     QStringLiteral("Παραδοσιακά"),
+    QStringLiteral("Ελαφρολαϊκά"), QStringLiteral("Εκκλησιαστικά"), QStringLiteral("Ομιλίες"),
+};
+
+namespace {
+
+struct Field
+{
+    int offset;
+    int length;
+};
+
+constexpr Field kTitle {3, 30};
+constexpr Field kArtist {33, 30};
+constexpr Field kAlbum {63, 30};
+constexpr Field kYear {93, 4};
+constexpr Field kComment {97, 30};
+constexpr int kGenreOffset = 127;
+
+QString FieldText(QByteArrayView block, Field field)
+{
+    QByteArrayView bytes = block.sliced(field.offset, field.length);
+    // Other programs end their texts with NUL and pad with NUL; a track number may follow.
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    QString text = common::FromWindows1253(bytes);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+void PutField(QByteArray& block, Field field, const QString& text)
+{
+    const QByteArray bytes = common::ToWindows1253(QStringView(text).left(field.length));
+    const QByteArray padded = bytes + QByteArray(field.length - bytes.size(), ' ');
+    block.replace(field.offset, field.length, padded);
+}
+
+} // namespace
+
+std::optional<int> GenreIndex(int genreByte)
+{
+    if (genreByte < 0 || genreByte >= kGenreNames.size())
+        return std::nullopt;
+    return genreByte;
+}
+
+std::optional<Id3Tag> ParseTag(QByteArrayView block)
+{
+    if (block.size() != kTagSize || !block.startsWith("TAG"))
+        return std::nullopt;
+    Id3Tag tag;
+    tag.title = FieldText(block, kTitle);
+    tag.artist = FieldText(block, kArtist);
+    tag.album = FieldText(block, kAlbum);
+    tag.year = FieldText(block, kYear);
+    tag.comment = FieldText(block, kComment);
+    tag.genre = static_cast<unsigned char>(block[kGenreOffset]);
+    return tag;
+}
+
+std::optional<Id3Tag> ReadTag(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kTagSize)
+        return std::nullopt;
+    if (!file.seek(file.size() - kTagSize))
+        return std::nullopt;
+    return ParseTag(file.read(kTagSize));
+}
+
+QByteArray EncodeTag(const TagEdit& edit, quint8 keptGenre)
+{
+    QByteArray block(kTagSize, ' ');
+    block.replace(0, 3, "TAG");
+    PutField(block, kTitle, edit.title);
+    PutField(block, kArtist, edit.artist);
+    PutField(block, kAlbum, edit.album);
+    PutField(block, kYear, edit.year);
+    PutField(block, kComment, edit.comment);
+    block[kGenreOffset] = char(edit.genre ? quint8(*edit.genre) : keptGenre);
+    return block;
+}
+
+QString TagSaveErrorTitle()
+{
+    return QStringLiteral("MP3 Λάθος κατά την αποθήκευση - Tag Save Error");
+}
+
+std::optional<QString> RefuseTagSave(const QString& file, const QString& playerFile)
+{
+    if (file != playerFile)
+        return std::nullopt;
+    return QStringLiteral("Δεν μπορείτε να σώσετε σε ένα ανοιχτό αρχείο. \r\n\r\n You can't save "
+                          "to an open file");
+}
+
+std::optional<QString> WriteTag(const QString& path, const TagEdit& edit)
+{
+    const QString failed = QStringLiteral("Λάθος κατά την αποθήκευση της ετικέτας του ") + path +
+        QStringLiteral(" - Error saving the tag of ") + path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return failed;
+    // A file without a tag ends in media data: the tag goes after it, never over it.
+    qint64 offset = file.size();
+    quint8 keptGenre = 255;
+    if (file.size() >= kTagSize && file.seek(file.size() - kTagSize)) {
+        const QByteArray old = file.read(kTagSize);
+        if (old.startsWith("TAG")) {
+            offset = file.size() - kTagSize;
+            keptGenre = quint8(old[kGenreOffset]);
+        }
+    }
+    const QByteArray block = EncodeTag(edit, keptGenre);
+    if (!file.seek(offset) || file.write(block) != block.size() || !file.flush())
+        return failed;
+    return std::nullopt;
+}
+
+} // namespace trellan

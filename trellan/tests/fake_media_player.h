@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/sequencer/media_player.h"
+
+#include <QHash>
+
+namespace trellan {
+
+/// A player without sound: files have the lengths the test gives them, and time passes only
+/// when the test moves the position.
+class FakeMediaPlayer : public MediaPlayer
+{
+public:
+    void setFileName(const QString& path) override
+    {
+        m_file = path;
+        m_position = 0;
+        m_playing = false;
+        ++loads;
+    }
+    QString fileName() const override { return m_file; }
+    double duration() const override { return lengths.value(m_file, 0); }
+    double currentPosition() const override { return m_position; }
+    void setCurrentPosition(double seconds) override { m_position = std::min(seconds, duration()); }
+    void play() override { m_playing = m_position < duration(); }
+    void pause() override { m_playing = false; }
+    void stop() override { m_playing = false; }
+    int volume() const override { return m_volume; }
+    void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
+    bool isPlaying() const override { return m_playing; }
+    bool isEnabled() const override { return m_enabled; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+
+    /// Plays on to the end of the file.
+    void playToEnd()
+    {
+        m_position = duration();
+        m_playing = false;
+    }
+
+    QHash<QString, double> lengths;
+    int loads = 0;
+
+private:
+    QString m_file;
+    double m_position = 0;
+    bool m_playing = false;
+    int m_volume = 0;
+    bool m_enabled = true;
+};
+
+} // namespace trellan

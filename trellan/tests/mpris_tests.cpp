@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/windows/mpris_service.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace trellan;
+
+namespace {
+
+/// Controls that record what the desktop asked for.
+class RecordingControls : public RemoteControls
+{
+public:
+    QStringList calls;
+    PlaybackStatus status = PlaybackStatus::Stopped;
+    qint64 position = 0;
+    NowPlaying playing;
+
+    void raiseWindow() override { calls << QStringLiteral("raise"); }
+    void quitProgram() override { calls << QStringLiteral("quit"); }
+    void playPause() override { calls << QStringLiteral("playPause"); }
+    void play() override { calls << QStringLiteral("play"); }
+    void pause() override { calls << QStringLiteral("pause"); }
+    void next() override { calls << QStringLiteral("next"); }
+    PlaybackStatus playbackStatus() const override { return status; }
+    qint64 positionMicroseconds() const override { return position; }
+    NowPlaying nowPlaying() const override { return playing; }
+};
+
+const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+} // namespace
+
+/// The desktop's side is played by a second connection to the same private bus, so every call
+/// goes through the bus as a media key's would.
+class MprisTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("TRELLAN_PRIVATE_BUS"))
+            QSKIP("needs a private session bus (dbus-run-session)");
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+    }
+
+    void init()
+    {
+        m_controls = RecordingControls();
+        m_service = std::make_unique<MprisService>(m_controls);
+        QVERIFY(m_service->registerOn(QDBusConnection::sessionBus()));
+    }
+    void cleanup() { m_service.reset(); }
+
+    void takesTheWellKnownName()
+    {
+        QCOMPARE(m_service->registeredName(), QStringLiteral("org.mpris.MediaPlayer2.trellan"));
+        QCOMPARE(property(kRoot, "Identity").toString(), QStringLiteral("Trellan"));
+        QCOMPARE(property(kRoot, "DesktopEntry").toString(), QStringLiteral("trellan"));
+        QVERIFY(property(kRoot, "CanQuit").toBool());
+        QVERIFY(property(kRoot, "CanRaise").toBool());
+        QVERIFY(property(kPlayer, "CanGoNext").toBool());
+        QVERIFY(!property(kPlayer, "CanSeek").toBool());
+    }
+
+    void aSecondPlayerTakesAnInstanceName()
+    {
+        RecordingControls otherControls;
+        MprisService other(otherControls);
+        QVERIFY(other.registerOn(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"))));
+        QVERIFY(other.registeredName().startsWith(
+            QStringLiteral("org.mpris.MediaPlayer2.trellan.instance")));
+    }
+
+    void methodsReachThePlayer_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("Raise") << kRoot << "Raise"
+                               << "raise";
+        QTest::newRow("Quit") << kRoot << "Quit"
+                              << "quit";
+        QTest::newRow("PlayPause") << kPlayer << "PlayPause"
+                                   << "playPause";
+        QTest::newRow("Play") << kPlayer << "Play"
+                              << "play";
+        QTest::newRow("Pause") << kPlayer << "Pause"
+                               << "pause";
+        QTest::newRow("Stop holds playback") << kPlayer << "Stop"
+                                             << "pause";
+        QTest::newRow("Next") << kPlayer << "Next"
+                              << "next";
+    }
+    void methodsReachThePlayer()
+    {
+        QFETCH(QString, interface);
+        QFETCH(QString, method);
+        QFETCH(QString, call);
+        const QDBusMessage reply = callFromDesktop(interface, method, {});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_controls.calls, QStringList {call});
+    }
+
+    void previousIsAcceptedAndDoesNothing()
+    {
+        QCOMPARE(callFromDesktop(kPlayer, QStringLiteral("Previous"), {}).type(),
+                 QDBusMessage::ReplyMessage);
+        QVERIFY(m_controls.calls.isEmpty());
+    }
+
+    void statusAndPositionAreRead()
+    {
+        m_controls.status = PlaybackStatus::Playing;
+        m_controls.position = 75'000'000;
+        QCOMPARE(property(kPlayer, "PlaybackStatus").toString(), QStringLiteral("Playing"));
+        QCOMPARE(property(kPlayer, "Position").toLongLong(), 75'000'000);
+        m_controls.status = PlaybackStatus::Paused;
+        QCOMPARE(property(kPlayer, "PlaybackStatus").toString(), QStringLiteral("Paused"));
+    }
+
+    void metadataDescribesTheCurrentFile()
+    {
+        m_controls.playing = {QStringLiteral("/home/μουσική/a song.mp3"), QStringLiteral("Song"),
+                              QStringLiteral("Singer"), 3'725'000'000};
+        const QVariantMap data = metadata();
+        QCOMPARE(data.value("xesam:url").toString(),
+                 QStringLiteral("file:///home/μουσική/a song.mp3"));
+        QCOMPARE(data.value("xesam:title").toString(), QStringLiteral("Song"));
+        QCOMPARE(data.value("xesam:artist").toStringList(), QStringList {"Singer"});
+        QCOMPARE(data.value("mpris:length").toLongLong(), 3'725'000'000);
+        QVERIFY(data.contains("mpris:trackid"));
+    }
+
+    void anUntaggedFileIsTitledByItsName()
+    {
+        m_controls.playing = {QStringLiteral("/m/track 12.mp3"), {}, {}, 0};
+        const QVariantMap data = metadata();
+        QCOMPARE(data.value("xesam:title").toString(), QStringLiteral("track 12"));
+        QVERIFY(!data.contains("xesam:artist"));
+        QVERIFY(!data.contains("mpris:length"));
+    }
+
+    void nothingLoadedIsNoTrack()
+    {
+        const QVariantMap data = metadata();
+        QCOMPARE(data.size(), 1);
+        QVERIFY(!data.contains("xesam:url"));
+    }
+
+    void changesAreAnnounced()
+    {
+        auto desktop = desktopConnection();
+        QSignalSpy spy(this, &MprisTests::propertiesChanged);
+        QVERIFY(desktop.connect(QString(), MprisService::ObjectPath,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), this,
+                                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
+
+        m_service->notifyPlaybackChanged(); // nothing changed: nothing said
+        m_controls.status = PlaybackStatus::Playing;
+        m_controls.playing = {QStringLiteral("/m/b.mp3"), {}, {}, 1'000'000};
+        m_service->notifyPlaybackChanged();
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), kPlayer);
+        QCOMPARE(m_lastChanged.value("PlaybackStatus").toString(), QStringLiteral("Playing"));
+        QVERIFY(m_lastChanged.contains("Metadata"));
+
+        m_controls.status = PlaybackStatus::Paused;
+        m_service->notifyPlaybackChanged();
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(m_lastChanged.keys(), QStringList {"PlaybackStatus"});
+    }
+
+    void withoutABusThePlayerStaysUnregistered()
+    {
+        RecordingControls controls;
+        MprisService service(controls);
+        const QDBusConnection none = QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
+        QVERIFY(!service.registerOn(none));
+        QVERIFY(!service.isRegistered());
+        service.notifyPlaybackChanged(); // harmless
+    }
+
+signals:
+    void propertiesChanged(const QString& interface);
+
+public slots:
+    void onPropertiesChanged(const QString& interface, const QVariantMap& changed,
+                             const QStringList&)
+    {
+        m_lastChanged = changed;
+        emit propertiesChanged(interface);
+    }
+
+private:
+    static QDBusConnection desktopConnection()
+    {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                             QStringLiteral("desktop"));
+    }
+
+    // The player answers on this thread, so the desktop's call waits with the event loop
+    // running rather than blocking it.
+    QDBusMessage callFromDesktop(const QString& interface, const QString& method,
+                                 const QVariantList& arguments)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            MprisService::ServiceName, MprisService::ObjectPath, interface, method);
+        message.setArguments(arguments);
+        QDBusPendingCall call = desktopConnection().asyncCall(message, 5000);
+        QTest::qWaitFor([&call] { return call.isFinished(); }, 5000);
+        return call.reply();
+    }
+
+    QVariant property(const QString& interface, const QString& name)
+    {
+        const QDBusMessage reply =
+            callFromDesktop(QStringLiteral("org.freedesktop.DBus.Properties"),
+                            QStringLiteral("Get"), {interface, name});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().at(0).value<QDBusVariant>().variant();
+    }
+
+    QVariantMap metadata()
+    {
+        const QVariant value = property(kPlayer, QStringLiteral("Metadata"));
+        QVariantMap map;
+        value.value<QDBusArgument>() >> map;
+        // Arrays of strings arrive as D-Bus arguments of their own.
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (it->userType() == qMetaTypeId<QDBusArgument>()) {
+                QStringList list;
+                it->value<QDBusArgument>() >> list;
+                *it = list;
+            }
+        }
+        return map;
+    }
+
+    RecordingControls m_controls;
+    std::unique_ptr<MprisService> m_service;
+    QVariantMap m_lastChanged;
+};
+
+QTEST_GUILESS_MAIN(MprisTests)
+#include "mpris_tests.moc"

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playlist/completed_list.h"
+#include "trellan/playlist/file_types.h"
+#include "trellan/playlist/list_building.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace trellan;
+
+namespace {
+
+void Touch(const QString& path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// root/ b.mp3 A.mp3 a.MP3 .hidden.mp3 note.txt
+//       one/ x.mp3   one/deep/ y.mp3   two/ z.mp3   .secret/ s.mp3
+class FolderTree
+{
+public:
+    FolderTree()
+    {
+        for (const char* name : {"b.mp3", "A.mp3", "a.MP3", ".hidden.mp3", "note.txt", "one/x.mp3",
+                                 "one/deep/y.mp3", "two/z.mp3", ".secret/s.mp3"})
+            Touch(root() + QString::fromUtf8(name));
+    }
+    QString root() const { return m_dir.path() + u'/'; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QStringList Relative(const QStringList& paths, const QString& root)
+{
+    QStringList relative;
+    for (const QString& path : paths)
+        relative.append(path.mid(root.size()));
+    return relative;
+}
+
+} // namespace
+
+class PlaylistTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void allFilesPattern()
+    {
+        QCOMPARE(PatternForFileType(kAllFileTypes),
+                 QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz;*.dvr-ms;*.mid;"
+                                "*.rmi;*.midi;*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v;"
+                                "*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.asf;*.wm;*.wma;*.wmv;*.wmd;"
+                                "*.jpg;*.jpeg;*.avi;*.wmv;*.cda;*.mp3"));
+        QCOMPARE(SaveTagsEnabledFor(kMp3FileType), std::optional<bool>(true));
+        QCOMPARE(SaveTagsEnabledFor(8), std::optional<bool>(false));
+        QCOMPARE(SaveTagsEnabledFor(kAllFileTypes), std::nullopt);
+    }
+
+    void fileTypesByExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("media");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("mp3") << QStringLiteral("/m/song.mp3") << true << false;
+        QTest::newRow("upper-case mp3") << QStringLiteral("/m/SONG.MP3") << true << false;
+        QTest::newRow("two-letter extension") << QStringLiteral("/m/clip.au") << true << false;
+        QTest::newRow("aiff") << QStringLiteral("/m/a.aiff") << true << false;
+        QTest::newRow("dvr-ms") << QStringLiteral("/m/show.dvr-ms") << true << false;
+        QTest::newRow("avi") << QStringLiteral("/v/clip.avi") << true << true;
+        QTest::newRow("upper-case avi") << QStringLiteral("/v/CLIP.AVI") << true << true;
+        QTest::newRow("mpeg") << QStringLiteral("/v/film.mpeg") << true << true;
+        QTest::newRow("text") << QStringLiteral("/m/readme.txt") << false << false;
+        QTest::newRow("dot in a folder name") << QStringLiteral("/m.mp3/readme") << false << false;
+    }
+
+    void fileTypesByExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, media);
+        QFETCH(bool, video);
+        QCOMPARE(IsMediaFile(path), media);
+        QCOMPARE(IsVideoFile(path), video);
+    }
+
+    void folderFilesIgnoreCaseAndHiddenFiles()
+    {
+        FolderTree tree;
+        QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.mp3")),
+                 (QStringList {QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
+                               QStringLiteral("b.mp3")}));
+        QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.txt;*.wav")),
+                 QStringList {QStringLiteral("note.txt")});
+    }
+
+    void scanIsBreadthFirstWithoutHiddenFolders()
+    {
+        FolderTree tree;
+        QList<int> counts;
+        const ScanResult result = ScanSubfolders(
+            tree.root(), [&counts](const ScanProgress& p) { counts.append(p.folderCount); });
+        QVERIFY(!result.cancelled);
+        QStringList found = Relative(result.folders, tree.root());
+        QCOMPARE(found.size(), 4);
+        QCOMPARE(found[0], QString());
+        std::sort(found.begin() + 1, found.begin() + 3);
+        QCOMPARE(found,
+                 (QStringList {QString(), QStringLiteral("one/"), QStringLiteral("two/"),
+                               QStringLiteral("one/deep/")}));
+        QCOMPARE(counts.last(), 3);
+        QCOMPARE(SubfolderCaption(3), QStringLiteral("Υποφακέλοι - Subdirectories : 3"));
+    }
+
+    void cancelledScanKeepsWhatItFound()
+    {
+        FolderTree tree;
+        std::atomic_bool cancel = false;
+        const ScanResult result = ScanSubfolders(
+            tree.root(), [&cancel](const ScanProgress&) { cancel = true; }, &cancel);
+        QVERIFY(result.cancelled);
+        QCOMPARE(result.folders.size(), 3); // the root and its two visible subfolders
+    }
+
+    void addByScope_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<bool>("subfoldersOn");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("one folder")
+            << int(Scope::One) << false << QStringList {QString()}
+            << QStringList {QStringLiteral("A.mp3"), QStringLiteral("a.MP3"),
+                            QStringLiteral("b.mp3")};
+        QTest::newRow("all subfolders")
+            << int(Scope::All) << true
+            << QStringList {QStringLiteral("one/"), QStringLiteral("one/deep")}
+            << QStringList {QStringLiteral("one/x.mp3"), QStringLiteral("one/deep/y.mp3")};
+        QTest::newRow("selected subfolders")
+            << int(Scope::Selected) << true << QStringList {QStringLiteral("two/")}
+            << QStringList {QStringLiteral("two/z.mp3")};
+        QTest::newRow("selected without subfolder mode")
+            << int(Scope::Selected) << false << QStringList {QStringLiteral("two/")}
+            << QStringList();
+    }
+
+    void addByScope()
+    {
+        QFETCH(int, scope);
+        QFETCH(bool, subfoldersOn);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, added);
+        FolderTree tree;
+        FileRequest request;
+        request.scope = Scope(scope);
+        request.subfoldersOn = subfoldersOn;
+        request.pattern = QStringLiteral("*.mp3");
+        request.folder = tree.root();
+        for (const QString& folder : folders)
+            request.subfolders.append(tree.root() + folder);
+        PlayerState state;
+        state.startPosition = 40;
+        const GatheredFiles files = GatherFiles(request);
+        const ListChange change = AppendFiles(state, files.paths);
+        QCOMPARE(Relative(state.playList, tree.root()), added);
+        QCOMPARE(state.playedFlags, std::vector<bool>(size_t(added.size()), false));
+        QCOMPARE(state.startPosition, 0);
+        QCOMPARE(*change.message,
+                 QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files : ") +
+                     QString::number(added.size()));
+        // The second time adds nothing: paths compare exactly.
+        QCOMPARE(AppendFiles(state, GatherFiles(request).paths).count, 0);
+        QCOMPARE(state.playList.size(), added.size());
+    }
+
+    void addedPathsHaveOneSeparator()
+    {
+        FolderTree tree;
+        FileRequest request;
+        request.folder = tree.root() + QStringLiteral("two/");
+        request.pattern = QStringLiteral("*.mp3");
+        QCOMPARE(GatherFiles(request).paths,
+                 QStringList {tree.root() + QStringLiteral("two/z.mp3")});
+        request.folder.chop(1);
+        QCOMPARE(GatherFiles(request).paths,
+                 QStringList {tree.root() + QStringLiteral("two/z.mp3")});
+    }
+
+    void subtractByScope()
+    {
+        PlayerState state;
+        state.playList = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"),
+                          QStringLiteral("/n/c.mp3"), QStringLiteral("/m/d.mp3")};
+        state.playedFlags = {true, true, false, true};
+        state.currentIndex = 1;
+        const ListChange some = SubtractFiles(
+            state, Scope::One,
+            {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/D.mp3"), QStringLiteral("/m/d.mp3")});
+        QCOMPARE(some.count, 2);
+        QCOMPARE(state.playList,
+                 (QStringList {QStringLiteral("/m/b.mp3"), QStringLiteral("/n/c.mp3")}));
+        // A new pass, with the entry at the current index counted as playing.
+        QCOMPARE(state.playedFlags, (std::vector<bool> {false, true}));
+        QCOMPARE(
+            *some.message,
+            QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files : 2"));
+
+        const ListChange all = SubtractFiles(state, Scope::All, {});
+        QVERIFY(state.playList.isEmpty());
+        QVERIFY(!all.message);
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        const QString added =
+            QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
+        QTest::newRow("upper-case extension")
+            << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1 << added + QStringLiteral(" 1");
+        QTest::newRow("short extension")
+            << QStringList {QStringLiteral("/m/clip.au"), QStringLiteral("/m/tune.wma")} << 2
+            << added + QStringLiteral(" 2");
+        QTest::newRow("refused last")
+            << QStringList {QStringLiteral("/m/a.aiff"), QStringLiteral("/m/readme.txt")} << 1
+            << QStringLiteral("Άκυρο Αρχείο - Invalid File");
+        QTest::newRow("already listed still reports the count")
+            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0");
+        QTest::newRow("differs only in case from a listed one")
+            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1");
+    }
+
+    void drops()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        PlayerState state;
+        state.playList = {QStringLiteral("/m/old.mp3")};
+        state.playedFlags = {true};
+        state.currentIndex = 0;
+        const DropOutcome outcome = DropFiles(state, dropped);
+        QCOMPARE(outcome.count, count);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(state.playList.size(), 1 + count);
+        QCOMPARE(state.playedFlags.size(), size_t(1 + count));
+        QVERIFY(state.playedFlags[0]);
+    }
+
+    void droppedFolderAddsItsMediaFiles()
+    {
+        FolderTree tree;
+        PlayerState state;
+        const DropOutcome outcome = DropFiles(state, {tree.root() + QStringLiteral("one")});
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(state.playList, QStringList {tree.root() + QStringLiteral("one/x.mp3")});
+    }
+
+    void completedListEntriesAndFind()
+    {
+        CompletedList completed;
+        completed.rebuild({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+        QCOMPARE(completed.entries(),
+                 (QStringList {QStringLiteral("a.mp3 =>0"), QStringLiteral("b.mp3 =>1")}));
+        QCOMPARE(completed.findEntry(1), std::optional<int>(1));
+        QCOMPARE(completed.findEntry(11), std::nullopt);
+        QCOMPARE(completed.numberAt(1), 1);
+
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many.append(QStringLiteral("/m/t%1.mp3").arg(i));
+        completed.rebuild(many);
+        QCOMPARE(completed.findEntry(1), std::optional<int>(1));
+        QCOMPARE(completed.findEntry(11), std::optional<int>(11));
+        std::vector<bool> flags(12, false);
+        flags[3] = flags[11] = true;
+        QCOMPARE(completed.highlighted(flags), (std::vector<int> {3, 11}));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<std::vector<int>>("positions");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty query finds every entry")
+            << QStringLiteral("  ") << std::vector<int> {0, 1, 2}
+            << QStringLiteral("  *** Αποτελέσματα - Results : 3 ***");
+        QTest::newRow("letter case ignored")
+            << QStringLiteral(" ΡΕΜΠΕΤΙΚΟ ") << std::vector<int> {1}
+            << QStringLiteral("ρεμπετικο  *** Αποτελέσματα - Results : 1 ***");
+        QTest::newRow("nothing found")
+            << QStringLiteral("jazz") << std::vector<int> {}
+            << QStringLiteral("jazz  *** Αποτελέσματα - Results : 0 ***");
+    }
+
+    void search()
+    {
+        QFETCH(QString, query);
+        QFETCH(std::vector<int>, positions);
+        QFETCH(QString, message);
+        const QStringList list = {QStringLiteral("/m/Blues.mp3"),
+                                  QStringLiteral("/m/Ρεμπετικο.mp3"),
+                                  QStringLiteral("/m/rock.mp3")};
+        CompletedList completed;
+        completed.rebuild(list);
+        const SearchOutcome outcome = SearchPlayList(list, completed.entries(), query);
+        QCOMPARE(outcome.positions, positions);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(outcome.matched, !positions.empty());
+    }
+
+    void searchTakesTheFirstEntryEndingInTheNumber()
+    {
+        // A stale completed list: the suffix rule matches "=>11" for entry 1 before "=>1".
+        const QStringList list = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")};
+        const QStringList completed = {QStringLiteral("x =>11"), QStringLiteral("b.mp3 =>1")};
+        QCOMPARE(SearchPlayList(list, completed, QStringLiteral("b.mp3")).positions,
+                 std::vector<int> {0});
+    }
+
+    void counters_data()
+    {
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("unplayed");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("serial") << false << 10 << 10 << 2
+                                << QStringLiteral(" 3    :    10    :    7") << 20;
+        QTest::newRow("shuffle") << true << 4 << 1 << 0 << QStringLiteral(" 4    :    4    :    1")
+                                 << 75;
+        QTest::newRow("empty") << false << 0 << 0 << -1 << QStringLiteral(" 0    :    0    :    0")
+                               << 0;
+    }
+
+    void counters()
+    {
+        QFETCH(bool, shuffle);
+        QFETCH(int, total);
+        QFETCH(int, unplayed);
+        QFETCH(int, current);
+        QFETCH(QString, counter);
+        QFETCH(int, percent);
+        PlayerState state;
+        state.shuffleOn = shuffle;
+        for (int i = 0; i < total; ++i)
+            state.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+        state.playedFlags.assign(size_t(total), true);
+        for (int i = 0; i < unplayed; ++i)
+            state.playedFlags[size_t(i)] = false;
+        const CounterTexts texts = RefreshCounters(state, current);
+        QCOMPARE(texts.completedCounter, counter);
+        QCOMPARE(texts.percent, percent);
+        const QString bracket =
+            QStringLiteral("   [    ") + QString::number(percent) + QStringLiteral("%   ]   ");
+        QCOMPARE(texts.mainCaption, QStringLiteral("Runnel - Runnel ") + bracket);
+        QCOMPARE(texts.completedCaption, QStringLiteral("Ολοκληρωμένα - Completed") + bracket);
+        QCOMPARE(texts.modeLabel,
+                 shuffle ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
+                         : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play"));
+    }
+
+    void counterLabel()
+    {
+        PlayerState state;
+        state.playList = {QStringLiteral("/a.mp3"), QStringLiteral("/b.mp3")};
+        QCOMPARE(RefreshCounters(state, 0).counterLabel,
+                 QStringLiteral("Τρέχων - Current: 1          Όλα - Total: 2          "
+                                "Εναπομείναντα - Remaining: 1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PlaylistTests)
+#include "playlist_tests.moc"

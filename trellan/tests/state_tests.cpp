@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/state/state_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+using namespace trellan;
+
+namespace {
+
+// What the windows would show, held in plain members.
+class PlainSurface : public PlayerSurface
+{
+public:
+    QString drive() const override { return m_drive; }
+    bool setDrive(const QString& drive) override
+    {
+        m_drive = drive;
+        return true;
+    }
+    QString folder() const override { return m_folder; }
+    bool setFolder(const QString& folder) override
+    {
+        m_folder = folder;
+        return true;
+    }
+    int currentEntry() const override { return m_entry; }
+    void setCurrentEntry(int index) override { m_entry = index; }
+    double playingPosition() const override { return m_position; }
+
+    QString m_drive;
+    QString m_folder;
+    int m_entry = -1;
+    double m_position = 0;
+};
+
+QByteArray Record(const QByteArray& bytes, int record)
+{
+    return bytes.mid((record - 1) * kStateRecordSize, kStateRecordSize);
+}
+
+QByteArray Integer(int value)
+{
+    const auto bits = quint16(qint16(value));
+    return QByteArray(1, char(bits & 0xFF)) + char(bits >> 8);
+}
+
+QByteArray Text(const QByteArray& stored)
+{
+    return Integer(int(stored.size())) + stored;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+StateFileContent ThreeEntries()
+{
+    StateFileContent content;
+    content.drive = QStringLiteral("/");
+    content.folder = QStringLiteral("/μουσική");
+    content.currentIndex = 1;
+    content.startPosition = 75;
+    content.currentEntry = QStringLiteral("/μουσική/β.mp3");
+    content.volumeLevel = -400;
+    content.shuffleOn = true;
+    content.previewSeconds = 12;
+    content.playedFlags = {true, true, false};
+    content.replayMode = ReplayAll;
+    content.playList = {QStringLiteral("/μουσική/α.mp3"), QStringLiteral("/μουσική/β.mp3"),
+                        QStringLiteral("/μουσική/γ.mp3")};
+    content.videoMode = HideVideo;
+    return content;
+}
+
+} // namespace
+
+class StateTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordLayout()
+    {
+        const QByteArray bytes = EncodeStateFile(ThreeEntries());
+        QCOMPARE(bytes.size(), 20 * kStateRecordSize);
+        QVERIFY(Record(bytes, 2).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde")));
+        QVERIFY(Record(bytes, 3).startsWith(Integer(1)));
+        QVERIFY(Record(bytes, 6).startsWith(Integer(-400)));
+        QVERIFY(Record(bytes, 7).startsWith("\xFF\xFF"));
+        QVERIFY(Record(bytes, 8).startsWith(QByteArray(2, '\0')));
+        QVERIFY(Record(bytes, 10).startsWith(Integer(2)));
+        QVERIFY(Record(bytes, 12).startsWith("\xFF\xFF"));
+        QVERIFY(Record(bytes, 13).startsWith(Integer(0)));
+        QVERIFY(Record(bytes, 16).startsWith(Integer(ReplayAll)));
+        QVERIFY(Record(bytes, 19).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde/\xe3.mp3")));
+        QVERIFY(Record(bytes, 20).startsWith(Integer(-1)));
+        // The filler is zeros, so that the same state always gives the same bytes.
+        QCOMPARE(Record(bytes, 20).mid(2), QByteArray(kStateRecordSize - 2, '\0'));
+    }
+
+    void emptyListHasFourteenRecords()
+    {
+        StateFileContent content;
+        const QByteArray bytes = EncodeStateFile(content);
+        QCOMPARE(bytes.size(), 14 * kStateRecordSize);
+        QVERIFY(Record(bytes, 10).startsWith(Integer(-1)));
+        const StateFileContent back = DecodeStateFile(bytes);
+        QVERIFY(back.playList.isEmpty());
+        QVERIFY(back.playedFlags.empty());
+    }
+
+    void decodeReadsWhatEncodeWrote()
+    {
+        const StateFileContent content = ThreeEntries();
+        const StateFileContent back = DecodeStateFile(EncodeStateFile(content));
+        QCOMPARE(back.folder, content.folder);
+        QCOMPARE(back.currentIndex, content.currentIndex);
+        QCOMPARE(back.startPosition, content.startPosition);
+        QCOMPARE(back.currentEntry, content.currentEntry);
+        QCOMPARE(back.volumeLevel, content.volumeLevel);
+        QCOMPARE(back.shuffleOn, content.shuffleOn);
+        QCOMPARE(back.previewSeconds, content.previewSeconds);
+        QCOMPARE(back.playedFlags, content.playedFlags);
+        QCOMPARE(back.replayMode, content.replayMode);
+        QCOMPARE(back.playList, content.playList);
+        QCOMPARE(back.videoMode, content.videoMode);
+    }
+
+    void textsOutsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asUtf8");
+        QTest::newRow("greek and ascii stay one byte")
+            << QStringLiteral("/Μουσική/song.mp3") << false;
+        QTest::newRow("accented latin") << QStringLiteral("/music/Café Noël.mp3") << true;
+        QTest::newRow("cyrillic") << QStringLiteral("/музыка/песня.mp3") << true;
+        QTest::newRow("cjk beyond the basic plane") << QStringLiteral("/音楽/𝄞.mp3") << true;
+        QTest::newRow("begins with the mark's letters") << QStringLiteral("ο»Ώ.mp3") << true;
+        QTest::newRow("undefined byte read as a control character")
+            << QStringLiteral("/a\u0081b.mp3") << false;
+    }
+
+    void textsOutsideTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, asUtf8);
+        StateFileContent content;
+        content.playList = {text};
+        content.playedFlags = {false};
+        const QByteArray bytes = EncodeStateFile(content);
+        const QByteArray stored = Record(bytes, 15).mid(2);
+        QCOMPARE(stored.startsWith("\xEF\xBB\xBF"), asUtf8);
+        QCOMPARE(DecodeStateFile(bytes).playList, QStringList {text});
+    }
+
+    void overlongTextIsCutAtACharacterAndNamed()
+    {
+        StateFileContent content;
+        const QString longPath = QStringLiteral("/") + QString(300, QChar(0x0436)); // ж
+        content.playList = {longPath, QStringLiteral("/short.mp3")};
+        QCOMPARE(OverlongStateTexts(content), QStringList {longPath});
+        const StateFileContent back = DecodeStateFile(EncodeStateFile(content));
+        QVERIFY(longPath.startsWith(back.playList[0]));
+        QVERIFY(back.playList[0].size() > 100);
+        QVERIFY(!back.playList[0].contains(QChar::ReplacementCharacter));
+        QCOMPARE(back.playList[1], QStringLiteral("/short.mp3"));
+    }
+
+    void corruptFilesReadWithinTheirSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+        QByteArray base = EncodeStateFile(ThreeEntries());
+        QByteArray hugeLast = base;
+        hugeLast.replace(9 * kStateRecordSize, 2, Integer(32767));
+        QTest::newRow("huge last index") << hugeLast << 10;
+        QByteArray negativeLast = base;
+        negativeLast.replace(9 * kStateRecordSize, 2, Integer(-300));
+        QTest::newRow("negative last index") << negativeLast << 0;
+        QTest::newRow("cut inside the entries") << base.left(17 * kStateRecordSize + 9) << 3;
+        QTest::newRow("cut inside the flags") << base.left(11 * kStateRecordSize + 1) << 2;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void corruptFilesReadWithinTheirSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        const StateFileContent content = DecodeStateFile(bytes);
+        QCOMPARE(content.playList.size(), entries);
+        QCOMPARE(content.playedFlags.size(), size_t(entries));
+    }
+
+    void overlongLengthReadsAsEmpty()
+    {
+        QByteArray bytes = EncodeStateFile(ThreeEntries());
+        bytes.replace(18 * kStateRecordSize, 2, Integer(254));
+        const StateFileContent content = DecodeStateFile(bytes);
+        QCOMPARE(content.playList[2], QString());
+        QCOMPARE(content.videoMode, int(HideVideo));
+    }
+
+    void randomBytesNeverYieldMoreThanTheFileHolds()
+    {
+        std::mt19937 generator(7);
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes(int(generator() % 6000), '\0');
+            for (char& byte : bytes)
+                byte = char(generator());
+            const StateFileContent content = DecodeStateFile(bytes);
+            QVERIFY(content.playList.size() <= bytes.size() / kStateRecordSize);
+            // Saving what was read and reading it again gives the same.
+            const QByteArray saved = EncodeStateFile(content);
+            QCOMPARE(EncodeStateFile(DecodeStateFile(saved)), saved);
+        }
+    }
+
+    void stateFileFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/trellan.txt");
+        QTest::newRow("folder") << QStringLiteral("/home/μ")
+                                << QStringLiteral("/home/μ/trellan.txt");
+        QTest::newRow("folder ending in a separator")
+            << QStringLiteral("/music/") << QStringLiteral("/music/trellan.txt");
+    }
+
+    void stateFileFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QCOMPARE(StateFilePath(folder), path);
+    }
+
+    void saveAndResume()
+    {
+        QTemporaryDir dir;
+        const QString path = StateFilePath(dir.path());
+        PlayerState state;
+        state.playList = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"),
+                          QStringLiteral("/m/c.avi")};
+        state.playedFlags = {true, true, false};
+        state.shuffleOn = false;
+        state.previewOn = true;
+        state.previewSeconds = 20;
+        state.volumeLevel = -1200;
+        state.subfoldersOn = true;
+        state.replayMode = ReplayOne;
+        state.videoMode = ShowVideo;
+        PlainSurface surface;
+        surface.m_drive = QStringLiteral("/");
+        surface.m_folder = QStringLiteral("/m");
+        surface.m_entry = 1;
+        surface.m_position = 74.5; // halves go to the even second
+        const SaveOutcome saved = SaveState(state, surface, path);
+        QVERIFY(saved.saved);
+        QVERIFY(!saved.message);
+        QCOMPARE(state.startPosition, 74);
+
+        PlayerState resumed;
+        PlainSurface shown;
+        const LoadOutcome loaded = LoadState(resumed, shown, path);
+        QVERIFY(!loaded.changeReport);
+        QCOMPARE(shown.m_drive, QStringLiteral("/"));
+        QCOMPARE(shown.m_folder, QStringLiteral("/m"));
+        QCOMPARE(shown.m_entry, 1);
+        QCOMPARE(resumed.playList, state.playList);
+        QCOMPARE(resumed.playedFlags, state.playedFlags);
+        QCOMPARE(resumed.currentIndex, 1);
+        QCOMPARE(resumed.currentFile, QStringLiteral("/m/b.mp3"));
+        QCOMPARE(resumed.startPosition, 74);
+        QCOMPARE(resumed.previewOn, true);
+        QCOMPARE(resumed.previewSeconds, 20);
+        QCOMPARE(resumed.volumeLevel, -1200);
+        QCOMPARE(resumed.subfoldersOn, true);
+        QCOMPARE(resumed.replayMode, int(ReplayOne));
+        QCOMPARE(resumed.videoMode, int(ShowVideo));
+        QVERIFY(resumed.justLoaded);
+    }
+
+    void shrinkingListKeepsTheFileLength()
+    {
+        QTemporaryDir dir;
+        const QString path = StateFilePath(dir.path());
+        PlayerState state;
+        state.playList = {QStringLiteral("/a.mp3"), QStringLiteral("/b.mp3"),
+                          QStringLiteral("/c.mp3")};
+        ClearPlayedFlags(state);
+        PlainSurface surface;
+        QVERIFY(SaveState(state, surface, path).saved);
+        QCOMPARE(ReadFile(path).size(), 20 * kStateRecordSize);
+        state.playList = {QStringLiteral("/a.mp3")};
+        ClearPlayedFlags(state);
+        QVERIFY(SaveState(state, surface, path).saved);
+        QCOMPARE(ReadFile(path).size(), 20 * kStateRecordSize);
+        PlayerState back;
+        LoadState(back, surface, path);
+        QCOMPARE(back.playList, QStringList {QStringLiteral("/a.mp3")});
+    }
+
+    void failedSaveIsReportedAndLeavesNoFile()
+    {
+        PlayerState state;
+        PlainSurface surface;
+        const QString path = QStringLiteral("/nonexistent-folder-of-the-tests/trellan.txt");
+        const SaveOutcome outcome = SaveState(state, surface, path);
+        QVERIFY(!outcome.saved);
+        QVERIFY(outcome.message);
+        QVERIFY(outcome.message->contains(path));
+        QVERIFY(outcome.message->contains(QStringLiteral("Λάθος")));
+    }
+
+    void savedPositionIsTheSurfacesPlayingPlayer()
+    {
+        // The windows answer with the player that plays the current file, so a video window
+        // at second 120 is saved as 120 while the main player stands at 0.
+        QTemporaryDir dir;
+        PlayerState state;
+        state.playList = {QStringLiteral("/v/clip.avi")};
+        ClearPlayedFlags(state);
+        PlainSurface surface;
+        surface.m_entry = 0;
+        surface.m_position = 120.2;
+        SaveState(state, surface, StateFilePath(dir.path()));
+        QCOMPARE(DecodeStateFile(ReadFile(StateFilePath(dir.path()))).startPosition, 120);
+    }
+
+    void changeReportTexts_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("missed"); // -1: not found
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("found further on")
+            << 12 << 10 << 3
+            << QStringLiteral("Ο αριθμός των αρχείων του καταλόγου άλλαξε από 12 σε 10, διαφορά-2 "
+                              "αρχείων. Προσπεράστηκαν  3 αρχεία.\r\n\r\nThe number of files "
+                              "presented in the currend folder has been changed from 12 to 10, "
+                              "difference is-2 files. 3 files have been missed.");
+        QTest::newRow("not found")
+            << 2 << 3 << -1
+            << QStringLiteral("Ο αριθμός των αρχείων του καταλόγου άλλαξε από 2 σε 3, διαφορά 1 "
+                              "αρχείων. Το αρχείο που αναπαράχθηκε την τελευταία φορά ήταν το "
+                              "/m/x.mp3 και ο χρόνος αναπαραγωγής διήρκησε  1: 2: 5 "
+                              "δευτερόλεπτα.\r\n\r\nThe number of files presented in the currend "
+                              "folder has been changed from 2 to 3, difference is 1 files. The "
+                              "file that was last time reproduced was /m/x.mp3");
+    }
+
+    void changeReportTexts()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, current);
+        QFETCH(int, missed);
+        QFETCH(QString, expected);
+        QCOMPARE(ChangeReport(stored, current, missed < 0 ? std::nullopt : std::optional(missed),
+                              QStringLiteral("/m/x.mp3"), 3725),
+                 expected);
+    }
+
+    void changedListOnLoad_data()
+    {
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<QString>("savedEntry");
+        QTest::addColumn<int>("savedIndex");
+        QTest::addColumn<int>("currentIndex");
+        QTest::addColumn<int>("startPosition");
+        QTest::addColumn<QString>("reportPart"); // empty: no report
+        QTest::newRow("found further on") << false << QStringLiteral("/m/e.mp3") << 1 << 3 << 90
+                                          << QStringLiteral("Προσπεράστηκαν  2 αρχεία.");
+        QTest::newRow("found earlier") << false << QStringLiteral("/m/a.mp3") << 3 << 0 << 90
+                                       << QStringLiteral("Προσπεράστηκαν  0 αρχεία.");
+        QTest::newRow("letter case differs: not found")
+            << false << QStringLiteral("/m/E.mp3") << 1 << 1 << 0
+            << QStringLiteral("ήταν το /m/E.mp3 και");
+        QTest::newRow("shuffle positions silently")
+            << true << QStringLiteral("/m/e.mp3") << 1 << 3 << 90 << QString();
+    }
+
+    void changedListOnLoad()
+    {
+        QFETCH(bool, shuffle);
+        QFETCH(QString, savedEntry);
+        QFETCH(int, savedIndex);
+        QFETCH(int, currentIndex);
+        QFETCH(int, startPosition);
+        QFETCH(QString, reportPart);
+        // Saved with six entries, two of them stored empty or as one space: those are not
+        // restored, so the list has four and the report compares 6 with 4.
+        StateFileContent content;
+        content.shuffleOn = shuffle;
+        content.currentIndex = savedIndex;
+        content.startPosition = 90;
+        content.currentEntry = savedEntry;
+        content.playList = {QStringLiteral("/m/a.mp3"), QString(),
+                            QStringLiteral(" "),        QStringLiteral("/m/b.mp3"),
+                            QStringLiteral("/m/c.mp3"), QStringLiteral("/m/e.mp3")};
+        content.playedFlags = {false, false, false, true, false, false};
+        QTemporaryDir dir;
+        const QString path = StateFilePath(dir.path());
+        WriteFile(path, EncodeStateFile(content));
+        PlayerState state;
+        PlainSurface surface;
+        const LoadOutcome outcome = LoadState(state, surface, path);
+        QCOMPARE(state.playList.size(), 4);
+        QCOMPARE(state.playedFlags, (std::vector<bool> {false, true, false, false}));
+        QCOMPARE(state.currentIndex, currentIndex);
+        QCOMPARE(state.startPosition, startPosition);
+        QCOMPARE(outcome.changeReport.has_value(), !reportPart.isEmpty());
+        if (outcome.changeReport)
+            QVERIFY2(outcome.changeReport->contains(reportPart), qPrintable(*outcome.changeReport));
+    }
+
+    void firstRunKeepsTheStartValues()
+    {
+        QTemporaryDir dir;
+        PlayerState state;
+        PlainSurface surface;
+        const LoadOutcome outcome = LoadState(state, surface, StateFilePath(dir.path()));
+        QVERIFY(!outcome.changeReport);
+        QVERIFY(state.playList.isEmpty());
+        QCOMPARE(state.previewSeconds, 10);
+        QCOMPARE(surface.m_entry, -1);
+        QVERIFY(state.justLoaded);
+    }
+};
+
+QTEST_GUILESS_MAIN(StateTests)
+#include "state_tests.moc"

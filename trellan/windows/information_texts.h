@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+
+namespace trellan {
+
+/// What the player does, in Greek, with its closing line after an empty line.
+QString greekInformation();
+/// The same in English.
+QString englishInformation();
+
+} // namespace trellan

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/windows/mpris_service.h"
+
+#include "trellan/windows/mpris_adaptors.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace trellan {
+
+const QString MprisService::ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2.trellan");
+
+namespace {
+
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+} // namespace
+
+MprisService::MprisService(RemoteControls& controls, QObject* parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_connection(QString())
+{
+    new MprisRootAdaptor(this);
+    new MprisPlayerAdaptor(this);
+}
+
+MprisService::~MprisService()
+{
+    if (isRegistered()) {
+        m_connection.unregisterObject(ObjectPath);
+        m_connection.unregisterService(m_registeredName);
+    }
+}
+
+bool MprisService::registerOn(QDBusConnection connection)
+{
+    if (!connection.isConnected() || isRegistered())
+        return isRegistered();
+    if (!connection.registerObject(ObjectPath, this, QDBusConnection::ExportAdaptors))
+        return false;
+    QString name = ServiceName;
+    if (!connection.registerService(name)) {
+        name = ServiceName + QStringLiteral(".instance") +
+            QString::number(QCoreApplication::applicationPid());
+        if (!connection.registerService(name)) {
+            connection.unregisterObject(ObjectPath);
+            return false;
+        }
+    }
+    m_connection = connection;
+    m_registeredName = name;
+    m_lastStatus = playbackStatusText();
+    m_lastMetadata = metadata();
+    return true;
+}
+
+QString MprisService::playbackStatusText() const
+{
+    switch (m_controls.playbackStatus()) {
+    case PlaybackStatus::Playing:
+        return QStringLiteral("Playing");
+    case PlaybackStatus::Paused:
+        return QStringLiteral("Paused");
+    case PlaybackStatus::Stopped:
+        break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+QVariantMap MprisService::metadata() const
+{
+    const NowPlaying playing = m_controls.nowPlaying();
+    QVariantMap map;
+    if (playing.path.isEmpty()) {
+        map.insert(QStringLiteral("mpris:trackid"),
+                   QVariant::fromValue(QDBusObjectPath(
+                       QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
+        return map;
+    }
+    // A track id only has to be a valid object path that changes with the file.
+    const QString trackId =
+        QStringLiteral("/org/trellan/track/") + QString::number(qHash(playing.path), 16);
+    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(trackId)));
+    map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(playing.path).toString());
+    map.insert(QStringLiteral("xesam:title"),
+               playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName()
+                                       : playing.title);
+    if (!playing.artist.isEmpty())
+        map.insert(QStringLiteral("xesam:artist"), QStringList {playing.artist});
+    if (playing.lengthMicroseconds > 0)
+        map.insert(QStringLiteral("mpris:length"), qlonglong(playing.lengthMicroseconds));
+    return map;
+}
+
+void MprisService::notifyPlaybackChanged()
+{
+    if (!isRegistered())
+        return;
+    QVariantMap changed;
+    const QString status = playbackStatusText();
+    if (status != m_lastStatus) {
+        m_lastStatus = status;
+        changed.insert(QStringLiteral("PlaybackStatus"), status);
+    }
+    const QVariantMap data = metadata();
+    if (data != m_lastMetadata) {
+        m_lastMetadata = data;
+        changed.insert(QStringLiteral("Metadata"), data);
+    }
+    if (changed.isEmpty())
+        return;
+    QDBusMessage signal =
+        QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    signal << kPlayerInterface << changed << QStringList();
+    m_connection.send(signal);
+}
+
+MprisRootAdaptor::MprisRootAdaptor(MprisService* service)
+    : QDBusAbstractAdaptor(service)
+    , m_service(service)
+{ }
+
+QString MprisRootAdaptor::identity() const
+{
+    return QStringLiteral("Trellan");
+}
+
+QString MprisRootAdaptor::desktopEntry() const
+{
+    return QStringLiteral("trellan");
+}
+
+void MprisRootAdaptor::Raise()
+{
+    m_service->controls().raiseWindow();
+}
+
+void MprisRootAdaptor::Quit()
+{
+    m_service->controls().quitProgram();
+}
+
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* service)
+    : QDBusAbstractAdaptor(service)
+    , m_service(service)
+{ }
+
+QString MprisPlayerAdaptor::playbackStatus() const
+{
+    return m_service->playbackStatusText();
+}
+
+QVariantMap MprisPlayerAdaptor::metadata() const
+{
+    return m_service->metadata();
+}
+
+qlonglong MprisPlayerAdaptor::position() const
+{
+    return m_service->controls().positionMicroseconds();
+}
+
+void MprisPlayerAdaptor::Next()
+{
+    m_service->controls().next();
+}
+
+void MprisPlayerAdaptor::Pause()
+{
+    m_service->controls().pause();
+}
+
+void MprisPlayerAdaptor::PlayPause()
+{
+    m_service->controls().playPause();
+}
+
+void MprisPlayerAdaptor::Stop()
+{
+    // The player knows no stop that forgets the position; holding playback is what a desktop's
+    // stop button means to its user here.
+    m_service->controls().pause();
+}
+
+void MprisPlayerAdaptor::Play()
+{
+    m_service->controls().play();
+}
+
+} // namespace trellan

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "trellan/windows/remote_controls.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+namespace trellan {
+
+/// The player on the session bus as an MPRIS 2 media player, so media keys and the desktop's
+/// player widgets reach it. Without a bus it stays unregistered and the player works as before.
+class MprisService : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString ObjectPath;
+    static const QString ServiceName;
+
+    explicit MprisService(RemoteControls& controls, QObject* parent = nullptr);
+    ~MprisService() override;
+
+    /// Offers the player on `connection`. A second running player takes a name of its own, as
+    /// MPRIS provides. Returns whether the player is now reachable.
+    bool registerOn(QDBusConnection connection);
+    bool isRegistered() const { return !m_registeredName.isEmpty(); }
+    QString registeredName() const { return m_registeredName; }
+
+    /// Tells listeners that the playback status or the current file changed.
+    void notifyPlaybackChanged();
+
+    RemoteControls& controls() const { return m_controls; }
+    /// The current file as MPRIS metadata.
+    QVariantMap metadata() const;
+    QString playbackStatusText() const;
+
+private:
+    RemoteControls& m_controls;
+    QDBusConnection m_connection;
+    QString m_registeredName;
+    QString m_lastStatus;
+    QVariantMap m_lastMetadata;
+};
+
+} // namespace trellan

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include "common/widgets/about_window.h"
+#include "trellan/windows/remote_controls.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTreeView;
+
+namespace common {
+class Dialogs;
+class Shell;
+} // namespace common
+
+namespace trellan {
+
+class CompletedListWindow;
+class SessionAutostart;
+class TextListModel;
+
+/// What the main window reaches outside itself.
+struct PlayerWindowServices
+{
+    common::Dialogs& dialogs;
+    common::Shell& shell;
+    SessionAutostart& autostart;
+};
+
+/// The player's main window: the folder and file choosers, the tag boxes, the subfolder list,
+/// the play list, the menus and the tray menu. Every way of ending the program goes through
+/// endProgram().
+class PlayerWindow : public QMainWindow, public RemoteControls
+{
+    Q_OBJECT
+public:
+    static const QString MessageCaption;
+
+    explicit PlayerWindow(const PlayerWindowServices& services, QWidget* parent = nullptr);
+    ~PlayerWindow() override;
+
+    /// The menu the tray icon opens on a right click.
+    QMenu* trayMenu() const { return m_trayMenu; }
+    CompletedListWindow* completedListWindow() const { return m_completedListWindow; }
+
+    /// Hides the window, or shows it in its normal state with the focus: the tray icon's left
+    /// click.
+    void toggleShown();
+    /// Saves the state, has the tray icon removed and ends the program. Runs once, whichever
+    /// way the end was asked for.
+    void endProgram();
+    bool isEnding() const { return m_ending; }
+
+    bool shuffleOn() const { return m_shuffleOn; }
+    bool previewOn() const { return m_previewOn; }
+    int previewSeconds() const { return m_previewSeconds; }
+
+    // RemoteControls
+    void raiseWindow() override;
+    void quitProgram() override;
+    void playPause() override;
+    void play() override;
+    void pause() override;
+    void next() override;
+    PlaybackStatus playbackStatus() const override;
+    qint64 positionMicroseconds() const override;
+    NowPlaying nowPlaying() const override;
+
+signals:
+    /// The state has been saved and the program is about to end.
+    void programEnding();
+    /// The playback status or the current file changed.
+    void playbackChanged();
+    /// The tray icon's tip should become this text.
+    void trayTipChanged(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    QGroupBox* buildChooserGroup();
+    QGroupBox* buildTitleGroup();
+    QGroupBox* buildTagGroup();
+    QGroupBox* buildSearchGroup();
+    QGroupBox* buildPlayListGroup();
+    QGroupBox* buildScopeGroup();
+    void buildMenus();
+    void buildTrayMenu();
+    void setupControlConnections();
+    void applyStartupModes();
+
+    void fillDrives();
+    void onDriveChosen(int index);
+    void onFolderChosen();
+    void onFileTypeChosen(int index);
+    void onShuffleToggled();
+    void onSubfoldersToggled();
+    void onCompletedToggled();
+    void onCompletedHideRequested();
+    void onPreviewToggled();
+    void onDurationChosen();
+    void onAutostartToggled();
+    void onTrayPauseTriggered();
+    void onAllNoneClicked();
+    void showInformation(const QString& text);
+    void openAboutWindow();
+    void saveState();
+
+    common::Dialogs& m_dialogs;
+    common::Shell& m_shell;
+    SessionAutostart& m_autostart;
+
+    bool m_shuffleOn = false;
+    bool m_previewOn = false;
+    int m_previewSeconds = 10;
+    bool m_subfoldersOn = false;
+    bool m_allToggle = false;
+    bool m_ending = false;
+
+    QFileSystemModel* m_folders = nullptr;
+    QFileSystemModel* m_files = nullptr;
+    TextListModel* m_playListEntries = nullptr;
+
+    QComboBox* m_driveChooser = nullptr;
+    QTreeView* m_folderTree = nullptr;
+    QListView* m_fileList = nullptr;
+    QComboBox* m_fileTypeBox = nullptr;
+    QLineEdit* m_titleBox = nullptr;
+    QLineEdit* m_lengthBox = nullptr;
+    QLineEdit* m_elapsedBox = nullptr;
+    QLineEdit* m_artistBox = nullptr;
+    QLineEdit* m_albumBox = nullptr;
+    QLineEdit* m_yearBox = nullptr;
+    QLineEdit* m_commentBox = nullptr;
+    QComboBox* m_genreBox = nullptr;
+    QGroupBox* m_subfolderGroup = nullptr;
+    QListWidget* m_subfolderList = nullptr;
+    QLineEdit* m_messageLine = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QListView* m_playList = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QRadioButton* m_scopeOneButton = nullptr;
+    QRadioButton* m_scopeAllButton = nullptr;
+    QRadioButton* m_scopeSelectedButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_subtractButton = nullptr;
+    QPushButton* m_allNoneButton = nullptr;
+    QPushButton* m_cancelSearchButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QScrollBar* m_volumeBar = nullptr;
+    QLabel* m_modeLabel = nullptr;
+
+    QAction* m_shuffleAction = nullptr;
+    QAction* m_subfoldersAction = nullptr;
+    QAction* m_completedAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_durationAction = nullptr;
+    QAction* m_saveTagsAction = nullptr;
+    QAction* m_resetAction = nullptr;
+    QAction* m_autostartAction = nullptr;
+    QAction* m_videoShowAction = nullptr;
+    QAction* m_videoHideAction = nullptr;
+    QAction* m_videoAutoAction = nullptr;
+    std::array<QAction*, 3> m_replayActions {};
+    QAction* m_greekInformationAction = nullptr;
+    QAction* m_englishInformationAction = nullptr;
+    QAction* m_programmingAction = nullptr;
+
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_trayNextAction = nullptr;
+    QAction* m_trayPauseAction = nullptr;
+    QAction* m_trayShuffleAction = nullptr;
+    QAction* m_trayQuitAction = nullptr;
+
+    CompletedListWindow* m_completedListWindow = nullptr;
+    QPointer<common::AboutWindow> m_about;
+};
+
+} // namespace trellan

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QString>
+
+namespace trellan {
+
+enum class PlaybackStatus { Playing, Paused, Stopped };
+
+/// The file that plays now, as the desktop's player widgets show it.
+struct NowPlaying
+{
+    QString path; // empty when nothing is loaded
+    QString title;
+    QString artist;
+    qint64 lengthMicroseconds = 0;
+};
+
+/// What the desktop (media keys, player widgets) may ask of the player and read from it. The
+/// player's main window implements it.
+class RemoteControls
+{
+public:
+    virtual ~RemoteControls() = default;
+
+    /// Brings the main window to the front.
+    virtual void raiseWindow() = 0;
+    /// Ends the program as closing the main window does.
+    virtual void quitProgram() = 0;
+    virtual void playPause() = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void next() = 0;
+
+    virtual PlaybackStatus playbackStatus() const = 0;
+    virtual qint64 positionMicroseconds() const = 0;
+    virtual NowPlaying nowPlaying() const = 0;
+};
+
+} // namespace trellan

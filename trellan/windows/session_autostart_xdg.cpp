@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/windows/session_autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace trellan {
+
+namespace {
+
+QString configHome()
+{
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString failure(const QString& operation, const QString& path, const QString& reason)
+{
+    return operation + path + QStringLiteral("\r\n") + reason;
+}
+
+} // namespace
+
+QString quotedExecArgument(const QString& path)
+{
+    // Inside double quotes the Exec key reserves " ` $ and \, each escaped with a backslash;
+    // the key's value is then a string, whose own escaping doubles every backslash again.
+    // A % is a field code anywhere and becomes %%.
+    QString quoted;
+    quoted.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$')
+            quoted += QStringLiteral("\\\\") + c;
+        else if (c == u'\\')
+            quoted += QStringLiteral("\\\\\\\\");
+        else if (c == u'%')
+            quoted += QStringLiteral("%%");
+        else
+            quoted += c;
+    }
+    return u'"' + quoted + u'"';
+}
+
+XdgAutostart::XdgAutostart(const QString& programName, const QString& executablePath)
+    : m_programName(programName)
+    , m_executablePath(QFileInfo(executablePath).absoluteFilePath())
+{ }
+
+QString XdgAutostart::entryPath() const
+{
+    return configHome() + QStringLiteral("/autostart/") + m_programName +
+        QStringLiteral(".desktop");
+}
+
+QString XdgAutostart::entryText() const
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=%1\n"
+                          "Exec=%2\n"
+                          "Icon=%1\n"
+                          "Terminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(m_programName, quotedExecArgument(m_executablePath));
+}
+
+bool XdgAutostart::isEnabled() const
+{
+    return QFileInfo::exists(entryPath());
+}
+
+std::optional<QString> XdgAutostart::setEnabled(bool enabled)
+{
+    const QString path = entryPath();
+    if (!enabled) {
+        QFile entry(path);
+        if (!entry.exists() || entry.remove())
+            return std::nullopt;
+        return failure(QStringLiteral("Λάθος κατά την διαγραφή του "), path, entry.errorString());
+    }
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), folder,
+                       QStringLiteral("Ο φάκελος δεν δημιουργήθηκε - The folder could not be "
+                                      "created"));
+    QSaveFile entry(path);
+    if (!entry.open(QIODevice::WriteOnly)) {
+        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, entry.errorString());
+    }
+    entry.write(entryText().toUtf8());
+    if (!entry.commit())
+        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, entry.errorString());
+    return std::nullopt;
+}
+
+} // namespace trellan

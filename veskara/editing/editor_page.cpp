@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "veskara/editing/editor_page.h"
+
+#include "veskara/engine/conversions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace veskara {
+
+QStringList ConvertEditorText(const QString& text)
+{
+    QStringList paragraphs = SplitParagraphs(text);
+    for (QString& paragraph : paragraphs)
+        paragraph = MarkupToReferences(paragraph);
+    return paragraphs;
+}
+
+QString MarkupForBox(const QStringList& paragraphs)
+{
+    QString box;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const QString markup = ReferencesToMarkup(paragraphs[i]);
+        if (i > 0 && !markup.startsWith(u'\n'))
+            box += u'\n';
+        box += markup;
+    }
+    return box;
+}
+
+PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
+{
+    EndBlock();
+    return WriteNewPage(m_path, paragraphs, font);
+}
+
+PageWrite EditorPage::WriteNewBlock(const QStringList& paragraphs, PageFont font)
+{
+    PageWrite written = WriteNewPage(m_path, paragraphs, font);
+    if (written.ok)
+        m_before = NewPageLines({}, font);
+    else
+        EndBlock();
+    return written;
+}
+
+PageWrite EditorPage::AppendBlock(const QStringList& paragraphs, PageFont font)
+{
+    if (!m_before) {
+        std::optional<QStringList> now = ReadPageLines(m_path);
+        // The page cannot be read: the plain append says why and leaves the page alone.
+        if (!now)
+            return AppendToPage(m_path, paragraphs, font);
+        m_before = std::move(now);
+    }
+    return AppendToPage(m_path, *m_before, paragraphs, font);
+}
+
+QString EmptyTextQuestion(const QString& pagePath)
+{
+    return u"Δεν έχετε γράψει τίποτα. Οι τυχόν πληροφορίες στο αρχείο \""_s + pagePath +
+        u"\" θα χαθούν. Θέλετε να συνεχίσετε;"_s;
+}
+
+QString MissingPageWarning(const QString& pagePath)
+{
+    return u"Δεν υπάρχει το αρχείο \""_s + pagePath +
+        u"\". Το αρχείο θα δημιουργηθεί εκ του μηδενός και δεν θα γίνει προσωρινά προσάρτιση."_s;
+}
+
+QString EmptyClipboardMessage()
+{
+    return u"Επιλέξτε πρώτα από οποιοδήποτε άλλη εφαρμογή και αντιγράψτε στην μνήμη με δεξί "
+           u"κλικ, το πολυτονικό κείμενο που θέλετε να μετατρέψετε σε μονοτονικό"_s;
+}
+
+QString NothingToTranslateMessage()
+{
+    return u"Δεν υπάρχει κείμενο για μετάφραση."_s;
+}
+
+QString TranslateToMarkup(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QString& line : SplitParagraphs(text)) {
+        out += ToMarkup(line);
+        out += u'\r';
+    }
+    return out;
+}
+
+} // namespace veskara

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/line_breaks.h"
+#include "veskara/editing/editor_page.h"
+#include "veskara/page/page_document.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using veskara::PageFont;
+
+class EditingTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void markupForBox_data();
+    void markupForBox();
+    void samplePassageSurvivesEditingAndConverting();
+    void appendReplacesTheBlockOfTheSameEditing();
+    void endedEditingStartsANewBlock_data();
+    void endedEditingStartsANewBlock();
+    void newBlockOnAMissingPageIsReplacedToo();
+    void appendToAnUnreadablePageLeavesItAlone();
+    void translationConvertsEveryLine();
+
+private:
+    QStringList pageParagraphs() const { return veskara::ReadPageParagraphs(path).paragraphs; }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+};
+
+void EditingTests::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    path = veskara::PagePath(dir->path());
+}
+
+void EditingTests::markupForBox_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("references become markup")
+        << QStringList {u"&#7952;ν &#8165;&#8053;ματα"_s} << u"]εν [ρ/ηματα"_s;
+    QTest::newRow("a paragraph's own LF is its line break")
+        << QStringList {u"a"_s, u"\nb"_s} << u"a\nb"_s;
+    QTest::newRow("a paragraph without LF still starts a line")
+        << QStringList {u"a"_s, u"b"_s, u"\nc"_s} << u"a\nb\nc"_s;
+    QTest::newRow("an empty paragraph keeps an empty line")
+        << QStringList {u"a"_s, QString(), u"\nb"_s} << u"a\n\nb"_s;
+}
+
+void EditingTests::markupForBox()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QString, box);
+    QCOMPARE(veskara::MarkupForBox(paragraphs), box);
+}
+
+void EditingTests::samplePassageSurvivesEditingAndConverting()
+{
+    // Page -> editor box -> page: the two paragraphs stay two, with their text unchanged.
+    const QStringList sample = veskara::LoadSamplePassage();
+    QCOMPARE(sample.size(), 2);
+    const QString box = veskara::MarkupForBox(sample);
+    QVERIFY(box.startsWith(u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s));
+    QCOMPARE(box.count(u'\n'), 1);
+    const QStringList again = veskara::ConvertEditorText(common::BoxToEngine(box));
+    QCOMPARE(again, (QStringList {sample[0], u'\n' + sample[1]}));
+}
+
+void EditingTests::appendReplacesTheBlockOfTheSameEditing()
+{
+    QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
+    veskara::EditorPage page(path);
+    QVERIFY(!page.InBlock());
+    QVERIFY(page.AppendBlock({u"&#7937;"_s}, PageFont::Athena).ok);
+    QVERIFY(page.InBlock());
+    QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"&#7937;"_s}));
+    // The same editing, converted again with more text: the block is replaced, not repeated.
+    QVERIFY(page.AppendBlock({u"&#7937;ν"_s, u"\nb"_s}, PageFont::Athena).ok);
+    QVERIFY(page.AppendBlock({u"&#7937;ν"_s, u"\nbc"_s}, PageFont::Athena).ok);
+    QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"&#7937;ν"_s, u"\nbc"_s}));
+}
+
+void EditingTests::endedEditingStartsANewBlock_data()
+{
+    QTest::addColumn<bool>("byNewPage");
+    QTest::newRow("the window ends the editing") << false;
+    QTest::newRow("a new page ends the editing") << true;
+}
+
+void EditingTests::endedEditingStartsANewBlock()
+{
+    QFETCH(bool, byNewPage);
+    QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
+    veskara::EditorPage page(path);
+    QVERIFY(page.AppendBlock({u"first"_s}, PageFont::Athena).ok);
+    QStringList expected {u"old"_s, u"first"_s};
+    if (byNewPage) {
+        QVERIFY(page.WriteNew({u"new"_s}, PageFont::Athena).ok);
+        expected = QStringList {u"new"_s};
+    } else {
+        page.EndBlock();
+    }
+    QVERIFY(!page.InBlock());
+    QVERIFY(page.AppendBlock({u"second"_s}, PageFont::Athena).ok);
+    QVERIFY(page.AppendBlock({u"second!"_s}, PageFont::Athena).ok);
+    QCOMPARE(pageParagraphs(), expected << u"second!"_s);
+}
+
+void EditingTests::newBlockOnAMissingPageIsReplacedToo()
+{
+    veskara::EditorPage page(path);
+    QVERIFY(page.WriteNewBlock({u"a"_s}, PageFont::PalatinoLinotype).ok);
+    QVERIFY(page.AppendBlock({u"a b"_s}, PageFont::PalatinoLinotype).ok);
+    QCOMPARE(pageParagraphs(), QStringList {u"a b"_s});
+    QCOMPARE(veskara::ReadPageFont(path).font, PageFont::PalatinoLinotype);
+}
+
+void EditingTests::appendToAnUnreadablePageLeavesItAlone()
+{
+    // A folder in the page's place: it cannot be read as a page, and must not be replaced.
+    QVERIFY(QDir(dir->path()).mkdir(u"Veskara.htm"_s));
+    veskara::EditorPage page(path);
+    const veskara::PageWrite written = page.AppendBlock({u"a"_s}, PageFont::Athena);
+    QVERIFY(!written.ok);
+    QVERIFY(written.message.startsWith(u"Λάθος κατά την αντιγραφή του \""_s + path + u'"'));
+    QVERIFY(!page.InBlock());
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void EditingTests::translationConvertsEveryLine()
+{
+    QCOMPARE(veskara::TranslateToMarkup(u"ἐν\r\nὐ"_s), u"]εν\r\n)υ\r"_s);
+    QCOMPARE(veskara::TranslateToMarkup(u"ᾏ;\r"_s), u"[-_Α;\r"_s);
+}
+
+QTEST_GUILESS_MAIN(EditingTests)
+#include "editing_tests.moc"

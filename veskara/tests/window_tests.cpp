@@ -1,0 +1,801 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/maker.h"
+#include "common/core/text_files.h"
+#include "common/page/page_texts.h"
+#include "common/testing/recording_browser.h"
+#include "common/testing/scripted_dialogs.h"
+#include "veskara/page/page_document.h"
+#include "veskara/windows/browser_window.h"
+#include "veskara/windows/editor_window.h"
+#include "veskara/windows/instructions_window.h"
+#include "veskara/windows/keyboard_picture.h"
+#include "veskara/windows/keyboard_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using common::Answer;
+using common::Icon;
+using veskara::PageFont;
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+/// The editor's clipboard buttons and the browser window's navigation buttons, in the order the
+/// windows show them.
+const QString kClipboardButtons[] = {u"monotonicButton"_s, u"translateButton"_s,
+                                     u"copyResultButton"_s};
+const QString kNavigationButtons[] = {u"backButton"_s, u"forwardButton"_s, u"refreshButton"_s,
+                                      u"homeButton"_s, u"searchButton"_s,  u"stopButton"_s,
+                                      u"goButton"_s};
+
+class WindowTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartWritesAndShowsTheSample();
+    void startTakesTheFontOfThePage();
+    void keyReleaseConverts_data();
+    void keyReleaseConverts();
+    void emptyTextAsksFirst_data();
+    void emptyTextAsksFirst();
+    void appendToMissingPageWarnsAndWritesOnce();
+    void releaseOfAnsweringKeyIsNotTyping_data();
+    void releaseOfAnsweringKeyIsNotTyping();
+    void appendKeepsOneBlockPerEditing_data();
+    void appendKeepsOneBlockPerEditing();
+    void fontSwitchesOnMouseReleaseOnly();
+    void pageRelease_data();
+    void pageRelease();
+    void clearEmptiesOnlyTheEditor();
+    void editingAMissingPageReportsIt();
+    void editorClipboardButtons();
+    void clipboardConversions_data();
+    void clipboardConversions();
+    void clipboardConversionsNeedText_data();
+    void clipboardConversionsNeedText();
+    void iexplorerHandsThePageToTheDesktop();
+    void menuWindowsAreModeless();
+
+    void keyboardWindowListsEveryCharacter();
+    void keyboardWindowFollowsTheOrderOfMarks_data();
+    void keyboardWindowFollowsTheOrderOfMarks();
+    void instructionsShowOneLayoutAtATime_data();
+    void instructionsShowOneLayoutAtATime();
+    void browserWindowStartsWithItsAddresses();
+    void browserWindowAddsTheAddressItLeaves();
+    void browserWindowReportsFailedCommands_data();
+    void browserWindowReportsFailedCommands();
+    void browserWindowKeepsItsMargins_data();
+    void browserWindowKeepsItsMargins();
+
+private:
+    void open();
+    template<typename T>
+    T* child(const QString& name, QObject* parent = nullptr)
+    {
+        T* w = (parent ? parent : form.get())->findChild<T*>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    QPlainTextEdit* editor() { return child<QPlainTextEdit>(u"editBox"_s); }
+    void click(const QString& name) { child<QPushButton>(name)->click(); }
+    /// Types the text and then the key at the end of the editor box, and lets the key go.
+    void typeAndRelease(const QString& text, Qt::Key key = Qt::Key_Space);
+    void release(Qt::Key key, bool autoRepeat = false);
+    QStringList paragraphs() const { return veskara::ReadPageParagraphs(path).paragraphs; }
+    QStringList previewCalls() const { return browsers->of(u"editorWindow"_s); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+    common::ScriptedDialogs dialogs;
+    common::RecordingShell shell;
+    std::shared_ptr<BrowserCalls> browsers;
+    std::unique_ptr<veskara::EditorWindow> form;
+};
+
+void WindowTests::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    path = dir->filePath(u"Veskara.htm"_s);
+    dialogs = {};
+    shell = {};
+    browsers = std::make_shared<BrowserCalls>();
+}
+
+void WindowTests::cleanup()
+{
+    form.reset();
+    dir.reset();
+}
+
+void WindowTests::open()
+{
+    form = std::make_unique<veskara::EditorWindow>(
+        common::ProgramServices {dialogs, shell, dir->path(), RecordingBrowser::Maker(browsers)});
+    form->show();
+}
+
+void WindowTests::release(Qt::Key key, bool autoRepeat)
+{
+    QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(editor(), &event);
+}
+
+void WindowTests::typeAndRelease(const QString& text, Qt::Key key)
+{
+    editor()->moveCursor(QTextCursor::End);
+    editor()->insertPlainText(text);
+    QTest::keyPress(editor(), key); // types the space or the line break
+    release(key);
+}
+
+void WindowTests::firstStartWritesAndShowsTheSample()
+{
+    QApplication::clipboard()->setText(u"left over"_s);
+    open();
+    QCOMPARE(form->windowTitle(), u"Veskara"_s);
+    QCOMPARE(form->PagePath(), path);
+    QCOMPARE(paragraphs(), veskara::LoadSamplePassage());
+    QCOMPARE(veskara::ReadPageFont(path).font, PageFont::Athena);
+    // Each paragraph on a line of its own, as markup.
+    const QStringList lines = editor()->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith(u"10 ο)υ πιστε/υεις [/οτι ]εγ\\ω"_s));
+    QVERIFY(lines[1].startsWith(u"20 ]εν ]εκε/ιν_η τ-_η"_s));
+    QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 2"_s);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    QCOMPARE(child<QLineEdit>(u"pagePathBox"_s)->text(), path);
+    QVERIFY(child<QRadioButton>(u"fontOption0"_s)->isChecked());
+    QVERIFY(child<QRadioButton>(u"newPageOption"_s)->isChecked());
+    QVERIFY(!form->AppendMode());
+    QVERIFY(dialogs.shown.isEmpty());
+    // Offline before anything is shown; then the page, once by the start and once by reading it.
+    QCOMPARE(previewCalls(),
+             (QStringList {u"offline"_s, u"navigate "_s + path, u"navigate "_s + path}));
+
+    auto* list = child<QListWidget>(u"signList"_s);
+    QCOMPARE(list->count(), 12);
+    QCOMPARE(list->item(0)->text(), u"[ για δασεία,"_s);
+    QCOMPARE(list->item(3)->text(), u"\\ για βαρεία,"_s);
+    QCOMPARE(list->item(11)->text(), u"<u> </u> για αρχή και τέλος υπογράμμισης."_s);
+}
+
+void WindowTests::startTakesTheFontOfThePage()
+{
+    QVERIFY(veskara::WriteNewPage(path, {u"&#7952;ν"_s, u"\nb"_s}, PageFont::PalatinoLinotype).ok);
+    const QByteArray before = FileBytes(path);
+    open();
+    QVERIFY(child<QRadioButton>(u"fontOption1"_s)->isChecked());
+    QCOMPARE(form->FontChoice(), PageFont::PalatinoLinotype);
+    QCOMPARE(editor()->toPlainText(), u"]εν\nb"_s);
+    QCOMPARE(FileBytes(path), before);
+}
+
+void WindowTests::keyReleaseConverts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("converts");
+    QTest::newRow("space") << int(Qt::Key_Space) << false << true;
+    QTest::newRow("return") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false << false;
+    QTest::newRow("a space still held") << int(Qt::Key_Space) << true << false;
+}
+
+void WindowTests::keyReleaseConverts()
+{
+    QFETCH(int, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, converts);
+    open();
+    const QByteArray before = FileBytes(path);
+    browsers->calls.clear();
+    editor()->setPlainText(u"[/_α ]εν\n..ι"_s);
+    release(Qt::Key(key), autoRepeat);
+    if (converts) {
+        QCOMPARE(paragraphs(), (QStringList {u"&#8069; &#7952;ν"_s, u"\n&#970;"_s}));
+        QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    } else {
+        QCOMPARE(FileBytes(path), before);
+        QVERIFY(previewCalls().isEmpty());
+    }
+}
+
+void WindowTests::emptyTextAsksFirst_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK writes an empty page") << false << Answer::Ok;
+    QTest::newRow("OK writes an empty page in append mode too") << true << Answer::Ok;
+    QTest::newRow("Cancel changes nothing") << false << Answer::Cancel;
+}
+
+void WindowTests::emptyTextAsksFirst()
+{
+    QFETCH(bool, append);
+    QFETCH(Answer, answer);
+    open();
+    if (append)
+        child<QRadioButton>(u"appendOption"_s)->click();
+    const QByteArray before = FileBytes(path);
+    editor()->clear();
+    browsers->calls.clear();
+    dialogs.answers.enqueue(answer);
+    click(u"convertButton"_s);
+
+    QCOMPARE(dialogs.shown.size(), 1);
+    const common::ShownDialog& asked = dialogs.shown.first();
+    QCOMPARE(asked.text,
+             u"Δεν έχετε γράψει τίποτα. Οι τυχόν πληροφορίες στο αρχείο \""_s + path +
+                 u"\" θα χαθούν. Θέλετε να συνεχίσετε;"_s);
+    QCOMPARE(asked.caption, u"Veskara"_s);
+    QCOMPARE(asked.buttons, common::Buttons::OkCancel);
+    QCOMPARE(asked.icon, Icon::None);
+    if (answer == Answer::Ok) {
+        // One empty paragraph: a spacer line and no paragraph line.
+        QCOMPARE(common::ReadLines(path).value_or(QStringList()),
+                 veskara::NewPageLines({QString()}, PageFont::Athena));
+        QCOMPARE(form->Paragraphs(), QStringList {QString()});
+        QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    } else {
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(form->Paragraphs(), veskara::LoadSamplePassage());
+        QVERIFY(previewCalls().isEmpty());
+    }
+}
+
+void WindowTests::appendToMissingPageWarnsAndWritesOnce()
+{
+    open();
+    child<QRadioButton>(u"appendOption"_s)->click();
+    QVERIFY(form->AppendMode());
+    QVERIFY(QFile::remove(path));
+    editor()->clear();
+    typeAndRelease(u"]α"_s);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].text,
+             u"Δεν υπάρχει το αρχείο \""_s + path +
+                 u"\". Το αρχείο θα δημιουργηθεί εκ του μηδενός και δεν θα γίνει προσωρινά "
+                 u"προσάρτιση."_s);
+    QCOMPARE(dialogs.shown[0].icon, Icon::Exclamation);
+    QCOMPARE(paragraphs(), QStringList {u"&#7936; "_s});
+    // The same editing goes on: the page now holds it once, and no second warning comes.
+    typeAndRelease(u"[ο"_s);
+    QCOMPARE(paragraphs(), QStringList {u"&#7936; &#8001; "_s});
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(form->AppendMode());
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
+{
+    QTest::addColumn<bool>("unwritable");
+    QTest::newRow("write failure answered with return") << true;
+    QTest::newRow("append warning answered with return") << false;
+}
+
+void WindowTests::releaseOfAnsweringKeyIsNotTyping()
+{
+    QFETCH(bool, unwritable);
+    if (unwritable)
+        QVERIFY(QDir(dir->path()).mkdir(u"Veskara.htm"_s));
+    open();
+    if (!unwritable) {
+        child<QRadioButton>(u"appendOption"_s)->click();
+        QVERIFY(QFile::remove(path));
+    }
+    dialogs.shown.clear();
+    typeAndRelease(u"]α"_s);
+    QCOMPARE(dialogs.shown.size(), 1);
+
+    // The Return that answered the message box was pressed there; its release comes to the box.
+    browsers->calls.clear();
+    release(Qt::Key_Return);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(previewCalls().isEmpty());
+
+    // The next keystroke in the box converts again.
+    typeAndRelease(u"[ο"_s);
+    QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    QCOMPARE(dialogs.shown.size(), unwritable ? 2 : 1);
+}
+
+void WindowTests::appendKeepsOneBlockPerEditing_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("newBlock");
+    QTest::newRow("typing on is the same editing") << QString() << false;
+    QTest::newRow("Μετατροπή is the same editing") << u"convertButton"_s << false;
+    QTest::newRow("Ανανέωση is the same editing") << u"reloadButton"_s << false;
+    QTest::newRow("Καθαρισμός starts a new one") << u"clearButton"_s << true;
+    QTest::newRow("Επεξεργασία starts a new one") << u"readBackButton"_s << true;
+    QTest::newRow("a change of method starts a new one") << u"method"_s << true;
+    QTest::newRow("a font switch starts a new one") << u"font"_s << true;
+}
+
+void WindowTests::appendKeepsOneBlockPerEditing()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, newBlock);
+    open();
+    const QStringList sample = veskara::LoadSamplePassage();
+    child<QRadioButton>(u"appendOption"_s)->click();
+    click(u"clearButton"_s);
+
+    // Every release converts the whole editing, and the page still holds it once.
+    typeAndRelease(u"[α"_s);
+    typeAndRelease(QString(), Qt::Key_Return);
+    typeAndRelease(u"-ω"_s);
+    const QStringList first {u"&#7937; "_s, u"\n&#8182; "_s};
+    QCOMPARE(paragraphs(), sample + first);
+
+    if (between == u"method") {
+        child<QRadioButton>(u"newPageOption"_s)->click();
+        child<QRadioButton>(u"appendOption"_s)->click();
+    } else if (between == u"font") {
+        QTest::mouseClick(child<QRadioButton>(u"fontOption1"_s), Qt::LeftButton);
+    } else if (!between.isEmpty()) {
+        click(between);
+    }
+    editor()->setPlainText(u"β"_s);
+    release(Qt::Key_Space);
+    const QStringList kept = newBlock ? sample + first : sample;
+    QCOMPARE(paragraphs(), kept + QStringList {u"β"_s});
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::fontSwitchesOnMouseReleaseOnly()
+{
+    open();
+    auto* athena = child<QRadioButton>(u"fontOption0"_s);
+    auto* palatino = child<QRadioButton>(u"fontOption1"_s);
+    const QByteArray athenaPage = FileBytes(path);
+
+    // The keyboard moves the selection only.
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    athena->setFocus();
+    QTRY_VERIFY(athena->hasFocus());
+    QTest::keyClick(athena, Qt::Key_Down);
+    QVERIFY(palatino->isChecked());
+    QCOMPARE(form->FontChoice(), PageFont::Athena);
+    QCOMPARE(FileBytes(path), athenaPage);
+
+    browsers->calls.clear();
+    QTest::mouseClick(palatino, Qt::LeftButton);
+    QCOMPARE(form->FontChoice(), PageFont::PalatinoLinotype);
+    const QStringList lines = common::ReadLines(path).value_or(QStringList());
+    QVERIFY(lines.contains(u"<h1>PALATINO LINOTYPE</h1>"_s));
+    QVERIFY(!lines.contains(u"<h1>ATHENA</h1>"_s));
+    QCOMPARE(paragraphs(), veskara::LoadSamplePassage());
+    QCOMPARE(previewCalls(), QStringList {u"navigate "_s + path});
+
+    // Releasing over the font the page has rewrites it unchanged; any button counts.
+    const QByteArray palatinoPage = FileBytes(path);
+    QTest::mouseClick(palatino, Qt::RightButton);
+    QCOMPARE(FileBytes(path), palatinoPage);
+    QTest::mouseClick(athena, Qt::LeftButton);
+    QCOMPARE(FileBytes(path), athenaPage);
+    QVERIFY(athena->isChecked());
+
+    // Pressed on an option and let go off it: nothing is chosen.
+    browsers->calls.clear();
+    QTest::mousePress(palatino, Qt::LeftButton);
+    QTest::mouseRelease(palatino, Qt::LeftButton, {}, QPoint(-20, palatino->height() / 2));
+    QCOMPARE(form->FontChoice(), PageFont::Athena);
+    QVERIFY(athena->isChecked());
+    QCOMPARE(FileBytes(path), athenaPage);
+    QVERIFY(previewCalls().isEmpty());
+}
+
+void WindowTests::pageRelease_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes deletes the page") << Answer::Yes;
+    QTest::newRow("No empties the page") << Answer::No;
+    QTest::newRow("Cancel leaves everything") << Answer::Cancel;
+}
+
+void WindowTests::pageRelease()
+{
+    QFETCH(Answer, answer);
+    open();
+    const QByteArray before = FileBytes(path);
+    browsers->calls.clear();
+    dialogs.answers.enqueue(answer);
+    click(u"deleteButton"_s);
+    QCOMPARE(dialogs.messageTexts(), QStringList {common::PageReleaseQuestion(path)});
+    QCOMPARE(dialogs.shown[0].buttons, common::Buttons::YesNoCancel);
+    switch (answer) {
+    case Answer::Yes:
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(previewCalls(), QStringList {u"navigate "_s + path});
+        break;
+    case Answer::No:
+        QCOMPARE(common::ReadLines(path).value_or(QStringList()),
+                 veskara::NewPageLines({QString()}, PageFont::Athena));
+        QCOMPARE(previewCalls(), QStringList {u"navigate "_s + path});
+        break;
+    default:
+        QCOMPARE(FileBytes(path), before);
+        QVERIFY(previewCalls().isEmpty());
+    }
+    QVERIFY(!editor()->toPlainText().isEmpty());
+}
+
+void WindowTests::clearEmptiesOnlyTheEditor()
+{
+    open();
+    const QByteArray before = FileBytes(path);
+    browsers->calls.clear();
+    click(u"clearButton"_s);
+    QVERIFY(editor()->toPlainText().isEmpty());
+    QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 0"_s);
+    QCOMPARE(FileBytes(path), before);
+    QVERIFY(previewCalls().isEmpty());
+}
+
+void WindowTests::editingAMissingPageReportsIt()
+{
+    open();
+    const QString editing = editor()->toPlainText();
+    QVERIFY(QFile::remove(path));
+    browsers->calls.clear();
+    click(u"readBackButton"_s);
+    QCOMPARE(dialogs.messageTexts(),
+             QStringList {u"Λάθος κατά την ανάγνωση του αρχείου \""_s + path + u'"'});
+    QCOMPARE(dialogs.shown[0].icon, Icon::None);
+    QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 0"_s);
+    QCOMPARE(editor()->toPlainText(), editing);
+    QVERIFY(previewCalls().isEmpty());
+}
+
+void WindowTests::editorClipboardButtons()
+{
+    open();
+    editor()->setPlainText(u"[/_α\n]ε"_s);
+    click(u"copyButton"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"[/_α\n]ε"_s);
+
+    QApplication::clipboard()->setText(u"-ω"_s);
+    editor()->moveCursor(QTextCursor::Start);
+    click(u"pasteButton"_s);
+    QCOMPARE(editor()->toPlainText(), u"-ω[/_α\n]ε"_s);
+}
+
+void WindowTests::clipboardConversions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s;
+    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n)υ ]-_Α;\n"_s;
+}
+
+void WindowTests::clipboardConversions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, box);
+    open();
+    const QString editing = editor()->toPlainText();
+    const QByteArray page = FileBytes(path);
+    auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
+    clipboardBox->setPlainText(u"earlier"_s);
+    QApplication::clipboard()->setText(clipboard);
+    click(kClipboardButtons[index]);
+    QCOMPARE(clipboardBox->toPlainText(), box);
+    QVERIFY(clipboardBox->isEnabled());
+    QVERIFY(dialogs.shown.isEmpty());
+
+    // "Αντιγραφή" puts the result on the clipboard; the editor and the page are not touched.
+    click(u"copyResultButton"_s);
+    QCOMPARE(QApplication::clipboard()->text(), box);
+    QCOMPARE(editor()->toPlainText(), editing);
+    QCOMPARE(FileBytes(path), page);
+}
+
+void WindowTests::clipboardConversionsNeedText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("monotonic") << 0;
+    QTest::newRow("markup") << 1;
+}
+
+void WindowTests::clipboardConversionsNeedText()
+{
+    QFETCH(int, index);
+    open();
+    auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
+    clipboardBox->setPlainText(u"earlier"_s);
+    QApplication::clipboard()->clear();
+    click(kClipboardButtons[index]);
+    QCOMPARE(dialogs.messageTexts(),
+             QStringList {u"Επιλέξτε πρώτα από οποιοδήποτε άλλη εφαρμογή και αντιγράψτε στην "
+                          u"μνήμη με δεξί κλικ, το πολυτονικό κείμενο που θέλετε να "
+                          u"μετατρέψετε σε μονοτονικό"_s});
+    QCOMPARE(dialogs.shown[0].icon, Icon::Information);
+    QCOMPARE(clipboardBox->toPlainText(), u"earlier"_s);
+
+    // Copying an empty box leaves the clipboard empty.
+    clipboardBox->clear();
+    QApplication::clipboard()->setText(u"before"_s);
+    click(u"copyResultButton"_s);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+}
+
+void WindowTests::iexplorerHandsThePageToTheDesktop()
+{
+    open();
+    click(u"openInBrowserButton"_s);
+    QCOMPARE(shell.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
+    QVERIFY(dialogs.shown.isEmpty());
+
+    shell.accept = false;
+    click(u"openInBrowserButton"_s);
+    QCOMPARE(dialogs.messageTexts(), QStringList {common::NoBrowserMessage(path)});
+    QCOMPARE(dialogs.shown[0].icon, Icon::Exclamation);
+}
+
+void WindowTests::menuWindowsAreModeless()
+{
+    open();
+    const QStringList items {u"keyboardAction"_s, u"browserAction"_s, u"instructionsAction"_s,
+                             u"aboutAction"_s};
+    const QStringList windows {u"keyboardWindow"_s, u"browserWindow"_s, u"instructionsWindow"_s,
+                               u"aboutWindow"_s};
+    const QStringList captions {u"Εικονικό Πληκτρολόγιο"_s, u"Πλοήγηση Διαδικτύου"_s,
+                                u"Πληροφορίες"_s, u"Προγραμματισμός"_s};
+    QCOMPARE(child<QMenu>(u"helpMenu"_s)->title(), u"?"_s);
+    for (int i = 0; i < items.size(); ++i) {
+        QAction* item = child<QAction>(items[i]);
+        QCOMPARE(item->text(), captions[i]);
+        item->trigger();
+        item->trigger(); // a second time shows the same window
+        const QList<QWidget*> shown = form->findChildren<QWidget*>(windows[i]);
+        if (i < 3) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown[0]->isVisible());
+            QVERIFY(!shown[0]->isModal());
+        }
+    }
+    QVERIFY(form->isEnabled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Closed, a window is gone; the next opening loads it afresh.
+    auto* keyboard = form->findChild<veskara::KeyboardWindow*>();
+    child<QPushButton>(u"markButton5"_s, keyboard)->click();
+    QVERIFY(!child<QPushButton>(u"markButton0"_s, keyboard)->isEnabled());
+    QPointer<veskara::KeyboardWindow> closed = keyboard;
+    keyboard->close();
+    QTRY_VERIFY(!closed);
+    child<QAction>(u"keyboardAction"_s)->trigger();
+    keyboard = form->findChild<veskara::KeyboardWindow*>();
+    QVERIFY(keyboard && child<QPushButton>(u"markButton0"_s, keyboard)->isEnabled());
+}
+
+void WindowTests::keyboardWindowListsEveryCharacter()
+{
+    veskara::KeyboardWindow keyboard;
+    QCOMPARE(keyboard.windowTitle(), u"Form4"_s);
+    QCOMPARE(child<QGroupBox>(u"marksGroup"_s, &keyboard)->title(), u"Εκτεταμένη Σήμανση"_s);
+    const QString text = child<QPlainTextEdit>(u"characterBox"_s, &keyboard)->toPlainText();
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 204);
+    QCOMPARE(lines.first(), u" 8077:ᾍ"_s);
+    QCOMPARE(lines[1], u" 8075:ᾋ"_s);
+    QCOMPARE(lines[192], u" 903:\u0387"_s); // row 193, the ano teleia
+    QCOMPARE(lines.last(), u" 8226:•"_s);
+    QVERIFY(veskara::KeyboardWindow::CharacterList().endsWith(u" 8226:•\r\n"_s));
+}
+
+void WindowTests::keyboardWindowFollowsTheOrderOfMarks_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("a breathing leaves accents and the subscript")
+        << QList<int> {0} << QList<bool> {false, false, true, true, true, true};
+    QTest::newRow("dasia then oxia leaves only the subscript")
+        << QList<int> {1, 2} << QList<bool> {false, false, false, false, false, true};
+    QTest::newRow("perispomeni leaves only the subscript")
+        << QList<int> {4} << QList<bool> {false, false, false, false, false, true};
+    QTest::newRow("the subscript first disables all six")
+        << QList<int> {5} << QList<bool> {false, false, false, false, false, false};
+}
+
+void WindowTests::keyboardWindowFollowsTheOrderOfMarks()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<bool>, enabled);
+    veskara::KeyboardWindow keyboard;
+    const QStringList captions {u"Ψιλή"_s,   u"Δασεία"_s,      u"Οξεία"_s,
+                                u"Βαρεία"_s, u"Περισπωμένη"_s, u"Υπογεγραμμένη"_s};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard);
+        QCOMPARE(button->text(), captions[i]);
+        QVERIFY(button->isEnabled());
+    }
+    for (int index : clicks)
+        child<QPushButton>(u"markButton%1"_s.arg(index), &keyboard)->click();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard)->isEnabled(), enabled[i]);
+}
+
+void WindowTests::instructionsShowOneLayoutAtATime_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << 0 << u"Κανονικό"_s;
+    QTest::newRow("capitals") << 1 << u"Κεφαλαία"_s;
+    QTest::newRow("shift") << 2 << u"Shift"_s;
+    QTest::newRow("alt gr") << 3 << u"Alt Gr"_s;
+}
+
+void WindowTests::instructionsShowOneLayoutAtATime()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    veskara::InstructionsWindow instructions;
+    instructions.show();
+    QCOMPARE(instructions.windowTitle(), u"Οδηγίες Χρήσης"_s);
+    auto picture = [&](int i) {
+        return child<veskara::KeyboardPicture>(u"layerPicture%1"_s.arg(i), &instructions);
+    };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(picture(i)->isVisible(), i == 0);
+    QVERIFY(child<veskara::MarkKeysPicture>(u"markKeysPicture"_s, &instructions)->isVisible());
+    QVERIFY(child<QPlainTextEdit>(u"helpBox"_s, &instructions)
+                ->toPlainText()
+                .startsWith(u"Το πρόγραμμα Veskara"_s));
+
+    auto* button = child<QPushButton>(u"layerButton%1"_s.arg(index), &instructions);
+    QCOMPARE(button->text(), caption);
+    for (int twice = 0; twice < 2; ++twice) {
+        button->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(picture(i)->isVisible(), i == index);
+    }
+    QCOMPARE(picture(index)->layer(), veskara::KeyboardLayer(index));
+}
+
+void WindowTests::browserWindowStartsWithItsAddresses()
+{
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    QCOMPARE(explorer.windowTitle(), u"Πλοήγηση Διαδικτύου"_s);
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    QCOMPARE(explorer.Addresses(), veskara::BrowserWindow::FixedAddresses());
+    QCOMPARE(explorer.Addresses().size(), 3);
+    QCOMPARE(combo->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(combo->itemText(i), explorer.Addresses()[i]);
+    QCOMPARE(combo->currentText(), QString::fromUtf16(common::MakerAddress));
+    QCOMPARE(child<QLineEdit>(u"noticeBox"_s, &explorer)->text(),
+             u"ΠΡΟΣΟΧΗ! Επισκεφτείτε μόνο ασφαλείς ιστοτοποθεσίες με τον συγκεκριμένο πλοηγό!"_s);
+    const QStringList captions {u"Πίσω"_s,      u"Μπροστά"_s, u"Ανανέωση"_s, u"Σπίτι"_s,
+                                u"Αναζήτηση"_s, u"Σταμάτα"_s, u"Πήγαινε"_s};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(child<QPushButton>(kNavigationButtons[i], &explorer)->text(), captions[i]);
+    QVERIFY(browsers->of(u"browserWindow"_s).isEmpty());
+}
+
+void WindowTests::browserWindowAddsTheAddressItLeaves()
+{
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    explorer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&explorer));
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    auto* go = child<QPushButton>(u"goButton"_s, &explorer);
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    combo->setEditText(u"el.wikisource.org"_s);
+    go->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(go->hasFocus());
+    QCOMPARE(explorer.Addresses().size(), 4);
+    QCOMPARE(explorer.Addresses().last(), u"el.wikisource.org"_s);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(3), u"el.wikisource.org"_s);
+    go->click();
+    QCOMPARE(browsers->of(u"browserWindow"_s),
+             (QStringList {u"navigate el.wikisource.org"_s, u"navigate el.wikisource.org"_s}));
+
+    // Leaving it again adds it again, also when it is already in the list.
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    go->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(explorer.Addresses().size(), 5);
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::browserWindowReportsFailedCommands_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("canFail");
+    QTest::newRow("back") << 0 << u"back"_s << true;
+    QTest::newRow("forward") << 1 << u"forward"_s << true;
+    QTest::newRow("refresh") << 2 << u"refresh"_s << false;
+    QTest::newRow("home") << 3 << u"home"_s << true;
+    QTest::newRow("search") << 4 << u"search"_s << true;
+    QTest::newRow("stop") << 5 << u"stop"_s << false;
+    QTest::newRow("go") << 6 << QString(u"navigate "_s + QString::fromUtf16(common::MakerAddress))
+                        << false;
+}
+
+void WindowTests::browserWindowReportsFailedCommands()
+{
+    QFETCH(int, index);
+    QFETCH(QString, call);
+    QFETCH(bool, canFail);
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    auto* button = child<QPushButton>(kNavigationButtons[index], &explorer);
+    button->click();
+    QVERIFY(dialogs.shown.isEmpty());
+    browsers->canNavigateHistory = false;
+    button->click();
+    QCOMPARE(browsers->of(u"browserWindow"_s), (QStringList {call, call}));
+    if (!canFail) {
+        QVERIFY(dialogs.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].text,
+             u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s +
+                 child<QLineEdit>(u"noticeBox"_s, &explorer)->text());
+    QCOMPARE(dialogs.shown[0].caption, u"Error"_s);
+    QCOMPARE(dialogs.shown[0].icon, Icon::Critical);
+}
+
+void WindowTests::browserWindowKeepsItsMargins_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("page");
+    // 360 and 1240 twips are 24 and 83 pixels.
+    QTest::newRow("4,000 by 3,000 twips") << QSize(267, 200) << QSize(243, 117);
+    QTest::newRow("a large window") << QSize(1000, 700) << QSize(976, 617);
+    QTest::newRow("smaller than the margins") << QSize(20, 40) << QSize(0, 0);
+}
+
+void WindowTests::browserWindowKeepsItsMargins()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, page);
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    explorer.show();
+    explorer.resize(window);
+    QCOMPARE(explorer.size(), window);
+    QCOMPARE(child<QWidget>(u"page"_s, &explorer)->size(), page);
+}
+
+QTEST_MAIN(WindowTests)
+#include "window_tests.moc"

@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "veskara/windows/editor_window.h"
+
+#include "common/browser/browser.h"
+#include "common/core/app_folder.h"
+#include "common/core/line_breaks.h"
+#include "common/page/page_texts.h"
+#include "common/widgets/page_operations.h"
+#include "common/widgets/secondary_window.h"
+#include "common/widgets/shell.h"
+#include "common/widgets/text_box.h"
+#include "veskara/engine/conversions.h"
+#include "veskara/windows/browser_window.h"
+#include "veskara/windows/instructions_window.h"
+#include "veskara/windows/keyboard_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace veskara {
+namespace {
+
+const QString Caption = u"Veskara"_s;
+
+/// The legend of the markup signs, cut into list items after each comma.
+const QString SignLegend =
+    u"[ για δασεία,] για ψιλή,/ για οξεία,\\ για βαρεία,../ για διαλυτικά οξεία,..\\ για "
+    u"διαλυτικά βαρεία,- για περισπωμένη,_ για υπογεγραμμένη,* για άνω τελεία,<b> </b> για αρχή "
+    u"και τέλος έντονα,<i> </i> για αρχή και τέλος πλάγια,<u> </u> για αρχή και τέλος "
+    u"υπογράμμισης."_s;
+
+QGroupBox* Group(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+template<typename Control>
+Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+/// A font for boxes that show polytonic letters.
+QFont PolytonicFont(const QFont& base)
+{
+    QFont font = base;
+    const QString family = common::PolytonicFallbackFamily();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(base.pointSize() + 2);
+    return font;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_dialogs(services.dialogs)
+    , m_shell(services.shell)
+    , m_makePreview(services.makePreview ? services.makePreview : common::MakeBrowserView)
+{
+    setObjectName(u"editorWindow"_s);
+    setWindowTitle(Caption);
+    buildControls();
+    buildMenu();
+    resize(1220, 900);
+    loadPage(services.folder);
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildControls()
+{
+    auto* central = new QWidget(this);
+
+    m_previewGroup = Group(u"Προεπισκόπηση"_s, "previewGroup", central);
+    m_preview = m_makePreview(m_previewGroup);
+    m_preview->widget()->setObjectName(u"preview"_s);
+    auto* preview = new QVBoxLayout(m_previewGroup);
+    preview->addWidget(m_preview->widget());
+
+    m_pageGroup = Group(u"Σελίδα Επεξεργασίας"_s, "pageGroup", central);
+    m_pagePathBox = Named(new QLineEdit(m_pageGroup), u"pagePathBox"_s);
+    m_reloadButton = Named(new QPushButton(u"Ανανέωση"_s, m_pageGroup), u"reloadButton"_s);
+    m_deleteButton = Named(new QPushButton(u"Σβήσιμο"_s, m_pageGroup), u"deleteButton"_s);
+    m_openInBrowserButton =
+        Named(new QPushButton(u"Iexplorer"_s, m_pageGroup), u"openInBrowserButton"_s);
+    auto* page = new QGridLayout(m_pageGroup);
+    page->addWidget(m_pagePathBox, 0, 0, 1, 3);
+    page->addWidget(m_reloadButton, 1, 0);
+    page->addWidget(m_deleteButton, 1, 1);
+    page->addWidget(m_openInBrowserButton, 1, 2);
+
+    m_actionGroup = Group(u"Ενέργεια"_s, "actionGroup", central);
+    m_convertButton = Named(new QPushButton(u"Μετατροπή"_s, m_actionGroup), u"convertButton"_s);
+    m_readBackButton = Named(new QPushButton(u"Επεξεργασία"_s, m_actionGroup), u"readBackButton"_s);
+    m_clearButton = Named(new QPushButton(u"Καθαρισμός"_s, m_actionGroup), u"clearButton"_s);
+    m_pasteButton = Named(new QPushButton(u"Επικόλληση"_s, m_actionGroup), u"pasteButton"_s);
+    m_copyButton = Named(new QPushButton(u"Αντιγραφή"_s, m_actionGroup), u"copyButton"_s);
+    auto* actions = new QGridLayout(m_actionGroup);
+    actions->addWidget(m_convertButton, 0, 0);
+    actions->addWidget(m_readBackButton, 0, 1);
+    actions->addWidget(m_clearButton, 0, 2);
+    actions->addWidget(m_pasteButton, 1, 0);
+    actions->addWidget(m_copyButton, 1, 1);
+
+    m_fontGroup = Group(u"Γραμματοσειρά ISO"_s, "fontGroup", central);
+    m_fontOptions[0] = Named(new QRadioButton(u"Athena"_s, m_fontGroup), u"fontOption0"_s);
+    m_fontOptions[1] =
+        Named(new QRadioButton(u"Palatino Linotype"_s, m_fontGroup), u"fontOption1"_s);
+    m_fontOptions[0]->setChecked(true);
+    auto* fonts = new QVBoxLayout(m_fontGroup);
+    fonts->addWidget(m_fontOptions[0]);
+    fonts->addWidget(m_fontOptions[1]);
+
+    m_methodGroup = Group(u"Μέθοδος"_s, "methodGroup", central);
+    m_methodOptions[0] = Named(new QRadioButton(u"Νέα"_s, m_methodGroup), u"newPageOption"_s);
+    m_methodOptions[1] = Named(new QRadioButton(u"Προσάρτηση"_s, m_methodGroup), u"appendOption"_s);
+    m_methodOptions[0]->setChecked(true);
+    auto* method = new QVBoxLayout(m_methodGroup);
+    method->addWidget(m_methodOptions[0]);
+    method->addWidget(m_methodOptions[1]);
+
+    m_editingGroup = Group(u"Επεξεργασία"_s, "editingGroup", central);
+    m_editBox = Named(new QPlainTextEdit(m_editingGroup), u"editBox"_s);
+    QFont editorFont = m_editBox->font();
+    editorFont.setPointSize(editorFont.pointSize() + 2);
+    m_editBox->setFont(editorFont);
+    m_paragraphCounter = Named(new QLabel(common::ParagraphCounterCaption(0), m_editingGroup),
+                               u"paragraphCounter"_s);
+    m_writingOrderLabel =
+        Named(new QLabel(u"Σειρά Γραφής: Πνεύμα, Τόνος, Υπογεγραμμένη, Φωνήεν"_s, m_editingGroup),
+              u"writingOrderLabel"_s);
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(m_paragraphCounter);
+    labels->addStretch();
+    labels->addWidget(m_writingOrderLabel);
+    auto* editor = new QVBoxLayout(m_editingGroup);
+    editor->addWidget(m_editBox, 1);
+    editor->addLayout(labels);
+
+    m_signLegendGroup = Group(u"Συνδυασμοί Χαρακτήρων"_s, "signLegendGroup", central);
+    m_signList = Named(new QListWidget(m_signLegendGroup), u"signList"_s);
+    auto* legend = new QVBoxLayout(m_signLegendGroup);
+    legend->addWidget(m_signList);
+
+    m_clipboardGroup = Group(u"Μονοτονικό"_s, "clipboardGroup", central);
+    m_clipboardBox = Named(new QPlainTextEdit(m_clipboardGroup), u"clipboardBox"_s);
+    m_clipboardBox->setFont(PolytonicFont(m_clipboardBox->font()));
+    m_monotonicButton =
+        Named(new QPushButton(u"Μονοτονικό"_s, m_clipboardGroup), u"monotonicButton"_s);
+    m_translateButton =
+        Named(new QPushButton(u"Μετάφραση"_s, m_clipboardGroup), u"translateButton"_s);
+    m_copyResultButton =
+        Named(new QPushButton(u"Αντιγραφή"_s, m_clipboardGroup), u"copyResultButton"_s);
+    auto* clipboardButtons = new QHBoxLayout;
+    for (QPushButton* button : {m_monotonicButton, m_translateButton, m_copyResultButton})
+        clipboardButtons->addWidget(button);
+    auto* clipboard = new QVBoxLayout(m_clipboardGroup);
+    clipboard->addWidget(m_clipboardBox, 1);
+    clipboard->addLayout(clipboardButtons);
+
+    // The preview above, the page and action groups between, the editing below.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_pageGroup, 3);
+    middle->addWidget(m_actionGroup, 3);
+    middle->addWidget(m_fontGroup, 1);
+    middle->addWidget(m_methodGroup, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_editingGroup, 5);
+    bottom->addWidget(m_signLegendGroup, 3);
+    bottom->addWidget(m_clipboardGroup, 3);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(m_previewGroup, 5);
+    layout->addLayout(middle);
+    layout->addLayout(bottom, 4);
+    setCentralWidget(central);
+
+    // editing box and font options -> key and mouse releases
+    m_editBox->installEventFilter(this);
+    for (QRadioButton* option : m_fontOptions)
+        option->installEventFilter(this);
+    // buttons -> handlers
+    connect(m_convertButton, &QPushButton::clicked, this, &EditorWindow::convert);
+    connect(m_readBackButton, &QPushButton::clicked, this, &EditorWindow::readPageBack);
+    connect(m_clearButton, &QPushButton::clicked, this, &EditorWindow::onClearClicked);
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_pageOps->PageRelease(); });
+    connect(m_openInBrowserButton, &QPushButton::clicked, this,
+            [this] { m_pageOps->OpenPageInBrowser(); });
+    connect(m_monotonicButton, &QPushButton::clicked, this, [this] { convertClipboard(false); });
+    connect(m_translateButton, &QPushButton::clicked, this, [this] { convertClipboard(true); });
+    connect(m_copyResultButton, &QPushButton::clicked, this, &EditorWindow::copyClipboardBox);
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_pageOps->Reload(); });
+    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_pageOps->Paste(); });
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_pageOps->Copy(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(m_methodOptions[i], &QRadioButton::clicked, this,
+                [this, i] { onMethodClicked(i); });
+    }
+}
+
+void EditorWindow::buildMenu()
+{
+    QAction* keyboard = menuBar()->addAction(u"Εικονικό Πληκτρολόγιο"_s);
+    keyboard->setObjectName(u"keyboardAction"_s);
+    QAction* browser = menuBar()->addAction(u"Πλοήγηση Διαδικτύου"_s);
+    browser->setObjectName(u"browserAction"_s);
+    QMenu* help = menuBar()->addMenu(u"?"_s);
+    help->setObjectName(u"helpMenu"_s);
+    QAction* instructions = help->addAction(u"Πληροφορίες"_s);
+    instructions->setObjectName(u"instructionsAction"_s);
+    QAction* about = help->addAction(u"Προγραμματισμός"_s);
+    about->setObjectName(u"aboutAction"_s);
+
+    // menu -> secondary windows
+    connect(keyboard, &QAction::triggered, this, &EditorWindow::showKeyboardWindow);
+    connect(browser, &QAction::triggered, this, &EditorWindow::showBrowserWindow);
+    connect(instructions, &QAction::triggered, this, &EditorWindow::showInstructionsWindow);
+    connect(about, &QAction::triggered, this, &EditorWindow::showAboutWindow);
+}
+
+void EditorWindow::loadPage(const QString& appFolder)
+{
+    m_page = EditorPage(common::JoinPath(appFolder, QString::fromUtf16(PageFileName)));
+
+    common::PageProgram program;
+    program.kind = common::PageProgram::Kind::Editor;
+    program.pageFileName = QString::fromUtf16(PageFileName);
+    program.caption = Caption;
+    program.pageMissing = [this](const QString& path) {
+        const PageFontCheck check = ReadPageFont(path);
+        if (check.font)
+            setFontChoice(*check.font);
+        // A page that is gone (deleted by "Σβήσιμο") takes no more of an editing's block.
+        if (check.missing)
+            m_page.EndBlock();
+        return check.missing;
+    };
+    program.writeNewPage = [this](const QString&) {
+        m_paragraphs = LoadSamplePassage();
+        report(m_page.WriteNew(m_paragraphs, m_font));
+    };
+    program.writeEmptiedPage = [this](const QString&) {
+        m_paragraphs = QStringList {QString()};
+        report(m_page.WriteNew(m_paragraphs, m_font));
+    };
+    common::PageControls controls;
+    controls.preview = m_preview.get();
+    controls.pagePathBox = m_pagePathBox;
+    controls.paragraphCounter = m_paragraphCounter;
+    controls.editBox = m_editBox;
+    m_pageOps =
+        std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs, m_shell);
+
+    m_pageOps->OpenPageAtLoad(appFolder);
+    m_appendMode = false;
+    fillSignList();
+    readPageBack();
+    QGuiApplication::clipboard()->clear();
+}
+
+void EditorWindow::fillSignList()
+{
+    m_signList->clear();
+    QStringView rest = SignLegend;
+    while (!rest.isEmpty()) {
+        const qsizetype comma = rest.indexOf(u',');
+        const qsizetype length = comma < 0 ? rest.size() : comma + 1;
+        m_signList->addItem(rest.left(length).toString());
+        rest = rest.mid(length);
+    }
+}
+
+void EditorWindow::convert()
+{
+    const QString& path = m_page.path();
+    const QString text = common::BoxToEngine(common::BoxText(*m_editBox));
+    if (text.isEmpty()) {
+        const common::Answer answer = m_dialogs.message(
+            EmptyTextQuestion(path), Caption, common::Buttons::OkCancel, common::Icon::None);
+        m_answeredMessage = true;
+        if (answer != common::Answer::Ok)
+            return;
+        m_paragraphs = QStringList {QString()};
+        report(m_page.WriteNew(m_paragraphs, m_font));
+        m_preview->Refresh();
+        return;
+    }
+
+    m_paragraphs = ConvertEditorText(text);
+    if (!m_appendMode) {
+        report(m_page.WriteNew(m_paragraphs, m_font));
+    } else {
+        // The appended paragraphs take the font the page itself uses.
+        const PageFontCheck check = ReadPageFont(path);
+        if (check.font)
+            setFontChoice(*check.font);
+        if (check.missing) {
+            tell(MissingPageWarning(path), common::Icon::Exclamation);
+            report(m_page.WriteNewBlock(m_paragraphs, m_font));
+        } else {
+            report(m_page.AppendBlock(m_paragraphs, m_font));
+        }
+    }
+    m_preview->Refresh();
+}
+
+void EditorWindow::readPageBack()
+{
+    const PageParagraphs read = ReadPageParagraphs(m_page.path());
+    if (!read.message.isEmpty())
+        tell(read.message, common::Icon::None);
+    m_paragraphCounter->setText(common::ParagraphCounterCaption(read.paragraphs.size()));
+    m_page.EndBlock();
+    if (read.paragraphs.isEmpty())
+        return;
+    m_paragraphs = read.paragraphs;
+    m_editBox->setPlainText(MarkupForBox(m_paragraphs));
+    m_preview->Navigate(m_page.path());
+}
+
+void EditorWindow::copyClipboardBox()
+{
+    m_clipboardBox->selectAll();
+    QGuiApplication::clipboard()->clear();
+    m_clipboardBox->copy();
+}
+
+void EditorWindow::convertClipboard(bool translate)
+{
+    if (QGuiApplication::clipboard()->text().isEmpty()) {
+        tell(EmptyClipboardMessage(), common::Icon::Information);
+        return;
+    }
+    m_clipboardBox->clear();
+    m_clipboardBox->paste();
+    const QString text = common::BoxToEngine(common::BoxText(*m_clipboardBox));
+    if (translate && text.isEmpty()) {
+        tell(NothingToTranslateMessage(), common::Icon::Information);
+        return;
+    }
+    m_clipboardBox->setEnabled(false);
+    const QString result = translate ? TranslateToMarkup(text) : ToMonotonic(text);
+    m_clipboardBox->setPlainText(common::EngineToBox(result));
+    m_clipboardBox->setEnabled(true);
+}
+
+void EditorWindow::onEditBoxKeyReleased(int key)
+{
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        convert();
+}
+
+void EditorWindow::onMethodClicked(int index)
+{
+    const bool append = index == 1;
+    if (append == m_appendMode)
+        return;
+    m_appendMode = append;
+    m_page.EndBlock();
+}
+
+void EditorWindow::onFontOptionReleased(int index)
+{
+    m_font = PageFont(index);
+    m_fontOptions[index]->setChecked(true);
+    report(SwitchPageFont(m_page.path(), m_font));
+    m_page.EndBlock();
+    m_preview->Navigate(m_page.path());
+}
+
+void EditorWindow::onClearClicked()
+{
+    m_pageOps->Clear();
+    m_page.EndBlock();
+}
+
+void EditorWindow::showKeyboardWindow()
+{
+    common::ShowSecondaryWindow(m_keyboard, [this] { return new KeyboardWindow(this); });
+}
+
+void EditorWindow::showBrowserWindow()
+{
+    common::ShowSecondaryWindow(
+        m_browser, [this] { return new BrowserWindow(m_dialogs, m_makePreview, this); });
+}
+
+void EditorWindow::showInstructionsWindow()
+{
+    common::ShowSecondaryWindow(m_instructions, [this] { return new InstructionsWindow(this); });
+}
+
+void EditorWindow::showAboutWindow()
+{
+    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editBox) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod: // a letter composed with a dead key comes without its press
+            m_answeredMessage = false;
+            break;
+        case QEvent::KeyRelease: {
+            // A held key repeats press and release; the key is released once, at the end. A
+            // message box answered with Enter closes on the key's press, and the release then
+            // lands here: converting on it would show the same message again, and again.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && !m_answeredMessage)
+                onEditBoxKeyReleased(key->key());
+            break;
+        }
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        // The release comes to the option that took the press, also when the mouse has been
+        // moved off it: only a release over the option counts.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (int i = 0; i < 2; ++i) {
+            if (watched == m_fontOptions[i] && m_fontOptions[i]->rect().contains(at))
+                onFontOptionReleased(i);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::setFontChoice(PageFont font)
+{
+    m_font = font;
+    m_fontOptions[int(font)]->setChecked(true);
+}
+
+void EditorWindow::report(const PageWrite& written)
+{
+    if (!written.ok)
+        tell(written.message, common::Icon::None);
+}
+
+void EditorWindow::tell(const QString& text, common::Icon icon)
+{
+    m_dialogs.message(text, Caption, common::Buttons::Ok, icon);
+    m_answeredMessage = true;
+}
+
+} // namespace veskara
