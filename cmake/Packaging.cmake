@@ -45,7 +45,9 @@ set(greeksuite_depends_veskara "${greeksuite_fonts}, ${greeksuite_translations}"
 set(greeksuite_depends_marlet "${greeksuite_fonts}, ${greeksuite_translations}")
 set(greeksuite_depends_numerel "${greeksuite_translations}")
 set(greeksuite_depends_greeklish "${greeksuite_translations}")
-set(greeksuite_depends_trellan "${greeksuite_translations}")
+# The player draws its window and tray icon from SVG through Qt's plugins, which dpkg-shlibdeps
+# cannot see.
+set(greeksuite_depends_trellan "libqt6svg6, ${greeksuite_translations}")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME greek-writing-suite)
