@@ -36,8 +36,13 @@ function(greeksuite_add_test name)
         TIMEOUT 900)
 endfunction()
 
-# A desktop program with its .desktop entry and icon (<DATA_DIR>/<name>.desktop, .svg; DATA_DIR is
-# data/ beside the calling CMake file unless given).
+# The prefix of the programs' AppStream ids: the reversed domain of the makers' address.
+set(GREEKSUITE_APPSTREAM_PREFIX "org.example.greek_writing_suite")
+
+# A desktop program with its .desktop entry, icon and AppStream metainfo (<DATA_DIR>/<name>.desktop,
+# .svg and <GREEKSUITE_APPSTREAM_PREFIX>.<name>.metainfo.xml; DATA_DIR is data/ beside the calling
+# CMake file unless given). Everything it installs is the install component <name>, one Debian
+# package of its own (cmake/Packaging.cmake).
 function(greeksuite_add_program name)
     cmake_parse_arguments(ARG "" "DATA_DIR" "SOURCES;LINKS" ${ARGN})
     if(NOT ARG_DATA_DIR)
@@ -48,9 +53,12 @@ function(greeksuite_add_program name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${name})
     install(FILES "${ARG_DATA_DIR}/${name}.desktop"
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${name})
     install(FILES "${ARG_DATA_DIR}/${name}.svg"
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT ${name})
+    install(FILES "${ARG_DATA_DIR}/${GREEKSUITE_APPSTREAM_PREFIX}.${name}.metainfo.xml"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT ${name})
+    set_property(GLOBAL APPEND PROPERTY GREEKSUITE_PROGRAMS ${name})
 endfunction()

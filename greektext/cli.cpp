@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/core/text_files.h"
+#include "common/core/version.h"
 
 namespace greektext {
 
@@ -133,7 +134,8 @@ QString UsageText()
             head += u' ' + command.arguments;
         text += head.leftJustified(34) + u' ' + command.summary + u'\n';
     }
-    text += QStringLiteral("\n  --help                             this list\n");
+    text += QStringLiteral("\n  --help                             this list\n"
+                           "  --version                          the version of the tool\n");
     return text;
 }
 
@@ -141,6 +143,10 @@ int Run(const QStringList& arguments, Context& context)
 {
     if (arguments.size() == 1 && (arguments[0] == u"--help" || arguments[0] == u"-h")) {
         context.write(UsageText());
+        return Ok;
+    }
+    if (arguments.size() == 1 && arguments[0] == u"--version") {
+        context.write(QStringLiteral("greektext ") + common::SuiteVersion() + u'\n');
         return Ok;
     }
     if (!arguments.isEmpty()) {

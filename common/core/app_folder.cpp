@@ -31,11 +31,24 @@ QString ChooseAppFolder(const QString& executableFolder, bool writable, const QS
     return dataFolder;
 }
 
+bool IsInstalledLayout(const QString& executablePath)
+{
+    const QFileInfo executable(executablePath);
+    const QDir folder = executable.absoluteDir();
+    if (folder.dirName() != u"bin")
+        return false;
+    return QFileInfo(folder.absoluteFilePath(QStringLiteral("../share/applications/") +
+                                             executable.fileName() + QStringLiteral(".desktop")))
+        .isFile();
+}
+
 QString AppFolder()
 {
     const QString exe = ExecutableFolder();
     const QFileInfo info(exe);
-    return ChooseAppFolder(exe, info.isDir() && info.isWritable(),
+    const bool portable = info.isDir() && info.isWritable() &&
+        !IsInstalledLayout(QCoreApplication::applicationFilePath());
+    return ChooseAppFolder(exe, portable,
                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 

@@ -11,9 +11,15 @@ namespace common {
 QString JoinPath(const QString& folder, const QString& name);
 
 /// The program's folder: where its files (such as its page) live. It is the executable's folder
-/// when that is writable (a portable install), otherwise the per-user data folder, created when
-/// missing. Needs a QCoreApplication.
+/// when that is writable and not an installed layout (a portable install), otherwise the
+/// per-user data folder, created when missing. Needs a QCoreApplication.
 QString AppFolder();
+
+/// Whether the executable lies in an installed layout: in the bin folder of a prefix whose
+/// share/applications holds the desktop entry named after it, as `cmake --install` and the
+/// packages lay it out. Such a program keeps its files in the per-user data folder even when
+/// it could write beside itself (run by root from /usr/bin, or from a prefix the user owns).
+bool IsInstalledLayout(const QString& executablePath);
 
 /// The rule of AppFolder() on given folders: `executableFolder` when `writable`, else
 /// `dataFolder` (created when missing).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/maker.h"
+#include "common/core/version.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/about_window.h"
 
@@ -26,6 +27,7 @@ private slots:
     void linkBlinksFromBlue();
     void linkOpensMakersAddressThroughTheShell();
     void okClosesAndReopeningLoadsAfresh();
+    void showsTheSuiteVersion();
 };
 
 void AboutWindowTests::pictureFile_data()
@@ -130,6 +132,16 @@ void AboutWindowTests::okClosesAndReopeningLoadsAfresh()
     common::AboutWindow* second = common::AboutWindow::Open(slot, shell, {}, &owner);
     QVERIFY(second);
     QCOMPARE(second->linkColor(), common::AboutWindow::Blue);
+}
+
+void AboutWindowTests::showsTheSuiteVersion()
+{
+    common::RecordingShell shell;
+    common::AboutWindow form(shell, {});
+    QStringList texts;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        texts.append(label->text());
+    QVERIFY2(texts.contains(u"Έκδοση "_s + common::SuiteVersion()), qPrintable(texts.join(u'|')));
 }
 
 QTEST_MAIN(AboutWindowTests)

@@ -38,6 +38,8 @@ private slots:
     void joinPath_data();
     void joinPath();
     void appFolderFallsBackToDataFolder();
+    void installedLayout_data();
+    void installedLayout();
     void simpleUpperCase_data();
     void simpleUpperCase();
     void greekBaseLetter_data();
@@ -223,6 +225,39 @@ void CoreTests::appFolderFallsBackToDataFolder()
     const QString data = dir.filePath(u"data/greeklish"_s);
     QCOMPARE(common::ChooseAppFolder(u"/usr/bin"_s, false, data), data);
     QVERIFY(QFileInfo(data).isDir());
+}
+
+void CoreTests::installedLayout_data()
+{
+    QTest::addColumn<QStringList>("files"); // under a temporary folder
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("prefix with the program's desktop entry")
+        << QStringList {u"bin/marlet"_s, u"share/applications/marlet.desktop"_s} << u"bin/marlet"_s
+        << true;
+    QTest::newRow("build tree: no desktop entry")
+        << QStringList {u"bin/marlet"_s, u"share/applications/veskara.desktop"_s} << u"bin/marlet"_s
+        << false;
+    QTest::newRow("portable folder beside a desktop entry")
+        << QStringList {u"tools/marlet"_s, u"share/applications/marlet.desktop"_s}
+        << u"tools/marlet"_s << false;
+    QTest::newRow("desktop entry is a folder")
+        << QStringList {u"bin/marlet"_s, u"share/applications/marlet.desktop/x"_s}
+        << u"bin/marlet"_s << false;
+}
+
+void CoreTests::installedLayout()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, executable);
+    QFETCH(bool, installed);
+    QTemporaryDir dir;
+    for (const QString& name : files) {
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path()));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(common::IsInstalledLayout(dir.filePath(executable)), installed);
 }
 
 void CoreTests::simpleUpperCase_data()

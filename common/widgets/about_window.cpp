@@ -4,6 +4,7 @@
 
 #include "common/core/app_folder.h"
 #include "common/core/maker.h"
+#include "common/core/version.h"
 #include "common/widgets/secondary_window.h"
 #include "common/widgets/shell.h"
 
@@ -61,6 +62,8 @@ AboutWindow::AboutWindow(Shell& shell, const QStringList& pictureFolders, QWidge
     auto* inner = new QVBoxLayout(m_frame);
     inner->addWidget(m_picture, 1, Qt::AlignHCenter);
     inner->addWidget(m_makerLink);
+    inner->addWidget(new QLabel(QStringLiteral("Έκδοση ") + SuiteVersion(), m_frame), 0,
+                     Qt::AlignHCenter);
     inner->addWidget(m_okButton, 0, Qt::AlignHCenter);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(m_frame);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/version.h"
 #include "greektext/cli.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +21,8 @@ private slots:
     void lineBreaksComeBackAsLf();
     void invalidUtf8NamesTheOffset();
     void runsAsAProcess();
+    void versionIsTheProjects();
+    void manualDescribesEveryCommandOfTheHelp();
 };
 
 void CliTests::statuses_data()
@@ -29,6 +35,8 @@ void CliTests::statuses_data()
     QTest::newRow("unknown command") << QStringList {u"to-klingon"_s} << 2 << true;
     QTest::newRow("unknown option") << QStringList {u"to-greek"_s, u"--fast"_s} << 2 << true;
     QTest::newRow("known command") << QStringList {u"to-greek"_s} << 0 << false;
+    QTest::newRow("version") << QStringList {u"--version"_s} << 0 << false;
+    QTest::newRow("version and more") << QStringList {u"--version"_s, u"x"_s} << 2 << true;
 }
 
 void CliTests::statuses()
@@ -93,6 +101,59 @@ void CliTests::runsAsAProcess()
         QCOMPARE(full.exitCode(), 1);
         QVERIFY(full.readAllStandardError().contains("cannot write standard output"));
     }
+}
+
+void CliTests::versionIsTheProjects()
+{
+    const greektext::Outcome outcome = greektext::RunOn({u"--version"_s}, {});
+    QCOMPARE(outcome.out, u"greektext "_s + common::SuiteVersion() + u'\n');
+    QVERIFY(outcome.err.isEmpty());
+    QVERIFY(greektext::UsageText().contains(u"--version"_s));
+}
+
+namespace {
+
+// The heading line of each entry of the manual's COMMANDS section, as the reader sees it with
+// the spaces taken out ("isopsephy[--stigma]"), by command name.
+QMap<QString, QString> ManualCommands(const QString& manual)
+{
+    QMap<QString, QString> commands;
+    const QStringList lines = manual.split(u'\n');
+    const qsizetype start = lines.indexOf(u".SH COMMANDS"_s);
+    static const QRegularExpression fontMacro(u"^\\.B[IR]? "_s);
+    static const QRegularExpression fontEscape(u"\\\\f[BIRP]"_s);
+    for (qsizetype i = start + 1; start >= 0 && i + 1 < lines.size(); ++i) {
+        if (lines[i].startsWith(u".SH"))
+            break;
+        if (lines[i] != u".TP")
+            continue;
+        QString heading = lines[i + 1];
+        heading.remove(fontMacro).remove(fontEscape).remove(u'"').replace(u"\\-"_s, u"-"_s);
+        const QString name = heading.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        commands.insert(name, heading.remove(u' '));
+    }
+    return commands;
+}
+
+} // namespace
+
+void CliTests::manualDescribesEveryCommandOfTheHelp()
+{
+    QFile file(QStringLiteral(GREEKTEXT_MANUAL));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QMap<QString, QString> manual = ManualCommands(QString::fromUtf8(file.readAll()));
+    QVERIFY(manual.size() > 2);
+
+    QStringList inHelp;
+    for (const greektext::Command& command : greektext::AllCommands()) {
+        inHelp.append(command.name);
+        QVERIFY2(manual.contains(command.name), qPrintable(command.name));
+        QCOMPARE(manual.value(command.name),
+                 QString(command.name + command.arguments).remove(u' '));
+    }
+
+    for (const QString& name : manual.keys())
+        QVERIFY2(inHelp.contains(name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(CliTests)

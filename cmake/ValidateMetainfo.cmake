@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+# Validates every program's AppStream metainfo offline, and checks that it names the project's
+# version and its own file name as its id. Prints "skipped" when appstreamcli is absent.
+file(GLOB files "${SOURCE_DIR}/*/data/*.metainfo.xml")
+if(NOT files)
+    message(FATAL_ERROR "no metainfo files under ${SOURCE_DIR}/*/data")
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+foreach(file IN LISTS files)
+    file(READ "${file}" text)
+    get_filename_component(name "${file}" NAME)
+    string(REPLACE ".metainfo.xml" "" id "${name}")
+    if(NOT text MATCHES "<id>${id}</id>")
+        message(SEND_ERROR "${name}: the id is not ${id}")
+    endif()
+    if(NOT text MATCHES "<release version=\"${VERSION}\"")
+        message(SEND_ERROR "${name}: no release of version ${VERSION}")
+    endif()
+endforeach()
+if(NOT APPSTREAMCLI)
+    message(STATUS "skipped: appstreamcli is not installed")
+    return()
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net ${files} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate failed")
+endif()
