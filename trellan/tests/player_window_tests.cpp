@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/about_window.h"
+#include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace trellan;
@@ -46,11 +48,15 @@ struct Fixture
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
     FakeAutostart autostart;
+    FakeMediaPlayer mainPlayer;
+    FakeMediaPlayer videoPlayer;
+    QTemporaryDir stateFolder;
     std::unique_ptr<PlayerWindow> window;
 
     void open()
     {
-        window = std::make_unique<PlayerWindow>(PlayerWindowServices {dialogs, shell, autostart});
+        window = std::make_unique<PlayerWindow>(PlayerWindowServices {
+            dialogs, shell, autostart, mainPlayer, videoPlayer, stateFolder.path()});
     }
     template<typename T = QAction>
     T* find(const char* name) const
