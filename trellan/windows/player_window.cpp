@@ -693,6 +693,8 @@ bool PlayerWindow::isTicking() const
 void PlayerWindow::showStatus(const QString& text)
 {
     m_messageLine->setText(text);
+    // A long message shows its beginning, not its end.
+    m_messageLine->setCursorPosition(0);
 }
 
 void PlayerWindow::videoWindowClosed(double second)
@@ -738,6 +740,12 @@ bool PlayerWindow::setFolder(const QString& folder)
     if (!index.isValid())
         return false;
     m_folderTree->setCurrentIndex(index);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        m_folderTree->expand(parent);
+    // The folder's row has its place only once its parent has been read.
+    connect(
+        m_folders, &QFileSystemModel::directoryLoaded, this,
+        [this] { m_folderTree->scrollTo(m_folderTree->currentIndex()); }, Qt::SingleShotConnection);
     m_folderTree->scrollTo(index);
     return true;
 }
