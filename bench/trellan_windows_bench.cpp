@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-// The player's window: the time from start to the first frame shown, and the processor time the
-// program takes while it waits for the user. Runs on whatever platform QT_QPA_PLATFORM names
-// (offscreen when unset).
+// The player's window: the time from start (a state file of 10,000 entries) to the first frame
+// shown, and the processor time the program takes while it waits for the user with a file
+// paused. Runs on whatever platform QT_QPA_PLATFORM names (offscreen when unset), with mpv's
+// null outputs.
 #include "common/testing/scripted_dialogs.h"
+#include "trellan/playback/mpv_player.h"
+#include "trellan/state/state_file.h"
+#include "trellan/tests/test_media.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +29,41 @@ class NoAutostart : public trellan::SessionAutostart
 public:
     bool isEnabled() const override { return false; }
     std::optional<QString> setEnabled(bool) override { return std::nullopt; }
+};
+
+trellan::MpvPlayerOptions silentOptions()
+{
+    trellan::MpvPlayerOptions options;
+    options.audioOutput = QStringLiteral("null");
+    options.videoOutput = QStringLiteral("null");
+    return options;
+}
+
+/// A state folder whose state file lists 10,000 entries; the current one is a real file.
+class LargeState
+{
+public:
+    LargeState()
+    {
+        trellan::StateFileContent content;
+        const QString playing = m_folder.filePath(QStringLiteral("playing.wav"));
+        trellan::testing::writeToneWav(playing, 30.0);
+        for (int i = 0; i < 10'000; ++i)
+            content.playList << m_folder.filePath(QStringLiteral("Τραγούδι %1.mp3").arg(i));
+        content.playList[5000] = playing;
+        content.playedFlags.assign(10'000, false);
+        content.currentIndex = 5000;
+        content.currentEntry = playing;
+        content.startPosition = 12;
+        content.videoMode = trellan::HideVideo;
+        QFile file(trellan::StateFilePath(m_folder.path()));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(trellan::EncodeStateFile(content));
+    }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 double processorSeconds()
@@ -50,13 +91,17 @@ void BM_StartToFirstFrame(benchmark::State& state)
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
     NoAutostart autostart;
+    LargeState saved;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        trellan::PlayerWindow window({dialogs, shell, autostart});
+        trellan::MpvPlayer mainPlayer(silentOptions());
+        trellan::MpvPlayer videoPlayer(silentOptions());
+        trellan::PlayerWindow window(
+            {dialogs, shell, autostart, mainPlayer, videoPlayer, saved.path()});
         FirstFrame frame;
         window.installEventFilter(&frame);
-        window.show();
+        window.start();
         while (!frame.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -70,8 +115,13 @@ void BM_IdleProcessorTime(benchmark::State& state)
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
     NoAutostart autostart;
-    trellan::PlayerWindow window({dialogs, shell, autostart});
-    window.show();
+    LargeState saved;
+    trellan::MpvPlayer mainPlayer(silentOptions());
+    trellan::MpvPlayer videoPlayer(silentOptions());
+    trellan::PlayerWindow window(
+        {dialogs, shell, autostart, mainPlayer, videoPlayer, saved.path()});
+    window.start();
+    window.pause();
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();

@@ -3,6 +3,8 @@
 #include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
+#include "trellan/playback/mpv_player.h"
+#include "trellan/playback/video_window.h"
 #include "trellan/windows/mpris_service.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -22,8 +25,28 @@ int main(int argc, char* argv[])
     common::DesktopShell shell;
     trellan::XdgAutostart autostart(QStringLiteral("trellan"),
                                     QCoreApplication::applicationFilePath());
-    trellan::PlayerWindow window({dialogs, shell, autostart});
+    trellan::MpvPlayer mainPlayer;
+    // Made once and hidden between uses: the sequencer keeps its player for the whole run.
+    trellan::VideoWindow videoWindow;
+    trellan::PlayerWindow window(
+        {dialogs, shell, autostart, mainPlayer, *videoWindow.player(), QDir::currentPath()});
     dialogs.setParent(&window);
+    videoWindow.followCaption(&window);
+
+    // players -> window
+    QObject::connect(&mainPlayer, &trellan::MpvPlayer::statusMessage, &window,
+                     &trellan::PlayerWindow::showStatus);
+    QObject::connect(videoWindow.player(), &trellan::MpvPlayer::statusMessage, &window,
+                     &trellan::PlayerWindow::showStatus);
+    // window <-> video window
+    QObject::connect(&window, &trellan::PlayerWindow::showVideoWindowRequested, &videoWindow,
+                     [&videoWindow] {
+                         videoWindow.show();
+                         videoWindow.fitToVideo();
+                     });
+    QObject::connect(&videoWindow, &trellan::VideoWindow::closed, &window,
+                     &trellan::PlayerWindow::videoWindowClosed);
+    QObject::connect(&window, &trellan::PlayerWindow::programEnding, &videoWindow, &QWidget::hide);
 
     trellan::TrayIcon tray(window.windowIcon(), window.trayMenu());
     // tray -> window
@@ -47,6 +70,6 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
                      &trellan::PlayerWindow::endProgram);
 
-    window.show();
+    window.start();
     return QApplication::exec();
 }

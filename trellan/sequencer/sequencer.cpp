@@ -295,7 +295,11 @@ void Sequencer::chooseVideoMode(int mode)
 
 void Sequencer::videoWindowClosed()
 {
-    const double position = m_video.currentPosition();
+    videoWindowClosed(m_video.currentPosition());
+}
+
+void Sequencer::videoWindowClosed(double position)
+{
     m_video.stop();
     m_main.setFileName(m_state.currentFile);
     m_main.setCurrentPosition(position);

@@ -97,6 +97,10 @@ public:
     /// The video window is closing: the current file goes on in the main player where the
     /// video stood, and later files play there.
     void videoWindowClosed();
+    /// The same, when the video window has already closed its file at second.
+    void videoWindowClosed(double second);
+    /// Whether the last pick ended the pass and nothing was started since.
+    bool passEnded() const { return m_passEnded; }
     /// The volume bar moved.
     void setVolume(int hundredthsOfDecibel);
     /// The tray's pause: pauses the playing player, or resumes it where it stood. Returns

@@ -5,3 +5,5 @@ greeksuite_add_test(trellan_playback_tests SOURCES playback_tests.cpp test_media
     LINKS trellan_playback)
 greeksuite_add_test(trellan_video_window_tests SOURCES video_window_tests.cpp test_media.h
     LINKS trellan_playback Qt6::Widgets)
+greeksuite_add_test(trellan_playback_sequence_tests SOURCES playback_sequence_tests.cpp test_media.h
+    LINKS trellan_playback trellan_sequencer)

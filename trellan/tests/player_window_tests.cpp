@@ -2,21 +2,32 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/about_window.h"
+#include "trellan/playlist/folder_files.h"
+#include "trellan/state/state_file.h"
+#include "trellan/tags/id3_tag.h"
+#include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
+#include "trellan/windows/text_list_model.h"
 #include "trellan/windows/tray_icon.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using namespace trellan;
 
@@ -46,16 +57,55 @@ struct Fixture
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
     FakeAutostart autostart;
+    FakeMediaPlayer mainPlayer;
+    FakeMediaPlayer videoPlayer;
+    QTemporaryDir stateFolder;
     std::unique_ptr<PlayerWindow> window;
 
     void open()
     {
-        window = std::make_unique<PlayerWindow>(PlayerWindowServices {dialogs, shell, autostart});
+        window = std::make_unique<PlayerWindow>(PlayerWindowServices {
+            dialogs, shell, autostart, mainPlayer, videoPlayer, stateFolder.path()});
     }
     template<typename T = QAction>
     T* find(const char* name) const
     {
         return window->findChild<T*>(QLatin1String(name));
+    }
+    void chooseFolder(const QString& path) const
+    {
+        auto* tree = find<QTreeView>("folderTree");
+        tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(path));
+    }
+    /// Writes the state file the next start reads.
+    void saveStateFile(const StateFileContent& content) const
+    {
+        QFile file(StateFilePath(stateFolder.path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeStateFile(content));
+    }
+    StateFileContent savedState() const
+    {
+        QFile file(StateFilePath(stateFolder.path()));
+        return file.open(QIODevice::ReadOnly) ? DecodeStateFile(file.readAll())
+                                              : StateFileContent {};
+    }
+    /// A state with three files of 100 seconds, the second one current at second 42.
+    StateFileContent threeFiles()
+    {
+        StateFileContent content;
+        for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
+            const QString path = stateFolder.filePath(QLatin1String(name));
+            content.playList << path;
+            mainPlayer.lengths[path] = 100;
+            videoPlayer.lengths[path] = 100;
+        }
+        content.playedFlags = {true, true, false};
+        content.currentIndex = 1;
+        content.currentEntry = content.playList[1];
+        content.startPosition = 42;
+        content.videoMode = HideVideo;
+        return content;
     }
     void trigger(const char* action) const
     {
@@ -242,18 +292,30 @@ private slots:
     void subfolderModeEnablesItsControls()
     {
         Fixture& f = *m_fixture;
-        const QList<QWidget*> subfolderControls = {
-            f.find<QWidget>("addButton"), f.find<QWidget>("allNoneButton"),
-            f.find<QWidget>("cancelSearchButton"), f.find<QWidget>("subfolderList")};
+        const QList<QWidget*> subfolderControls = {f.find<QWidget>("addButton"),
+                                                   f.find<QWidget>("allNoneButton"),
+                                                   f.find<QWidget>("subfolderList")};
         for (QWidget* control : subfolderControls)
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(!f.find<QWidget>("cancelSearchButton")->isEnabled());
         QVERIFY(f.find<QWidget>("subtractButton")->isEnabled());
 
+        QTemporaryDir music;
+        QVERIFY(QDir(music.path()).mkpath(QStringLiteral("a/b")));
+        f.chooseFolder(music.path());
         f.trigger("subfoldersAction");
         QVERIFY(f.find("subfoldersAction")->isChecked());
+        // The scan runs off the window's thread; only its cancel is available meanwhile.
+        QVERIFY(f.window->isSearching());
+        QVERIFY(f.find<QWidget>("cancelSearchButton")->isEnabled());
+        QVERIFY(!f.find<QWidget>("addButton")->isEnabled());
+        QTRY_VERIFY(!f.window->isSearching());
         for (QWidget* control : subfolderControls)
             QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(!f.find<QWidget>("cancelSearchButton")->isEnabled());
         QVERIFY(f.find<QWidget>("subtractButton")->isEnabled());
+        QCOMPARE(f.find<QListWidget>("subfolderList")->count(), 3);
+        QCOMPARE(f.find<QLineEdit>("messageLine")->text(), ScanReadyText());
     }
 
     void allNoneInvertsTheSubfolderSelection()
@@ -452,6 +514,354 @@ private slots:
         QVERIFY(!icon.isShown()); // the offscreen desktop has no tray: nothing to show
         icon.setTip(text);
         QCOMPARE(icon.tip(), tip);
+    }
+
+    void startResumesTheSavedFileAtItsSecond_data()
+    {
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<bool>("listChanged");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("serial, same list") << false << false << false;
+        QTest::newRow("serial, list changed") << false << true << true;
+        QTest::newRow("shuffle, list changed") << true << true << false;
+    }
+    void startResumesTheSavedFileAtItsSecond()
+    {
+        QFETCH(bool, shuffle);
+        QFETCH(bool, listChanged);
+        QFETCH(bool, reported);
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.shuffleOn = shuffle;
+        content.volumeLevel = -1200;
+        content.replayMode = ReplayAll;
+        const QString resumed = content.playList[1];
+        if (listChanged) {
+            // An entry stored empty is left out: the same file is found again one earlier.
+            content.playList.insert(0, QString());
+            content.playedFlags.insert(content.playedFlags.begin(), false);
+            content.currentIndex = 2;
+        }
+        f.saveStateFile(content);
+        f.open();
+        f.window->start();
+
+        QCOMPARE(f.mainPlayer.fileName(), resumed);
+        QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
+        QVERIFY(f.mainPlayer.isPlaying());
+        QCOMPARE(f.mainPlayer.volume(), -1200);
+        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
+        QVERIFY(f.window->isTicking());
+        QCOMPARE(f.dialogs.shown.size(), reported ? 1 : 0);
+        QCOMPARE(f.find("shuffleAction")->isChecked(), shuffle);
+        QVERIFY(f.find("replayAllAction")->isChecked());
+        QVERIFY(f.find("videoHideAction")->isChecked());
+        QCOMPARE(f.find<QListView>("playList")->currentIndex().data().toString(), resumed);
+        QCOMPARE(f.find<QLineEdit>("lengthBox")->text(), QStringLiteral("00:01:40"));
+    }
+
+    void closingSavesTheFileAndSecondThatPlay()
+    {
+        Fixture& f = *m_fixture;
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        f.mainPlayer.setCurrentPosition(77.4);
+        f.window->close();
+        const StateFileContent saved = f.savedState();
+        QCOMPARE(saved.currentIndex, 1);
+        QCOMPARE(saved.startPosition, 77);
+        QCOMPARE(saved.playList.size(), 3);
+        QCOMPARE(saved.videoMode, int(HideVideo));
+    }
+
+    void tickRunsOnlyWhileAFilePlays()
+    {
+        Fixture& f = *m_fixture;
+        f.open();
+        f.window->start();
+        QVERIFY(!f.window->isTicking()); // nothing to play
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        QVERIFY(f.window->isTicking());
+
+        f.trigger("trayPauseAction");
+        QVERIFY(f.find("trayPauseAction")->isChecked());
+        QVERIFY(!f.mainPlayer.isPlaying());
+        QTRY_VERIFY(!f.window->isTicking());
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
+
+        f.trigger("trayPauseAction");
+        QVERIFY(!f.find("trayPauseAction")->isChecked());
+        QVERIFY(f.window->isTicking());
+
+        // The end of the file is seen by the tick, which moves on to the unplayed entry.
+        f.mainPlayer.playToEnd();
+        QTRY_COMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
+        QVERIFY(f.window->isTicking());
+        // Then the pass ends: the message, and the timer stops.
+        f.mainPlayer.playToEnd();
+        QTRY_VERIFY(!f.window->isTicking());
+        QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
+    }
+
+    void nextFromTheButtonAndTheTray()
+    {
+        Fixture& f = *m_fixture;
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        f.find<QPushButton>("nextButton")->click();
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        f.trigger("resetAction");
+        f.trigger("trayNextAction");
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[0]);
+    }
+
+    void entrySelectedShowsTheTag_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("player stopped empties the times") << false;
+        QTest::newRow("player playing keeps the times") << true;
+    }
+    void entrySelectedShowsTheTag()
+    {
+        QFETCH(bool, playing);
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        f.saveStateFile(content);
+        QFile tagged(content.playList[2]);
+        QVERIFY(tagged.open(QIODevice::WriteOnly));
+        tagged.write(QByteArray(500, 'x'));
+        tagged.write(EncodeTag({QStringLiteral("Song"),
+                                QStringLiteral("Σωκράτης"),
+                                {},
+                                QStringLiteral("2007"),
+                                {},
+                                17},
+                               0));
+        tagged.close();
+        f.open();
+        f.window->start();
+        if (!playing)
+            f.mainPlayer.pause();
+        f.find<QLineEdit>("titleBox")->setText(QStringLiteral("typed"));
+        f.find<QListView>("playList")
+            ->setCurrentIndex(f.find<QListView>("playList")->model()->index(2, 0));
+        QCOMPARE(f.find<QLineEdit>("titleBox")->text(), QStringLiteral("Song"));
+        QCOMPARE(f.find<QLineEdit>("artistBox")->text(), QStringLiteral("Σωκράτης"));
+        QCOMPARE(f.find<QLineEdit>("yearBox")->text(), QStringLiteral("2007"));
+        QCOMPARE(f.find<QComboBox>("genreBox")->currentText(), QStringLiteral("Rock"));
+        QCOMPARE(f.find<QLineEdit>("lengthBox")->text().isEmpty(), !playing);
+        QCOMPARE(f.window->state().currentFile, content.playList[2]);
+
+        // An entry without a tag empties the boxes.
+        f.find<QListView>("playList")
+            ->setCurrentIndex(f.find<QListView>("playList")->model()->index(0, 0));
+        QVERIFY(f.find<QLineEdit>("titleBox")->text().isEmpty());
+        QCOMPARE(f.find<QComboBox>("genreBox")->currentIndex(), -1);
+    }
+
+    void saveTagsRefusesTheOpenFileAndWritesAnother()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        f.saveStateFile(content);
+        for (const QString& path : content.playList) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(300, 'x'));
+        }
+        f.open();
+        f.window->start();
+        auto* playList = f.find<QListView>("playList");
+        f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Νέος τίτλος"));
+        f.trigger("saveTagsAction"); // entry 1 is the one playing
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].caption, TagSaveErrorTitle());
+        QVERIFY(!ReadTag(content.playList[1]));
+
+        playList->setCurrentIndex(playList->model()->index(2, 0));
+        f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Νέος τίτλος"));
+        f.find<QComboBox>("genreBox")->setCurrentIndex(35);
+        f.trigger("saveTagsAction");
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        const std::optional<Id3Tag> written = ReadTag(content.playList[2]);
+        QVERIFY(written);
+        QCOMPARE(written->title, QStringLiteral("Νέος τίτλος"));
+        QCOMPARE(written->genre, 35);
+    }
+
+    void addAndSubtractTheChosenFolder()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        for (const char* name : {"b.mp3", "a.mp3", "notes.txt"})
+            QFile(music.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+        f.chooseFolder(music.path());
+        f.find<QPushButton>("addButton")->setEnabled(true); // scope One needs no subfolders
+        f.find<QPushButton>("addButton")->click();
+        const QStringList added = {music.filePath(QStringLiteral("a.mp3")),
+                                   music.filePath(QStringLiteral("b.mp3"))};
+        QCOMPARE(f.window->state().playList, added);
+        auto* completed = f.window->completedListWindow()->entries();
+        QCOMPARE(completed->texts(), (QStringList {"a.mp3 =>0", "b.mp3 =>1"}));
+        QCOMPARE(f.find<QListView>("playList")->model()->rowCount(), 2);
+
+        f.find<QPushButton>("subtractButton")->click();
+        QVERIFY(f.window->state().playList.isEmpty());
+        QVERIFY(completed->texts().isEmpty());
+    }
+
+    void addOverSubfoldersRunsOffTheWindowsThread()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        QVERIFY(QDir(music.path()).mkpath(QStringLiteral("one")));
+        QFile(music.filePath(QStringLiteral("top.mp3"))).open(QIODevice::WriteOnly);
+        QFile(music.filePath(QStringLiteral("one/inner.mp3"))).open(QIODevice::WriteOnly);
+        f.chooseFolder(music.path());
+        f.trigger("subfoldersAction");
+        QTRY_VERIFY(!f.window->isSearching());
+        f.find<QRadioButton>("scopeAllButton")->setChecked(true);
+        f.find<QPushButton>("addButton")->click();
+        QVERIFY(f.window->isSearching());
+        QVERIFY(!f.find<QPushButton>("addButton")->isEnabled());
+        QTRY_VERIFY(!f.window->isSearching());
+        QCOMPARE(f.window->state().playList,
+                 (QStringList {music.filePath(QStringLiteral("top.mp3")),
+                               music.filePath(QStringLiteral("one/inner.mp3"))}));
+        QVERIFY(f.find<QPushButton>("addButton")->isEnabled());
+    }
+
+    void dropsAddMediaFilesAndRefuseOthers_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("media files")
+            << QStringList {"song.mp3", "a.aiff"} << 2
+            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  2";
+        QTest::newRow("refused last")
+            << QStringList {"song.mp3", "notes.txt"} << 1 << "Άκυρο Αρχείο - Invalid File";
+    }
+    void dropsAddMediaFilesAndRefuseOthers()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, added);
+        QFETCH(QString, message);
+        Fixture& f = *m_fixture;
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            QFile(f.stateFolder.filePath(name)).open(QIODevice::WriteOnly);
+            urls << QUrl::fromLocalFile(f.stateFolder.filePath(name));
+        }
+        QMimeData data;
+        data.setUrls(urls);
+        auto* target = f.find<QListView>("playList")->viewport();
+        QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.window.get(), &drop);
+        QVERIFY(!target->acceptDrops()); // the list leaves its drops to the window
+        QCOMPARE(f.window->state().playList.size(), added);
+        QCOMPARE(f.find<QLineEdit>("messageLine")->text(), message);
+        QCOMPARE(f.window->completedListWindow()->entries()->rowCount(), added);
+    }
+
+    void completedEntryDoubleClickPlaysItFromItsStart()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.shuffleOn = true;
+        f.saveStateFile(content);
+        f.open();
+        f.window->start();
+        QVERIFY(!f.find<QListView>("playList")->isEnabled());
+        emit f.window->completedListWindow()->entryActivated(2);
+        QCOMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        QCOMPARE(f.find<QListView>("playList")->currentIndex().row(), 2);
+    }
+
+    void completedListHighlightsThePlayedEntries()
+    {
+        Fixture& f = *m_fixture;
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        f.trigger("completedAction");
+        QVERIFY(f.window->completedListWindow()->isVisible());
+        QModelIndexList selected =
+            f.window->completedListWindow()->list()->selectionModel()->selectedRows();
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected.size(), 2);
+        QCOMPARE(selected[1].row(), 1);
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Runnel - Runnel ")));
+    }
+
+    void searchSelectsTheFindsInTheCompletedList()
+    {
+        Fixture& f = *m_fixture;
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        f.find<QLineEdit>("messageLine")->setText(QStringLiteral("  C.MP3 "));
+        f.find<QPushButton>("searchButton")->click();
+        QVERIFY(f.window->completedListWindow()->isVisible());
+        const QModelIndexList selected =
+            f.window->completedListWindow()->list()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected[0].row(), 2);
+    }
+
+    void videoModesFromTheMenu()
+    {
+        Fixture& f = *m_fixture;
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        QSignalSpy shown(f.window.get(), &PlayerWindow::showVideoWindowRequested);
+        f.window->start();
+        f.mainPlayer.setCurrentPosition(75);
+        f.trigger("videoShowAction");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(f.videoPlayer.fileName(), f.threeFiles().playList[1]);
+        QCOMPARE(f.videoPlayer.currentPosition(), 75.0);
+        QVERIFY(!f.mainPlayer.isPlaying());
+        QCOMPARE(f.window->state().videoMode, int(ShowVideo));
+
+        f.window->videoWindowClosed(80);
+        QVERIFY(f.find("videoHideAction")->isChecked());
+        QCOMPARE(f.mainPlayer.currentPosition(), 80.0);
+        QVERIFY(f.mainPlayer.isPlaying());
+
+        f.find<QScrollBar>("volumeBar")->setValue(-4000);
+        QCOMPARE(f.mainPlayer.volume(), -4000);
+        QCOMPARE(f.window->state().volumeLevel, -4000);
+    }
+
+    void remoteControlsFollowThePlayer()
+    {
+        Fixture& f = *m_fixture;
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Stopped);
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        QSignalSpy changed(f.window.get(), &PlayerWindow::playbackChanged);
+        f.window->start();
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QCOMPARE(f.window->positionMicroseconds(), 42'000'000);
+        const NowPlaying now = f.window->nowPlaying();
+        QCOMPARE(now.path, f.threeFiles().playList[1]);
+        QCOMPARE(now.title, QStringLiteral("b"));
+        QCOMPARE(now.lengthMicroseconds, 100'000'000);
+        f.window->pause();
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
+        f.window->play();
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
     }
 
 private:

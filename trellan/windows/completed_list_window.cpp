@@ -12,6 +12,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <QItemSelection>
+
+#include <algorithm>
+
 namespace trellan {
 
 const QString CompletedListWindow::Caption = QStringLiteral("Ολοκληρωμένα - Completed");
@@ -62,6 +66,24 @@ CompletedListWindow::CompletedListWindow(QWidget* parent)
 void CompletedListWindow::setCounters(const QString& text)
 {
     m_counterLabel->setText(text);
+}
+
+void CompletedListWindow::selectRows(const std::vector<int>& rows)
+{
+    // Runs of neighbouring rows become one range each: a long pass selects in one step.
+    std::vector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QItemSelection selection;
+    const int count = m_entries->rowCount();
+    for (size_t i = 0; i < sorted.size();) {
+        size_t last = i;
+        while (last + 1 < sorted.size() && sorted[last + 1] <= sorted[last] + 1)
+            ++last;
+        if (sorted[i] >= 0 && sorted[last] < count)
+            selection.select(m_entries->index(sorted[i]), m_entries->index(sorted[last]));
+        i = last + 1;
+    }
+    m_completedList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace trellan

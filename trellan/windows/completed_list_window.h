@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QListView;
 class QPushButton;
@@ -25,6 +27,8 @@ public:
     TextListModel* entries() const { return m_entries; }
     QListView* list() const { return m_completedList; }
     void setCounters(const QString& text);
+    /// Selects exactly the entries at the positions (in any order), all others deselected.
+    void selectRows(const std::vector<int>& rows);
 
 signals:
     /// The "X" button was pressed.

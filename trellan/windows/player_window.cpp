@@ -3,6 +3,9 @@
 #include "trellan/windows/player_window.h"
 
 #include "common/widgets/dialogs.h"
+#include "trellan/playlist/file_types.h"
+#include "trellan/playlist/list_building.h"
+#include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/information_texts.h"
 #include "trellan/windows/session_autostart.h"
@@ -13,6 +16,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -24,14 +29,17 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -40,38 +48,6 @@ namespace trellan {
 const QString PlayerWindow::MessageCaption = QStringLiteral("Runnel");
 
 namespace {
-
-// The file types offered, in the order the box shows them; the first stands for all the others.
-const QStringList kFileTypes = {
-    QStringLiteral("All files - Όλα τα είδη αρχείων"),
-    QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz"),
-    QStringLiteral("*.dvr-ms"),
-    QStringLiteral("*.mid;*.rmi;*.midi"),
-    QStringLiteral("*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v"),
-    QStringLiteral("*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff"),
-    QStringLiteral("*.asf;*.wm;*.wma;*.wmv;*.wmd"),
-    QStringLiteral("*.jpg;*.jpeg"),
-    QStringLiteral("*.avi;*.wmv"),
-    QStringLiteral("*.cda"),
-    QStringLiteral("*.mp3"),
-};
-constexpr int kMp3FileType = 10;
-
-const QStringList kGenreNames = {
-    QStringLiteral("Blues"),       QStringLiteral("Classic Rock"),  QStringLiteral("Country"),
-    QStringLiteral("Dance"),       QStringLiteral("Disco"),         QStringLiteral("Funk"),
-    QStringLiteral("Grunge"),      QStringLiteral("Hip -Hop"),      QStringLiteral("Jazz"),
-    QStringLiteral("Metal"),       QStringLiteral("New Age"),       QStringLiteral("Oldies"),
-    QStringLiteral("Other"),       QStringLiteral("Pop"),           QStringLiteral("R&b"),
-    QStringLiteral("Rap"),         QStringLiteral("Reggae"),        QStringLiteral("Rock"),
-    QStringLiteral("Techno"),      QStringLiteral("Industrial"),    QStringLiteral("Alternative"),
-    QStringLiteral("Ska"),         QStringLiteral("Death Metal"),   QStringLiteral("Pranks"),
-    QStringLiteral("Soundtrack"),  QStringLiteral("Euro -Techno"),  QStringLiteral("Ambient"),
-    QStringLiteral("Trip -Hop"),   QStringLiteral("Vocal"),         QStringLiteral("Jazz Funk"),
-    QStringLiteral("Fusion"),      QStringLiteral("Trance"),        QStringLiteral("Classical"),
-    QStringLiteral("Λαϊκό"),       QStringLiteral("Ρεμπέτικα"),     QStringLiteral("Παραδοσιακά"),
-    QStringLiteral("Ελαφρολαϊκά"), QStringLiteral("Εκκλησιαστικά"), QStringLiteral("Ομιλίες"),
-};
 
 template<typename Widget>
 Widget* named(Widget* widget, const char* name)
@@ -101,11 +77,19 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     , m_dialogs(services.dialogs)
     , m_shell(services.shell)
     , m_autostart(services.autostart)
+    , m_mainPlayer(services.mainPlayer)
+    , m_videoPlayer(services.videoPlayer)
+    , m_stateFile(StateFilePath(services.stateFolder))
 {
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(QStringLiteral("Runnel -  Runnel"));
     setWindowIcon(QIcon(QStringLiteral(":/trellan/trellan.svg")));
+    setAcceptDrops(true);
     m_completedListWindow = new CompletedListWindow(this);
+    m_sequencer = std::make_unique<Sequencer>(m_state, m_mainPlayer, m_videoPlayer, m_completed,
+                                              static_cast<SequencerEvents&>(*this));
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setInterval(60);
     buildWindow();
     buildMenus();
     buildTrayMenu();
@@ -113,7 +97,13 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     applyStartupModes();
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow()
+{
+    // The worker posts into this window: it must be done before the window goes.
+    if (m_cancel)
+        *m_cancel = true;
+    m_searchWork.waitForFinished();
+}
 
 void PlayerWindow::buildWindow()
 {
@@ -267,7 +257,8 @@ QGroupBox* PlayerWindow::buildPlayListGroup()
     m_playList->setUniformItemSizes(true);
     m_playList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_playList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_playList->setAcceptDrops(true);
+    // Drops on the list reach the window, which takes them for both.
+    m_playList->setAcceptDrops(false);
     m_counterLabel =
         named(new QLabel(QStringLiteral("Τρέχων-Current : Όλα-Total : Υπολείπονται-Remaining")),
               "counterLabel");
@@ -400,6 +391,21 @@ void PlayerWindow::setupControlConnections()
     // buttons -> list building and playback
     connect(m_allNoneButton, &QPushButton::clicked, this, &PlayerWindow::onAllNoneClicked);
     connect(m_nextButton, &QPushButton::clicked, this, &PlayerWindow::next);
+    connect(m_addButton, &QPushButton::clicked, this, &PlayerWindow::onAddClicked);
+    connect(m_subtractButton, &QPushButton::clicked, this, &PlayerWindow::onSubtractClicked);
+    connect(m_cancelSearchButton, &QPushButton::clicked, this,
+            &PlayerWindow::onCancelSearchClicked);
+    connect(m_searchButton, &QPushButton::clicked, this, &PlayerWindow::onSearchClicked);
+    connect(m_volumeBar, &QScrollBar::valueChanged, this,
+            [this](int level) { m_sequencer->setVolume(level); });
+
+    // play list -> tags and playback
+    connect(m_playList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PlayerWindow::onEntrySelected);
+    connect(m_playList, &QListView::doubleClicked, this, &PlayerWindow::onPlayListActivated);
+    connect(m_completedListWindow, &CompletedListWindow::entryActivated, this,
+            &PlayerWindow::onCompletedEntryActivated);
+    connect(m_tickTimer, &QTimer::timeout, this, &PlayerWindow::onTick);
 
     // menus -> modes
     connect(m_shuffleAction, &QAction::triggered, this, &PlayerWindow::onShuffleToggled);
@@ -408,6 +414,14 @@ void PlayerWindow::setupControlConnections()
     connect(m_previewAction, &QAction::triggered, this, &PlayerWindow::onPreviewToggled);
     connect(m_durationAction, &QAction::triggered, this, &PlayerWindow::onDurationChosen);
     connect(m_autostartAction, &QAction::triggered, this, &PlayerWindow::onAutostartToggled);
+    connect(m_saveTagsAction, &QAction::triggered, this, &PlayerWindow::onSaveTagsTriggered);
+    connect(m_resetAction, &QAction::triggered, this, [this] { m_sequencer->resetPass(); });
+    connect(m_videoShowAction, &QAction::triggered, this, [this] { onVideoModeChosen(ShowVideo); });
+    connect(m_videoHideAction, &QAction::triggered, this, [this] { onVideoModeChosen(HideVideo); });
+    connect(m_videoAutoAction, &QAction::triggered, this, [this] { onVideoModeChosen(AutoVideo); });
+    for (int mode = NoReplay; mode <= ReplayAll; ++mode)
+        connect(m_replayActions[size_t(mode)], &QAction::triggered, this,
+                [this, mode] { onReplayChosen(mode); });
     connect(m_greekInformationAction, &QAction::triggered, this,
             [this] { showInformation(greekInformation()); });
     connect(m_englishInformationAction, &QAction::triggered, this,
@@ -431,7 +445,8 @@ void PlayerWindow::applyStartupModes()
     onFileTypeChosen(kMp3FileType);
     for (QWidget* control : std::initializer_list<QWidget*> {m_allNoneButton, m_cancelSearchButton,
                                                              m_addButton, m_subfolderList})
-        control->setEnabled(m_subfoldersOn);
+        control->setEnabled(m_state.subfoldersOn);
+    m_cancelSearchButton->setEnabled(false);
     m_autostartAction->setChecked(m_autostart.isEnabled());
 }
 
@@ -474,42 +489,40 @@ void PlayerWindow::onFolderChosen()
     if (folder.isEmpty())
         return;
     m_fileList->setRootIndex(m_files->setRootPath(folder));
+    m_state.folderChanged = true;
+    scanSubfoldersIfDue();
 }
 
 void PlayerWindow::onFileTypeChosen(int index)
 {
-    QString pattern;
-    if (index == 0) {
-        pattern = kFileTypes.mid(1).join(u';');
-    } else {
-        pattern = kFileTypes.value(index);
-        m_saveTagsAction->setEnabled(index == kMp3FileType);
-    }
-    m_files->setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
+    m_pattern = PatternForFileType(index);
+    if (const auto saveTags = SaveTagsEnabledFor(index))
+        m_saveTagsAction->setEnabled(*saveTags);
+    m_files->setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
 }
 
 void PlayerWindow::onShuffleToggled()
 {
-    m_shuffleOn = !m_shuffleOn;
-    m_shuffleAction->setChecked(m_shuffleOn);
-    m_trayShuffleAction->setChecked(m_shuffleOn);
+    m_sequencer->toggleShuffle();
+    m_shuffleAction->setChecked(m_state.shuffleOn);
+    m_trayShuffleAction->setChecked(m_state.shuffleOn);
     // In shuffle mode the list is not for choosing by hand.
-    m_playList->setEnabled(!m_shuffleOn);
-    m_modeLabel->setText(m_shuffleOn ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
-                                     : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play"));
-    if (m_shuffleOn && m_completedAction->isChecked())
+    m_playList->setEnabled(!m_state.shuffleOn);
+    if (m_state.shuffleOn && m_completedAction->isChecked())
         m_completedListWindow->show();
-    else if (!m_shuffleOn)
+    else if (!m_state.shuffleOn)
         m_completedListWindow->hide();
+    playedChanged();
 }
 
 void PlayerWindow::onSubfoldersToggled()
 {
-    m_subfoldersOn = !m_subfoldersOn;
-    m_subfoldersAction->setChecked(m_subfoldersOn);
-    for (QWidget* control : std::initializer_list<QWidget*> {m_allNoneButton, m_cancelSearchButton,
-                                                             m_addButton, m_subfolderList})
-        control->setEnabled(m_subfoldersOn);
+    m_state.subfoldersOn = !m_state.subfoldersOn;
+    m_subfoldersAction->setChecked(m_state.subfoldersOn);
+    m_subfolderList->setEnabled(m_state.subfoldersOn);
+    m_allNoneButton->setEnabled(m_state.subfoldersOn);
+    m_addButton->setEnabled(m_state.subfoldersOn && !m_searching);
+    scanSubfoldersIfDue();
 }
 
 void PlayerWindow::onCompletedToggled()
@@ -517,6 +530,8 @@ void PlayerWindow::onCompletedToggled()
     // The check mark and the window's visibility flip each on its own: a switch to serial play
     // may have hidden the window while the item stayed checked.
     m_completedListWindow->setVisible(!m_completedListWindow->isVisible());
+    if (m_completedListWindow->isVisible())
+        playedChanged();
 }
 
 void PlayerWindow::onCompletedHideRequested()
@@ -527,9 +542,10 @@ void PlayerWindow::onCompletedHideRequested()
 
 void PlayerWindow::onPreviewToggled()
 {
-    m_previewOn = !m_previewOn;
-    m_previewAction->setChecked(m_previewOn);
-    m_durationAction->setEnabled(m_previewOn);
+    m_sequencer->togglePreview();
+    m_previewAction->setChecked(m_state.previewOn);
+    m_durationAction->setEnabled(m_state.previewOn);
+    startTicking();
 }
 
 void PlayerWindow::onDurationChosen()
@@ -538,7 +554,7 @@ void PlayerWindow::onDurationChosen()
         const QString answer = m_dialogs.input(
             QStringLiteral("Όρισε διάρκεια προεπισκόπησης 2-60 δευτερόλεπτα: Declare duration of "
                            "preview 2-60 secs"),
-            QStringLiteral("Ορισμός - Declaring"), QString::number(m_previewSeconds));
+            QStringLiteral("Ορισμός - Declaring"), QString::number(m_state.previewSeconds));
         bool isNumber = false;
         const double seconds = QLocale::c().toDouble(answer.trimmed(), &isNumber);
         if (!isNumber) {
@@ -550,7 +566,7 @@ void PlayerWindow::onDurationChosen()
             continue;
         }
         if (seconds >= 2 && seconds <= 60) {
-            m_previewSeconds = int(std::nearbyint(seconds));
+            m_state.previewSeconds = int(std::nearbyint(seconds));
             return;
         }
     }
@@ -566,15 +582,14 @@ void PlayerWindow::onAutostartToggled()
 
 void PlayerWindow::onTrayPauseTriggered()
 {
-    m_trayPauseAction->setChecked(playbackStatus() == PlaybackStatus::Playing);
     playPause();
 }
 
 void PlayerWindow::onAllNoneClicked()
 {
-    m_allToggle = !m_allToggle;
-    m_allNoneButton->setText(m_allToggle ? QStringLiteral("Κανένας - None")
-                                         : QStringLiteral("Όλοι - All"));
+    m_state.allToggle = !m_state.allToggle;
+    m_allNoneButton->setText(m_state.allToggle ? QStringLiteral("Κανένας - None")
+                                               : QStringLiteral("Όλοι - All"));
     for (int row = 0; row < m_subfolderList->count(); ++row) {
         QListWidgetItem* folder = m_subfolderList->item(row);
         folder->setSelected(!folder->isSelected());
@@ -623,6 +638,9 @@ void PlayerWindow::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    m_tickTimer->stop();
+    if (m_cancel)
+        *m_cancel = true;
     saveState();
     emit programEnding();
     m_completedListWindow->close();
@@ -631,29 +649,511 @@ void PlayerWindow::endProgram()
     QCoreApplication::quit();
 }
 
-void PlayerWindow::saveState() { }
+void PlayerWindow::start()
+{
+    const LoadOutcome loaded = LoadState(m_state, *this, m_stateFile);
+    playListChanged();
+    m_shuffleAction->setChecked(m_state.shuffleOn);
+    m_trayShuffleAction->setChecked(m_state.shuffleOn);
+    m_playList->setEnabled(!m_state.shuffleOn);
+    m_previewAction->setChecked(m_state.previewOn);
+    m_durationAction->setEnabled(m_state.previewOn);
+    showReplayMode(m_state.replayMode);
+    m_volumeBar->setValue(m_state.volumeLevel);
+    if (loaded.changeReport)
+        m_dialogs.message(*loaded.changeReport, MessageCaption, common::Buttons::Ok,
+                          common::Icon::None);
+    m_sequencer->pickNextEntry();
 
-void PlayerWindow::playPause() { }
+    m_subfoldersAction->setChecked(m_state.subfoldersOn);
+    m_subfolderList->setEnabled(m_state.subfoldersOn);
+    m_allNoneButton->setEnabled(m_state.subfoldersOn);
+    m_addButton->setEnabled(m_state.subfoldersOn);
+    if (m_state.subfoldersOn) {
+        // The All/None step selects what the scan finds, so it waits for the scan.
+        connect(this, &PlayerWindow::searchFinished, this, &PlayerWindow::onAllNoneClicked,
+                Qt::SingleShotConnection);
+        scanSubfoldersIfDue();
+        if (!m_searching)
+            onAllNoneClicked();
+    }
 
-void PlayerWindow::play() { }
+    // Right after the load the Auto mode keeps the resumed file where the pick started it.
+    showVideoMode(m_state.videoMode);
+    if (m_state.videoMode == ShowVideo)
+        m_sequencer->chooseVideoMode(ShowVideo);
+    show();
+}
 
-void PlayerWindow::pause() { }
+bool PlayerWindow::isTicking() const
+{
+    return m_tickTimer->isActive();
+}
 
-void PlayerWindow::next() { }
+void PlayerWindow::showStatus(const QString& text)
+{
+    m_messageLine->setText(text);
+    // A long message shows its beginning, not its end.
+    m_messageLine->setCursorPosition(0);
+}
+
+void PlayerWindow::videoWindowClosed(double second)
+{
+    if (m_ending)
+        return;
+    m_sequencer->videoWindowClosed(second);
+}
+
+void PlayerWindow::saveState()
+{
+    const SaveOutcome saved = SaveState(m_state, *this, m_stateFile);
+    if (saved.message)
+        m_dialogs.message(*saved.message, MessageCaption, common::Buttons::Ok,
+                          common::Icon::Critical);
+}
+
+QString PlayerWindow::drive() const
+{
+    return m_driveChooser->currentData().toString();
+}
+
+bool PlayerWindow::setDrive(const QString& drive)
+{
+    const int index = m_driveChooser->findData(drive);
+    if (index < 0 || !QDir(drive).isReadable())
+        return false;
+    m_driveChooser->setCurrentIndex(index);
+    onDriveChosen(index);
+    return true;
+}
+
+QString PlayerWindow::folder() const
+{
+    return chosenFolder();
+}
+
+bool PlayerWindow::setFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    const QModelIndex index = m_folders->index(QDir::cleanPath(folder));
+    if (!index.isValid())
+        return false;
+    m_folderTree->setCurrentIndex(index);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        m_folderTree->expand(parent);
+    // The folder's row has its place only once its parent has been read.
+    connect(
+        m_folders, &QFileSystemModel::directoryLoaded, this,
+        [this] { m_folderTree->scrollTo(m_folderTree->currentIndex()); }, Qt::SingleShotConnection);
+    m_folderTree->scrollTo(index);
+    return true;
+}
+
+int PlayerWindow::currentEntry() const
+{
+    return currentListEntry();
+}
+
+void PlayerWindow::setCurrentEntry(int index)
+{
+    // The load names the entry before the list is shown.
+    if (m_playListEntries->texts().size() != m_state.playList.size())
+        m_playListEntries->setTexts(m_state.playList);
+    setCurrentListEntry(index);
+}
+
+double PlayerWindow::playingPosition() const
+{
+    return m_sequencer->playingPlayer().currentPosition();
+}
+
+int PlayerWindow::currentListEntry() const
+{
+    const QModelIndex current = m_playList->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void PlayerWindow::setCurrentListEntry(int index)
+{
+    QItemSelectionModel* selection = m_playList->selectionModel();
+    if (index < 0 || index >= m_playListEntries->rowCount()) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex entry = m_playListEntries->index(index);
+    selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    m_playList->scrollTo(entry);
+}
+
+void PlayerWindow::passFinished(const QString& message)
+{
+    m_dialogs.message(message, MessageCaption, common::Buttons::Ok, common::Icon::None);
+}
+
+void PlayerWindow::playedChanged()
+{
+    const CounterTexts texts = RefreshCounters(m_state, currentListEntry());
+    setWindowTitle(texts.mainCaption);
+    m_counterLabel->setText(texts.counterLabel);
+    m_modeLabel->setText(texts.modeLabel);
+    m_completedListWindow->setCounters(texts.completedCounter);
+    m_completedListWindow->setWindowTitle(texts.completedCaption);
+    if (m_completedListWindow->isVisible())
+        m_completedListWindow->selectRows(m_completed.highlighted(m_state.playedFlags));
+}
+
+void PlayerWindow::lengthChanged(const QString& text)
+{
+    m_lengthBox->setText(text);
+    startTicking();
+    emit playbackChanged();
+}
+
+void PlayerWindow::videoModeChanged(int mode)
+{
+    showVideoMode(mode);
+}
+
+void PlayerWindow::onEntrySelected()
+{
+    for (QLineEdit* box : {m_titleBox, m_artistBox, m_albumBox, m_yearBox, m_commentBox})
+        box->clear();
+    if (!m_mainPlayer.isPlaying()) {
+        m_lengthBox->clear();
+        m_elapsedBox->clear();
+    }
+    m_genreBox->setCurrentIndex(-1);
+    const int row = currentListEntry();
+    if (row < 0 || row >= m_state.playList.size())
+        return;
+    m_state.currentFile = m_state.playList[row];
+    const std::optional<Id3Tag> tag = ReadTag(m_state.currentFile);
+    if (!tag)
+        return;
+    m_titleBox->setText(tag->title);
+    m_artistBox->setText(tag->artist);
+    m_albumBox->setText(tag->album);
+    m_yearBox->setText(tag->year);
+    m_commentBox->setText(tag->comment);
+    m_genreBox->setCurrentIndex(GenreIndex(tag->genre).value_or(-1));
+}
+
+void PlayerWindow::onPlayListActivated()
+{
+    m_sequencer->playChosenEntry();
+}
+
+void PlayerWindow::onCompletedEntryActivated(int row)
+{
+    setCurrentListEntry(m_completed.numberAt(row));
+    m_state.userPick = true;
+    m_sequencer->playChosenEntry();
+}
+
+void PlayerWindow::startTicking()
+{
+    // The first tick stops the timer again when nothing plays; a file that failed to open
+    // reads as ended, so that tick also moves on from it.
+    if (!m_ending && !m_tickTimer->isActive())
+        m_tickTimer->start();
+}
+
+void PlayerWindow::onTick()
+{
+    const TickTexts texts = m_sequencer->tick();
+    m_elapsedBox->setText(texts.elapsed);
+    if (!m_sequencer->playingPlayer().isPlaying()) {
+        m_tickTimer->stop();
+        emit playbackChanged();
+    }
+}
+
+void PlayerWindow::onSearchClicked()
+{
+    const SearchOutcome found =
+        SearchPlayList(m_state.playList, m_completed.entries(), m_messageLine->text());
+    if (found.matched)
+        m_completedListWindow->selectRows(found.positions);
+    showStatus(found.message);
+    m_completedListWindow->show();
+}
+
+Scope PlayerWindow::chosenScope() const
+{
+    if (m_scopeAllButton->isChecked())
+        return Scope::All;
+    if (m_scopeSelectedButton->isChecked())
+        return Scope::Selected;
+    return Scope::One;
+}
+
+QString PlayerWindow::chosenFolder() const
+{
+    const QString folder = m_folders->filePath(m_folderTree->currentIndex());
+    return folder.isEmpty() ? drive() : folder;
+}
+
+FileRequest PlayerWindow::fileRequest(Scope scope) const
+{
+    FileRequest request;
+    request.scope = scope;
+    request.folder = chosenFolder();
+    request.subfoldersOn = m_state.subfoldersOn;
+    request.pattern = m_pattern;
+    for (int row = 0; row < m_subfolderList->count(); ++row) {
+        const QListWidgetItem* folder = m_subfolderList->item(row);
+        if (scope == Scope::All || folder->isSelected())
+            request.subfolders << folder->text();
+    }
+    return request;
+}
+
+void PlayerWindow::onAddClicked()
+{
+    if (m_searching)
+        return;
+    m_state.newPick = 0;
+    m_state.startPosition = 0;
+    const FileRequest request = fileRequest(chosenScope());
+    const auto finish = [this](const GatheredFiles& gathered) {
+        const ListChange added = AppendFiles(m_state, gathered.paths);
+        if (added.message)
+            showStatus(*added.message);
+        if (!gathered.lastFolder.isEmpty())
+            m_fileList->setRootIndex(m_files->setRootPath(gathered.lastFolder));
+        playListChanged();
+    };
+    if (request.scope == Scope::One) {
+        finish(GatherFiles(request));
+        return;
+    }
+    showStatus(AddingFromSubfoldersText());
+    setSearching(true);
+    m_searchWork = QtConcurrent::run([this, request, finish, cancel = m_cancel] {
+        const GatheredFiles gathered = GatherFiles(request, {}, cancel.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, gathered, finish] {
+                setSearching(false);
+                finish(gathered);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlayerWindow::onSubtractClicked()
+{
+    if (m_searching)
+        return;
+    m_state.newPick = 0;
+    m_state.startPosition = 0;
+    const Scope scope = chosenScope();
+    QStringList paths;
+    if (scope == Scope::Selected && m_state.subfoldersOn)
+        showStatus(SubtractingFromSubfoldersText());
+    if (scope != Scope::All)
+        paths = GatherFiles(fileRequest(scope)).paths;
+    const ListChange removed = SubtractFiles(m_state, scope, paths);
+    if (removed.message)
+        showStatus(*removed.message);
+    playListChanged();
+}
+
+void PlayerWindow::onCancelSearchClicked()
+{
+    if (m_cancel)
+        *m_cancel = true;
+}
+
+void PlayerWindow::scanSubfoldersIfDue()
+{
+    if (!m_state.folderChanged || !m_state.subfoldersOn)
+        return;
+    if (m_searching) {
+        // The running scan is for a folder no longer chosen: the next one starts when it ends.
+        *m_cancel = true;
+        connect(this, &PlayerWindow::searchFinished, this, &PlayerWindow::scanSubfoldersIfDue,
+                Qt::SingleShotConnection);
+        return;
+    }
+    m_state.folderChanged = false;
+    m_subfolderList->clear();
+    setSearching(true);
+    m_searchWork = QtConcurrent::run([this, root = chosenFolder(), cancel = m_cancel] {
+        const auto progress = [this](const ScanProgress& step) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, step] {
+                    showStatus(step.statusText);
+                    m_subfolderGroup->setTitle(step.frameCaption);
+                },
+                Qt::QueuedConnection);
+        };
+        const ScanResult found = ScanSubfolders(root, progress, cancel.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, found] {
+                m_subfolderList->addItems(found.folders);
+                m_subfolderGroup->setTitle(SubfolderCaption(int(found.folders.size()) - 1));
+                showStatus(ScanReadyText());
+                setSearching(false);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlayerWindow::setSearching(bool searching)
+{
+    m_searching = searching;
+    if (searching)
+        m_cancel = std::make_shared<std::atomic_bool>(false);
+    m_cancelSearchButton->setEnabled(searching);
+    m_addButton->setEnabled(!searching && m_state.subfoldersOn);
+    m_subtractButton->setEnabled(!searching);
+    if (!searching)
+        emit searchFinished();
+}
+
+void PlayerWindow::playListChanged()
+{
+    m_playListEntries->setTexts(m_state.playList);
+    m_completed.rebuild(m_state.playList);
+    m_completedListWindow->entries()->setTexts(m_completed.entries());
+    if (m_state.currentIndex >= 0 && m_state.currentIndex < m_state.playList.size())
+        setCurrentListEntry(m_state.currentIndex);
+    playedChanged();
+}
+
+void PlayerWindow::onSaveTagsTriggered()
+{
+    if (m_state.currentFile.isEmpty())
+        return;
+    const int row = currentListEntry();
+    if (row >= 0 && row < m_state.playList.size())
+        m_state.currentFile = m_state.playList[row];
+    // Neither player may have the file open while its last bytes change.
+    const QString& file = m_state.currentFile;
+    auto refusal = RefuseTagSave(file, m_mainPlayer.fileName());
+    if (!refusal)
+        refusal = RefuseTagSave(file, m_videoPlayer.fileName());
+    if (refusal) {
+        m_dialogs.message(*refusal, TagSaveErrorTitle(), common::Buttons::Ok,
+                          common::Icon::Critical);
+        return;
+    }
+    TagEdit edit {m_titleBox->text(), m_artistBox->text(),  m_albumBox->text(),
+                  m_yearBox->text(),  m_commentBox->text(), std::nullopt};
+    const int genre = m_genreBox->findText(m_genreBox->currentText(), Qt::MatchExactly);
+    if (genre >= 0)
+        edit.genre = genre;
+    if (const auto failure = WriteTag(file, edit))
+        m_dialogs.message(*failure, TagSaveErrorTitle(), common::Buttons::Ok,
+                          common::Icon::Critical);
+}
+
+void PlayerWindow::onReplayChosen(int mode)
+{
+    m_sequencer->setReplayMode(mode);
+    showReplayMode(mode);
+}
+
+void PlayerWindow::showReplayMode(int mode)
+{
+    const size_t index = size_t(std::clamp(mode, int(NoReplay), int(ReplayAll)));
+    m_replayActions[index]->setChecked(true);
+}
+
+void PlayerWindow::onVideoModeChosen(int mode)
+{
+    showVideoMode(mode);
+    m_sequencer->chooseVideoMode(mode);
+}
+
+void PlayerWindow::showVideoMode(int mode)
+{
+    QAction* chosen = mode == ShowVideo ? m_videoShowAction
+        : mode == HideVideo             ? m_videoHideAction
+                                        : m_videoAutoAction;
+    chosen->setChecked(true);
+}
+
+void PlayerWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PlayerWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const DropOutcome dropped = DropFiles(m_state, paths);
+    showStatus(dropped.message);
+    playListChanged();
+}
+
+void PlayerWindow::playPause()
+{
+    const bool paused = m_sequencer->togglePause();
+    m_trayPauseAction->setChecked(paused);
+    if (!paused)
+        startTicking();
+    emit playbackChanged();
+}
+
+void PlayerWindow::play()
+{
+    if (playbackStatus() != PlaybackStatus::Playing)
+        playPause();
+}
+
+void PlayerWindow::pause()
+{
+    if (playbackStatus() == PlaybackStatus::Playing)
+        playPause();
+}
+
+void PlayerWindow::next()
+{
+    m_sequencer->next();
+    emit playbackChanged();
+}
 
 PlaybackStatus PlayerWindow::playbackStatus() const
 {
-    return PlaybackStatus::Stopped;
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    if (player.isPlaying())
+        return PlaybackStatus::Playing;
+    return player.fileName().isEmpty() ? PlaybackStatus::Stopped : PlaybackStatus::Paused;
 }
 
 qint64 PlayerWindow::positionMicroseconds() const
 {
-    return 0;
+    return qint64(playingPosition() * 1e6);
 }
 
 NowPlaying PlayerWindow::nowPlaying() const
 {
-    return {};
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    NowPlaying now;
+    now.path = player.fileName();
+    if (now.path.isEmpty())
+        return now;
+    now.lengthMicroseconds = qint64(player.duration() * 1e6);
+    if (const std::optional<Id3Tag> tag = ReadTag(now.path)) {
+        now.title = tag->title;
+        now.artist = tag->artist;
+    }
+    if (now.title.isEmpty())
+        now.title = QFileInfo(now.path).completeBaseName();
+    return now;
 }
 
 } // namespace trellan

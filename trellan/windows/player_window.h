@@ -3,12 +3,20 @@
 #pragma once
 
 #include "common/widgets/about_window.h"
+#include "trellan/playlist/completed_list.h"
+#include "trellan/playlist/folder_files.h"
+#include "trellan/sequencer/sequencer.h"
+#include "trellan/state/player_state.h"
+#include "trellan/state/state_file.h"
 #include "trellan/windows/remote_controls.h"
 
+#include <QFuture>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -23,6 +31,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 class QTreeView;
 
 namespace common {
@@ -42,12 +51,21 @@ struct PlayerWindowServices
     common::Dialogs& dialogs;
     common::Shell& shell;
     SessionAutostart& autostart;
+    /// The player of the main window and the one of the video window.
+    MediaPlayer& mainPlayer;
+    MediaPlayer& videoPlayer;
+    /// The folder that holds the state file.
+    QString stateFolder;
 };
 
 /// The player's main window: the folder and file choosers, the tag boxes, the subfolder list,
 /// the play list, the menus and the tray menu. Every way of ending the program goes through
-/// endProgram().
-class PlayerWindow : public QMainWindow, public RemoteControls
+/// endProgram(). The window only places and wires the controls: what plays next, the state
+/// file and the list building are the model's.
+class PlayerWindow : public QMainWindow,
+                     public RemoteControls,
+                     private PlayerSurface,
+                     private SequencerEvents
 {
     Q_OBJECT
 public:
@@ -55,6 +73,10 @@ public:
 
     explicit PlayerWindow(const PlayerWindowServices& services, QWidget* parent = nullptr);
     ~PlayerWindow() override;
+
+    /// The start-up: loads the state file, resumes the saved entry, restores the modes and
+    /// shows the window.
+    void start();
 
     /// The menu the tray icon opens on a right click.
     QMenu* trayMenu() const { return m_trayMenu; }
@@ -68,9 +90,19 @@ public:
     void endProgram();
     bool isEnding() const { return m_ending; }
 
-    bool shuffleOn() const { return m_shuffleOn; }
-    bool previewOn() const { return m_previewOn; }
-    int previewSeconds() const { return m_previewSeconds; }
+    bool shuffleOn() const { return m_state.shuffleOn; }
+    bool previewOn() const { return m_state.previewOn; }
+    int previewSeconds() const { return m_state.previewSeconds; }
+    const PlayerState& state() const { return m_state; }
+    /// Whether the 60 ms tick runs (only while a file plays).
+    bool isTicking() const;
+    /// Whether a subfolder scan or an Add over subfolders is running.
+    bool isSearching() const { return m_searching; }
+
+    /// A line for the message box under the subfolder list.
+    void showStatus(const QString& text);
+    /// The video window closed with its file at second: playback goes back to this window.
+    void videoWindowClosed(double second);
 
     // RemoteControls
     void raiseWindow() override;
@@ -90,9 +122,15 @@ signals:
     void playbackChanged();
     /// The tray icon's tip should become this text.
     void trayTipChanged(const QString& text);
+    /// A file is about to play in the video window: it must be shown.
+    void showVideoWindowRequested();
+    /// A subfolder scan or an Add over subfolders has ended.
+    void searchFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
@@ -124,16 +162,63 @@ private:
     void openAboutWindow();
     void saveState();
 
+    // PlayerSurface
+    QString drive() const override;
+    bool setDrive(const QString& drive) override;
+    QString folder() const override;
+    bool setFolder(const QString& folder) override;
+    int currentEntry() const override;
+    void setCurrentEntry(int index) override;
+    double playingPosition() const override;
+
+    // SequencerEvents
+    int currentListEntry() const override;
+    void setCurrentListEntry(int index) override;
+    void passFinished(const QString& message) override;
+    void videoWindowNeeded() override { emit showVideoWindowRequested(); }
+    void playedChanged() override;
+    void lengthChanged(const QString& text) override;
+    void videoModeChanged(int mode) override;
+
+    void onEntrySelected();
+    void onPlayListActivated();
+    void onCompletedEntryActivated(int row);
+    void onTick();
+    void startTicking();
+    void onSearchClicked();
+    void onAddClicked();
+    void onSubtractClicked();
+    void onCancelSearchClicked();
+    void onSaveTagsTriggered();
+    void onReplayChosen(int mode);
+    void onVideoModeChosen(int mode);
+    void showVideoMode(int mode);
+    void showReplayMode(int mode);
+    void scanSubfoldersIfDue();
+    void setSearching(bool searching);
+    FileRequest fileRequest(Scope scope) const;
+    Scope chosenScope() const;
+    QString chosenFolder() const;
+    /// The play list or its played flags changed: the views follow the state.
+    void playListChanged();
+
     common::Dialogs& m_dialogs;
     common::Shell& m_shell;
     SessionAutostart& m_autostart;
 
-    bool m_shuffleOn = false;
-    bool m_previewOn = false;
-    int m_previewSeconds = 10;
-    bool m_subfoldersOn = false;
-    bool m_allToggle = false;
+    MediaPlayer& m_mainPlayer;
+    MediaPlayer& m_videoPlayer;
+    QString m_stateFile;
+    PlayerState m_state;
+    CompletedList m_completed;
+    std::unique_ptr<Sequencer> m_sequencer;
+    QTimer* m_tickTimer = nullptr;
     bool m_ending = false;
+    bool m_searching = false;
+    // Shared with the worker of a scan or an Add, which may outlive a cancelled search.
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    QFuture<void> m_searchWork;
+    QString m_pattern;
 
     QFileSystemModel* m_folders = nullptr;
     QFileSystemModel* m_files = nullptr;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+// The sequencer driving real players: three generated files played through in preview mode, the
+// way the window's timer drives them.
+#include "trellan/playback/mpv_player.h"
+#include "trellan/sequencer/sequencer.h"
+#include "trellan/tests/test_media.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace trellan;
+
+namespace {
+
+/// Records what the sequencer tells the windows, with the play list's current entry.
+class RecordingEvents : public SequencerEvents
+{
+public:
+    int current = -1;
+    QStringList finishedMessages;
+    /// The file of every start, in order.
+    QStringList starts;
+    const PlayerState* state = nullptr;
+
+    int currentListEntry() const override { return current; }
+    void setCurrentListEntry(int index) override { current = index; }
+    void passFinished(const QString& message) override { finishedMessages << message; }
+    void lengthChanged(const QString&) override { starts << state->currentFile; }
+};
+
+MpvPlayerOptions silentOptions()
+{
+    MpvPlayerOptions options;
+    options.audioOutput = QStringLiteral("null");
+    options.videoOutput = QStringLiteral("null");
+    return options;
+}
+
+} // namespace
+
+class PlaybackSequenceTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        for (const char* name : {"πρώτο.wav", "second.wav", "third.wav"}) {
+            const QString path = m_folder.filePath(QString::fromUtf8(name));
+            QVERIFY(testing::writeToneWav(path, 2.0));
+            m_files << path;
+        }
+    }
+
+    void previewPassEndsByReplayMode_data()
+    {
+        QTest::addColumn<int>("replayMode");
+        QTest::addColumn<QStringList>("starts");
+        // None stops after the three; All begins a new pass; One plays the same file again.
+        QTest::newRow("none") << int(NoReplay) << m_files;
+        QTest::newRow("all") << int(ReplayAll) << m_files + QStringList {m_files[0]};
+        QTest::newRow("one") << int(ReplayOne) << QStringList {m_files[0], m_files[0]};
+    }
+    void previewPassEndsByReplayMode()
+    {
+        QFETCH(int, replayMode);
+        QFETCH(QStringList, starts);
+        PlayerState state;
+        state.playList = m_files;
+        ClearPlayedFlags(state);
+        state.previewOn = true;
+        state.previewSeconds = 2;
+        state.replayMode = replayMode;
+        state.videoMode = HideVideo;
+        MpvPlayer mainPlayer(silentOptions());
+        MpvPlayer videoPlayer(silentOptions());
+        CompletedList completed;
+        completed.rebuild(state.playList);
+        RecordingEvents events;
+        Sequencer sequencer(state, mainPlayer, videoPlayer, completed, events);
+
+        events.state = &state;
+        sequencer.pickNextEntry();
+        QElapsedTimer clock;
+        clock.start();
+        // The window's 60 ms tick, until the pass ends or one start more than a pass has.
+        const auto done = [&] {
+            return !events.finishedMessages.isEmpty() ||
+                (replayMode != NoReplay && events.starts.size() >= starts.size());
+        };
+        while (!done() && clock.elapsed() < 30000) {
+            QTest::qWait(60);
+            const TickTexts texts = sequencer.tick();
+            QVERIFY(!texts.elapsed.isEmpty());
+        }
+        QCOMPARE(events.starts, starts);
+        QCOMPARE(events.finishedMessages.size(), replayMode == NoReplay ? 1 : 0);
+        QVERIFY(mainPlayer.isPlaying() != (replayMode == NoReplay));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QStringList m_files;
+};
+
+QTEST_GUILESS_MAIN(PlaybackSequenceTests)
+#include "playback_sequence_tests.moc"
