@@ -220,6 +220,9 @@ void Sequencer::applyPreviewStart(const MediaPlayer& player)
 void Sequencer::startCurrentFile()
 {
     m_passEnded = false;
+    // Every file's preview time counts from its own start, also the first one after start-up
+    // and one chosen by Next or a double-click, so none of them is cut short.
+    m_tickStartTime = RoundHalfEven(m_clock());
     const bool inVideoWindow = m_state.videoMode == ShowVideo ||
         (m_state.videoMode != HideVideo && IsVideoFile(m_state.currentFile));
     if (inVideoWindow)

@@ -221,6 +221,31 @@ private slots:
         QTest::newRow("ended in preview") << true << 200.0 << 0.0 << true;
     }
 
+    void previewTimeCountsFromEachStart_data()
+    {
+        QTest::addColumn<double>("startedAt");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<bool>("movesOn");
+        QTest::newRow("first file after start-up, 9 s in") << 40000.0 << 40009.0 << false;
+        QTest::newRow("first file after start-up, 10 s in") << 40000.0 << 40010.0 << true;
+    }
+
+    void previewTimeCountsFromEachStart()
+    {
+        QFETCH(double, startedAt);
+        QFETCH(double, now);
+        QFETCH(bool, movesOn);
+        Rig rig(Rig::Numbered(3));
+        rig.state.previewOn = true;
+        rig.events.entry = 0;
+        rig.now = startedAt;
+        rig.sequencer.pickNextEntry();
+        rig.main.setCurrentPosition(55.0);
+        rig.now = now;
+        rig.sequencer.tick();
+        QCOMPARE(rig.state.currentIndex, movesOn ? 1 : 0);
+    }
+
     void finishedRules()
     {
         QFETCH(bool, preview);
