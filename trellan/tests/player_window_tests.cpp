@@ -7,6 +7,7 @@
 #include "trellan/tags/id3_tag.h"
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
+#include "trellan/windows/folder_files_model.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
 #include "trellan/windows/text_list_model.h"
@@ -318,6 +319,33 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("messageLine")->text(), ScanReadyText());
     }
 
+    void fileListShowsTheChosenFoldersMatchingFiles()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        const QDir folder(music.path());
+        QVERIFY(folder.mkpath(QStringLiteral("deeper/still")));
+        for (const char* name : {"one.mp3", "two.MP3", "notes.txt"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        auto* types = f.find<QComboBox>("fileTypeBox");
+        QCOMPARE(types->currentText(), QStringLiteral("*.mp3"));
+        f.chooseFolder(folder.filePath(QStringLiteral("deeper")));
+        f.chooseFolder(music.path());
+
+        // Only the folder's files that match the pattern: no subfolder, and never the root.
+        auto* list = f.find<QListView>("fileList");
+        const auto shown = [list] {
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            names.sort(Qt::CaseInsensitive);
+            return names;
+        };
+        QTRY_COMPARE(shown(), QStringList({"one.mp3", "two.MP3"}));
+    }
+
     void allNoneInvertsTheSubfolderSelection()
     {
         Fixture& f = *m_fixture;
@@ -357,7 +385,9 @@ private slots:
         QCOMPARE(types->currentIndex(), 10);
         types->setCurrentIndex(type);
         emit types->activated(type);
-        auto* files = qobject_cast<QFileSystemModel*>(f.find<QListView>("fileList")->model());
+        auto* files =
+            qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model())
+                ->files();
         QCOMPARE(files->nameFilters(), filters);
         QCOMPARE(f.find("saveTagsAction")->isEnabled(), saveTags);
     }
@@ -370,7 +400,9 @@ private slots:
         emit types->activated(5);
         types->setCurrentIndex(0);
         emit types->activated(0);
-        auto* files = qobject_cast<QFileSystemModel*>(f.find<QListView>("fileList")->model());
+        auto* files =
+            qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model())
+                ->files();
         QCOMPARE(files->nameFilters().size(), 37);
         QCOMPARE(files->nameFilters().first(), QStringLiteral("*.basx"));
         QCOMPARE(files->nameFilters().last(), QStringLiteral("*.mp3"));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/player_window.h"
 
+#include "trellan/windows/folder_files_model.h"
+
 #include "common/widgets/dialogs.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
@@ -170,10 +172,11 @@ QGroupBox* PlayerWindow::buildChooserGroup()
     for (int column = 1; column < m_folders->columnCount(); ++column)
         m_folderTree->hideColumn(column);
 
-    m_files = new QFileSystemModel(this);
-    m_files->setFilter(QDir::Files);
-    m_files->setNameFilterDisables(false);
-    m_files->setReadOnly(true);
+    auto* fileSystem = new QFileSystemModel(this);
+    fileSystem->setFilter(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
+    fileSystem->setNameFilterDisables(false);
+    fileSystem->setReadOnly(true);
+    m_files = new FolderFilesModel(fileSystem, this);
     m_fileList = named(new QListView, "fileList");
     m_fileList->setModel(m_files);
     m_fileList->setSelectionMode(QAbstractItemView::NoSelection);
@@ -383,6 +386,12 @@ void PlayerWindow::setupControlConnections()
     // choosers -> file list
     connect(m_driveChooser, qOverload<int>(&QComboBox::activated), this,
             &PlayerWindow::onDriveChosen);
+    connect(m_folders, &QFileSystemModel::rowsInserted, this, &PlayerWindow::onFolderRowsInserted);
+    // Rows keep arriving while big folders are read; once the user scrolls or picks a folder,
+    // the tree is theirs.
+    connect(m_folderTree->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { m_folderToReveal.clear(); });
+    connect(m_folderTree, &QTreeView::pressed, this, [this] { m_folderToReveal.clear(); });
     connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PlayerWindow::onFolderChosen);
     connect(m_fileTypeBox, qOverload<int>(&QComboBox::activated), this,
@@ -479,8 +488,7 @@ void PlayerWindow::onDriveChosen(int index)
         return;
     }
     m_folderTree->setRootIndex(m_folders->setRootPath(root));
-    m_files->setRootPath(root);
-    m_fileList->setRootIndex(m_files->index(root));
+    m_fileList->setRootIndex(m_files->showFolder(root));
 }
 
 void PlayerWindow::onFolderChosen()
@@ -488,7 +496,7 @@ void PlayerWindow::onFolderChosen()
     const QString folder = m_folders->filePath(m_folderTree->currentIndex());
     if (folder.isEmpty())
         return;
-    m_fileList->setRootIndex(m_files->setRootPath(folder));
+    m_fileList->setRootIndex(m_files->showFolder(folder));
     m_state.folderChanged = true;
     scanSubfoldersIfDue();
 }
@@ -498,7 +506,7 @@ void PlayerWindow::onFileTypeChosen(int index)
     m_pattern = PatternForFileType(index);
     if (const auto saveTags = SaveTagsEnabledFor(index))
         m_saveTagsAction->setEnabled(*saveTags);
-    m_files->setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
+    m_files->files()->setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
 }
 
 void PlayerWindow::onShuffleToggled()
@@ -740,14 +748,31 @@ bool PlayerWindow::setFolder(const QString& folder)
     if (!index.isValid())
         return false;
     m_folderTree->setCurrentIndex(index);
+    // The folder model reads folders in the background: the row of a deep folder has its place
+    // only once every folder above it has been read, so keep revealing it until then.
+    m_folderToReveal = QDir::cleanPath(folder);
+    revealChosenFolder();
+    return true;
+}
+
+void PlayerWindow::revealChosenFolder()
+{
+    if (m_folderToReveal.isEmpty())
+        return;
+    const QModelIndex index = m_folders->index(m_folderToReveal);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         m_folderTree->expand(parent);
-    // The folder's row has its place only once its parent has been read.
-    connect(
-        m_folders, &QFileSystemModel::directoryLoaded, this,
-        [this] { m_folderTree->scrollTo(m_folderTree->currentIndex()); }, Qt::SingleShotConnection);
-    m_folderTree->scrollTo(index);
-    return true;
+    m_folderTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void PlayerWindow::onFolderRowsInserted(const QModelIndex& parent)
+{
+    if (m_folderToReveal.isEmpty())
+        return;
+    const QString under = m_folders->filePath(parent);
+    if (!m_folderToReveal.startsWith(under))
+        return;
+    revealChosenFolder();
 }
 
 int PlayerWindow::currentEntry() const
@@ -921,7 +946,7 @@ void PlayerWindow::onAddClicked()
         if (added.message)
             showStatus(*added.message);
         if (!gathered.lastFolder.isEmpty())
-            m_fileList->setRootIndex(m_files->setRootPath(gathered.lastFolder));
+            m_fileList->setRootIndex(m_files->showFolder(gathered.lastFolder));
         playListChanged();
     };
     if (request.scope == Scope::One) {

@@ -41,6 +41,8 @@ class Shell;
 
 namespace trellan {
 
+class FolderFilesModel;
+
 class CompletedListWindow;
 class SessionAutostart;
 class TextListModel;
@@ -148,6 +150,8 @@ private:
     void fillDrives();
     void onDriveChosen(int index);
     void onFolderChosen();
+    void onFolderRowsInserted(const QModelIndex& parent);
+    void revealChosenFolder();
     void onFileTypeChosen(int index);
     void onShuffleToggled();
     void onSubfoldersToggled();
@@ -219,9 +223,10 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancel;
     QFuture<void> m_searchWork;
     QString m_pattern;
+    QString m_folderToReveal;
 
     QFileSystemModel* m_folders = nullptr;
-    QFileSystemModel* m_files = nullptr;
+    FolderFilesModel* m_files = nullptr;
     TextListModel* m_playListEntries = nullptr;
 
     QComboBox* m_driveChooser = nullptr;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+class QFileSystemModel;
+
+namespace trellan {
+
+/// The file list's view of the file system: the files of one folder, without its subfolders.
+/// The file system model underneath keeps the folders, so that any folder has an index to show.
+class FolderFilesModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit FolderFilesModel(QFileSystemModel* files, QObject* parent = nullptr);
+
+    QFileSystemModel* files() const { return m_files; }
+
+    /// Shows the files of folder and returns the index to make the list's root.
+    QModelIndex showFolder(const QString& folder);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QFileSystemModel* m_files;
+    QString m_folder;
+};
+
+} // namespace trellan
