@@ -585,6 +585,10 @@ private slots:
         QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
         QVERIFY(f.window->isTicking());
         QCOMPARE(f.dialogs.shown.size(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Exclamation);
+            QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        }
         QCOMPARE(f.find("shuffleAction")->isChecked(), shuffle);
         QVERIFY(f.find("replayAllAction")->isChecked());
         QVERIFY(f.find("videoHideAction")->isChecked());
@@ -636,6 +640,8 @@ private slots:
         f.mainPlayer.playToEnd();
         QTRY_VERIFY(!f.window->isTicking());
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
+        QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
+        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
     }
 
     void nextFromTheButtonAndTheTray()

@@ -670,7 +670,7 @@ void PlayerWindow::start()
     m_volumeBar->setValue(m_state.volumeLevel);
     if (loaded.changeReport)
         m_dialogs.message(*loaded.changeReport, MessageCaption, common::Buttons::Ok,
-                          common::Icon::None);
+                          common::Icon::Exclamation);
     m_sequencer->pickNextEntry();
 
     m_subfoldersAction->setChecked(m_state.subfoldersOn);
@@ -813,7 +813,7 @@ void PlayerWindow::setCurrentListEntry(int index)
 
 void PlayerWindow::passFinished(const QString& message)
 {
-    m_dialogs.message(message, MessageCaption, common::Buttons::Ok, common::Icon::None);
+    m_dialogs.message(message, MessageCaption, common::Buttons::Ok, common::Icon::Information);
 }
 
 void PlayerWindow::playedChanged()
