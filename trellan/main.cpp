@@ -42,6 +42,8 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &trellan::PlayerWindow::showVideoWindowRequested, &videoWindow,
                      [&videoWindow] {
                          videoWindow.show();
+                         // A picture that starts behind the main window is not seen.
+                         videoWindow.raise();
                          videoWindow.fitToVideo();
                      });
     QObject::connect(&videoWindow, &trellan::VideoWindow::closed, &window,

@@ -186,6 +186,19 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
     }
 
+    void theMessageLineHoldsAWholeMessage()
+    {
+        QWidget& window = *m_fixture->window;
+        window.resize(1310, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto* line = m_fixture->find<QLineEdit>("messageLine");
+        const QString longest =
+            QStringLiteral("Αριθμός αρχείων που Αφαιρέθηκαν - Number of Subtracted files : 1000");
+        QVERIFY2(line->fontMetrics().horizontalAdvance(longest) < line->width(),
+                 qPrintable(QString::number(line->width())));
+    }
+
     void shuffleFromTheMenuOrTheTray()
     {
         Fixture& f = *m_fixture;

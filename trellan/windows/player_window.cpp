@@ -146,9 +146,15 @@ void PlayerWindow::buildWindow()
     bottom->addSpacing(16);
     bottom->addWidget(m_modeLabel);
 
+    // The message line spans the window: its messages run to sixty characters and more.
+    auto* messageRow = new QHBoxLayout;
+    messageRow->addWidget(m_messageLine, 1);
+    messageRow->addWidget(m_searchButton);
+
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(columns, 1);
+    layout->addLayout(messageRow);
     layout->addLayout(bottom);
     setCentralWidget(central);
 
@@ -244,10 +250,6 @@ QGroupBox* PlayerWindow::buildSearchGroup()
 
     auto* layout = new QVBoxLayout(m_subfolderGroup);
     layout->addWidget(m_subfolderList, 1);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(m_messageLine, 1);
-    searchRow->addWidget(m_searchButton);
-    layout->addLayout(searchRow);
     return m_subfolderGroup;
 }
 
