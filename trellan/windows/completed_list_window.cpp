@@ -31,6 +31,9 @@ CompletedListWindow::CompletedListWindow(QWidget* parent)
 {
     setWindowTitle(Caption);
     setObjectName(QStringLiteral("completedListWindow"));
+    // It is a window to watch the pass in: showing it leaves the keyboard with the main window,
+    // whose menu shortcuts keep working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_completedList->setObjectName(QStringLiteral("completedList"));
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
     m_counterLabel->setObjectName(QStringLiteral("counterLabel"));
