@@ -30,18 +30,23 @@ QString MarkupForBox(const QStringList& paragraphs)
 
 PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
 {
-    EndBlock();
-    return WriteNewPage(m_path, paragraphs, font);
-}
-
-PageWrite EditorPage::WriteNewBlock(const QStringList& paragraphs, PageFont font)
-{
     PageWrite written = WriteNewPage(m_path, paragraphs, font);
     if (written.ok)
-        m_before = NewPageLines({}, font);
+        HoldWholePage(font);
     else
         EndBlock();
     return written;
+}
+
+void EditorPage::HoldWholePage(PageFont font)
+{
+    m_before = NewPageLines({}, font);
+}
+
+void EditorPage::SwitchFont(PageFont font)
+{
+    if (m_before)
+        m_before = SwitchedPageLines(*m_before, font);
 }
 
 PageWrite EditorPage::AppendBlock(const QStringList& paragraphs, PageFont font)

@@ -73,6 +73,8 @@ private slots:
     void releaseOfAnsweringKeyIsNotTyping();
     void appendKeepsOneBlockPerEditing_data();
     void appendKeepsOneBlockPerEditing();
+    void appendAfterTheBoxWasWrittenNeverDoubles_data();
+    void appendAfterTheBoxWasWrittenNeverDoubles();
     void fontSwitchesOnMouseReleaseOnly();
     void pageRelease_data();
     void pageRelease();
@@ -334,21 +336,24 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 
 void WindowTests::appendKeepsOneBlockPerEditing_data()
 {
+    // What the page keeps besides the box's text "β": the sample it started with, the editing
+    // before, or nothing once the box held the whole page.
     QTest::addColumn<QString>("between");
-    QTest::addColumn<bool>("newBlock");
-    QTest::newRow("typing on is the same editing") << QString() << false;
-    QTest::newRow("Μετατροπή is the same editing") << u"convertButton"_s << false;
-    QTest::newRow("Ανανέωση is the same editing") << u"reloadButton"_s << false;
-    QTest::newRow("Καθαρισμός starts a new one") << u"clearButton"_s << true;
-    QTest::newRow("Επεξεργασία starts a new one") << u"readBackButton"_s << true;
-    QTest::newRow("a change of method starts a new one") << u"method"_s << true;
-    QTest::newRow("a font switch starts a new one") << u"font"_s << true;
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("typing on is the same editing") << QString() << u"sample"_s;
+    QTest::newRow("Μετατροπή is the same editing") << u"convertButton"_s << u"sample"_s;
+    QTest::newRow("Ανανέωση is the same editing") << u"reloadButton"_s << u"sample"_s;
+    QTest::newRow("a change of method is the same editing") << u"method"_s << u"sample"_s;
+    QTest::newRow("a font switch is the same editing") << u"font"_s << u"sample"_s;
+    QTest::newRow("Καθαρισμός starts a new one") << u"clearButton"_s << u"both"_s;
+    QTest::newRow("Επεξεργασία puts the whole page in the box")
+        << u"readBackButton"_s << u"nothing"_s;
 }
 
 void WindowTests::appendKeepsOneBlockPerEditing()
 {
     QFETCH(QString, between);
-    QFETCH(bool, newBlock);
+    QFETCH(QString, kept);
     open();
     const QStringList sample = veskara::LoadSamplePassage();
     child<QRadioButton>(u"appendOption"_s)->click();
@@ -371,8 +376,41 @@ void WindowTests::appendKeepsOneBlockPerEditing()
     }
     editor()->setPlainText(u"β"_s);
     release(Qt::Key_Space);
-    const QStringList kept = newBlock ? sample + first : sample;
-    QCOMPARE(paragraphs(), kept + QStringList {u"β"_s});
+    const QStringList expected = kept == u"both" ? sample + first
+        : kept == u"sample"                      ? sample
+                                                 : QStringList();
+    QCOMPARE(paragraphs(), expected + QStringList {u"β"_s});
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::appendAfterTheBoxWasWrittenNeverDoubles_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("typing in Νέα, going on in Προσάρτηση") << false;
+    QTest::newRow("Επεξεργασία, then Space in Προσάρτηση") << true;
+}
+
+void WindowTests::appendAfterTheBoxWasWrittenNeverDoubles()
+{
+    QFETCH(bool, readBack);
+    open();
+    const QStringList sample = veskara::LoadSamplePassage();
+    QStringList onPage = sample;
+    if (!readBack) {
+        editor()->clear();
+        typeAndRelease(u"[α"_s);
+        onPage = QStringList {u"&#7937; "_s};
+        QCOMPARE(paragraphs(), onPage);
+    }
+    child<QRadioButton>(u"appendOption"_s)->click();
+    if (readBack)
+        click(u"readBackButton"_s);
+    release(Qt::Key_Space);
+    QCOMPARE(paragraphs().size(), onPage.size());
+    typeAndRelease(u"]ω"_s);
+    QStringList grown = paragraphs();
+    QCOMPARE(grown.size(), onPage.size());
+    QVERIFY(grown.last().endsWith(u"&#8032; "_s));
     QVERIFY(dialogs.shown.isEmpty());
 }
 

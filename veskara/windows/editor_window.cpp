@@ -316,7 +316,7 @@ void EditorWindow::convert()
             setFontChoice(*check.font);
         if (check.missing) {
             tell(MissingPageWarning(path), common::Icon::Exclamation);
-            report(m_page.WriteNewBlock(m_paragraphs, m_font));
+            report(m_page.WriteNew(m_paragraphs, m_font));
         } else {
             report(m_page.AppendBlock(m_paragraphs, m_font));
         }
@@ -335,6 +335,7 @@ void EditorWindow::readPageBack()
         return;
     m_paragraphs = read.paragraphs;
     m_editBox->setPlainText(MarkupForBox(m_paragraphs));
+    m_page.HoldWholePage(m_font);
     m_preview->Navigate(m_page.path());
 }
 
@@ -375,8 +376,9 @@ void EditorWindow::onMethodClicked(int index)
     const bool append = index == 1;
     if (append == m_appendMode)
         return;
+    // The editor's text stays on the page as it is: converting it again, in either method,
+    // replaces it there.
     m_appendMode = append;
-    m_page.EndBlock();
 }
 
 void EditorWindow::onFontOptionReleased(int index)
@@ -384,7 +386,7 @@ void EditorWindow::onFontOptionReleased(int index)
     m_font = PageFont(index);
     m_fontOptions[index]->setChecked(true);
     report(SwitchPageFont(m_page.path(), m_font));
-    m_page.EndBlock();
+    m_page.SwitchFont(m_font);
     m_preview->Navigate(m_page.path());
 }
 
