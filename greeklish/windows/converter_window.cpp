@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "greeklish/engine/transliteration.h"
 
 #include <QGridLayout>
@@ -102,7 +103,8 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     // menu -> about window
     connect(info, &QAction::triggered, this, &ConverterWindow::showAboutWindow);
 
-    resize(640, 520);
+    common::ResizeToFitScreen(*this, QSize(640, 520));
+    m_sourceBox->setFocus();
 }
 
 void ConverterWindow::onConvertClicked()

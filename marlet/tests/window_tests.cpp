@@ -6,6 +6,7 @@
 #include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "marlet/windows/previewer_window.h"
 
@@ -99,6 +100,7 @@ private slots:
     void iexplorerOpensPageThroughShell();
     void reloadClearAndReadBack();
     void infoOpensAboutWindow();
+    void opensToFitWithFocusInThePostBox();
     void previewRendersPost();
 
 private:
@@ -703,16 +705,14 @@ void WindowTests::reloadClearAndReadBack()
 
 void WindowTests::infoOpensAboutWindow()
 {
-    auto* info = form->findChild<QAction*>(u"aboutAction"_s);
-    QVERIFY(info);
-    QCOMPARE(info->text(), u"Πληροφορίες"_s);
-    info->trigger();
-    auto* about = form->findChild<common::AboutWindow*>();
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    QVERIFY(!about->isModal());
-    info->trigger();
-    QCOMPARE(form->findChildren<common::AboutWindow*>().size(), 1);
+    const QString fault = common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void WindowTests::opensToFitWithFocusInThePostBox()
+{
+    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void WindowTests::previewRendersPost()

@@ -3,6 +3,7 @@
 #include "common/core/windows1253.h"
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "numerel/engine/number_search.h"
 #include "numerel/windows/calculator_window.h"
@@ -53,6 +54,7 @@ private slots:
     void unreadableFile();
     void cancelledDialogChangesNothing();
     void helpMenu();
+    void opensToFitWithFocusInTheWordBox();
 
 private:
     template<typename T>
@@ -427,9 +429,15 @@ void WindowTests::helpMenu()
     }
     QVERIFY(colours.size() > 10); // letters, values and lines drawn, not an empty box
 
-    action(u"aboutAction"_s)->trigger();
-    auto* about = form->findChild<common::AboutWindow*>();
-    QVERIFY(about && about->isVisible());
+    const QString fault =
+        common::CheckAboutActionOpensOneAboutWindow(*form, action(u"aboutAction"_s)->text());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void WindowTests::opensToFitWithFocusInTheWordBox()
+{
+    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(WindowTests)

@@ -6,6 +6,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/secondary_window.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "numerel/engine/text_file.h"
 #include "numerel/windows/numeral_chart_window.h"
 #include "numerel/windows/texts.h"
@@ -66,6 +67,7 @@ CalculatorWindow::CalculatorWindow(const common::ProgramServices& services, QWid
 {
     buildWindow();
     fillStartTexts();
+    m_wordBox->setFocus();
 }
 
 CalculatorWindow::~CalculatorWindow()
@@ -85,28 +87,25 @@ void CalculatorWindow::buildWindow()
 {
     setObjectName(QStringLiteral("calculatorWindow"));
     setWindowTitle(QStringLiteral("NUMEREL"));
-    auto name = [](QWidget* widget, const char* objectName) {
-        widget->setObjectName(QString::fromLatin1(objectName));
-    };
 
     auto* central = new QWidget(this);
 
     // The word area.
     m_wordGroup = new QGroupBox(QStringLiteral("Εισαγωγή"), central);
-    name(m_wordGroup, "wordGroup");
+    common::Named(m_wordGroup, QStringLiteral("wordGroup"));
     m_stigmaGroup = new QGroupBox(QStringLiteral("Ορισμός στίγμα"), m_wordGroup);
-    name(m_stigmaGroup, "stigmaGroup");
+    common::Named(m_stigmaGroup, QStringLiteral("stigmaGroup"));
     m_stigmaButton = new QPushButton(QStringLiteral(" ς' = %"), m_stigmaGroup);
-    name(m_stigmaButton, "stigmaButton");
+    common::Named(m_stigmaButton, QStringLiteral("stigmaButton"));
     m_wordBox = new QPlainTextEdit(m_wordGroup);
-    name(m_wordBox, "wordBox");
+    common::Named(m_wordBox, QStringLiteral("wordBox"));
     m_wordBox->setFont(TextFont());
     m_wordBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_wordBox->setTabChangesFocus(true);
     m_sumButton = new QPushButton(QStringLiteral("Αποτέλεσμα"), m_wordGroup);
-    name(m_sumButton, "sumButton");
+    common::Named(m_sumButton, QStringLiteral("sumButton"));
     m_sumBox = new QLineEdit(m_wordGroup);
-    name(m_sumBox, "sumBox");
+    common::Named(m_sumBox, QStringLiteral("sumBox"));
     m_sumBox->setReadOnly(true);
     m_sumBox->setFont(NumberFont());
     m_sumBox->setAlignment(Qt::AlignRight);
@@ -124,35 +123,35 @@ void CalculatorWindow::buildWindow()
 
     // The search area.
     m_searchGroup = new QGroupBox(QStringLiteral("Αρχείο"), central);
-    name(m_searchGroup, "searchGroup");
+    common::Named(m_searchGroup, QStringLiteral("searchGroup"));
     m_searchedTextGroup = new QGroupBox(QStringLiteral("Κείμενο"), m_searchGroup);
-    name(m_searchedTextGroup, "searchedTextGroup");
+    common::Named(m_searchedTextGroup, QStringLiteral("searchedTextGroup"));
     m_fileTextOption = new QRadioButton(QStringLiteral("Αρχείο"), m_searchedTextGroup);
-    name(m_fileTextOption, "fileTextOption");
+    common::Named(m_fileTextOption, QStringLiteral("fileTextOption"));
     m_wordTextOption = new QRadioButton(QStringLiteral("Εισαγωγής"), m_searchedTextGroup);
-    name(m_wordTextOption, "wordTextOption");
+    common::Named(m_wordTextOption, QStringLiteral("wordTextOption"));
     m_fileTextOption->setChecked(true);
     m_fileTextBox = new QPlainTextEdit(m_searchGroup);
-    name(m_fileTextBox, "fileTextBox");
+    common::Named(m_fileTextBox, QStringLiteral("fileTextBox"));
     m_fileTextBox->setFont(TextFont());
     m_fileTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_fileTextBox->setTabChangesFocus(true);
     m_searchButton = new QPushButton(QStringLiteral("Εύρεση σε"), m_searchGroup);
-    name(m_searchButton, "searchButton");
+    common::Named(m_searchButton, QStringLiteral("searchButton"));
     m_searchNumberLabel = new QLabel(QStringLiteral("Αρθμ. Αναζήτησης"), m_searchGroup);
-    name(m_searchNumberLabel, "searchNumberLabel");
+    common::Named(m_searchNumberLabel, QStringLiteral("searchNumberLabel"));
     m_searchNumberBox = new QLineEdit(m_searchGroup);
-    name(m_searchNumberBox, "searchNumberBox");
+    common::Named(m_searchNumberBox, QStringLiteral("searchNumberBox"));
     m_searchNumberBox->setFont(NumberFont());
     m_occurrenceLabel = new QLabel(QStringLiteral("Πλήθος Εμφάνισης"), m_searchGroup);
-    name(m_occurrenceLabel, "occurrenceLabel");
+    common::Named(m_occurrenceLabel, QStringLiteral("occurrenceLabel"));
     m_occurrenceBox = new QLineEdit(m_searchGroup);
-    name(m_occurrenceBox, "occurrenceBox");
+    common::Named(m_occurrenceBox, QStringLiteral("occurrenceBox"));
     m_occurrenceBox->setReadOnly(true);
     m_occurrenceBox->setFont(NumberFont());
     m_resultsHeading =
         new QLineEdit(QStringLiteral("Αποτελέσματα (Θέση Έναρξης - Μήκος)"), m_searchGroup);
-    name(m_resultsHeading, "resultsHeading");
+    common::Named(m_resultsHeading, QStringLiteral("resultsHeading"));
     m_resultsHeading->setReadOnly(true);
     m_resultsHeading->setFocusPolicy(Qt::NoFocus);
     QPalette heading = m_resultsHeading->palette();
@@ -160,14 +159,14 @@ void CalculatorWindow::buildWindow()
     heading.setColor(QPalette::Text, heading.color(QPalette::HighlightedText));
     m_resultsHeading->setPalette(heading);
     m_resultsBox = new QPlainTextEdit(m_searchGroup);
-    name(m_resultsBox, "resultsBox");
+    common::Named(m_resultsBox, QStringLiteral("resultsBox"));
     m_resultsBox->setReadOnly(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_progressLabel = new QLabel(QStringLiteral("0%"), m_searchGroup);
-    name(m_progressLabel, "progressLabel");
+    common::Named(m_progressLabel, QStringLiteral("progressLabel"));
     m_progressLabel->setAlignment(Qt::AlignCenter);
     m_progressBar = new QProgressBar(m_searchGroup);
-    name(m_progressBar, "progressBar");
+    common::Named(m_progressBar, QStringLiteral("progressBar"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
@@ -233,7 +232,7 @@ void CalculatorWindow::buildWindow()
             &CalculatorWindow::showProgress);
     connect(&m_reading, &QFutureWatcherBase::finished, this, &CalculatorWindow::fileDone);
 
-    resize(920, 780);
+    common::ResizeToFitScreen(*this, QSize(920, 780));
 }
 
 void CalculatorWindow::fillStartTexts()

@@ -28,6 +28,19 @@ QString MarkupForBox(const QStringList& paragraphs)
     return box;
 }
 
+QString EditorTextAsUnicode(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const QString& paragraph : ConvertEditorText(text))
+        plain += ReferencesToCharacters(paragraph);
+    for (const QString& tag : {u"<b>"_s, u"</b>"_s, u"<i>"_s, u"</i>"_s, u"<u>"_s, u"</u>"_s})
+        plain.remove(tag);
+    // Composed form: other programs (spelling checkers, searches) expect the tonos, not the
+    // oxia letters that the page's references name.
+    return plain.normalized(QString::NormalizationForm_C);
+}
+
 PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
 {
     PageWrite written = WriteNewPage(m_path, paragraphs, font);

@@ -24,6 +24,12 @@ QStringList ConvertEditorText(const QString& text);
 /// still starts a line of its own, so that converting the box again keeps the paragraphs apart.
 QString MarkupForBox(const QStringList& paragraphs);
 
+/// The editor text (line breaks as CR LF) as plain polytonic text for the clipboard: every
+/// markup key turned into its letter, the paragraphs joined by LF, and the bold, italic and
+/// underline tags ("<b>", "</b>", "<i>"...) left out, as they only format the page; in
+/// Unicode's composed form (NFC), so a letter with oxia comes out with the tonos.
+QString EditorTextAsUnicode(const QString& text);
+
 /// The page file as the conversion command writes it.
 ///
 /// In the append method each editing adds one block to the page: the page holds the page as it

@@ -26,6 +26,8 @@ private slots:
     void editorTextOnThePageIsNeverAddedTwice();
     void appendToAnUnreadablePageLeavesItAlone();
     void translationConvertsEveryLine();
+    void editorTextAsUnicode_data();
+    void editorTextAsUnicode();
 
 private:
     QStringList pageParagraphs() const { return veskara::ReadPageParagraphs(path).paragraphs; }
@@ -154,6 +156,26 @@ void EditingTests::translationConvertsEveryLine()
 {
     QCOMPARE(veskara::TranslateToMarkup(u"ἐν\r\nὐ"_s), u"]εν\r\n]υ\r"_s);
     QCOMPARE(veskara::TranslateToMarkup(u"ᾏ;\r"_s), u"[-_Α;\r"_s);
+}
+
+void EditingTests::editorTextAsUnicode_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("unicode");
+    // The oxia of the page's references (U+1F75) comes out as the tonos it is equivalent to.
+    QTest::newRow("keys become letters") << u"]εν [ρ/ηματα ..ι"_s << u"ἐν ῥ\u03AEματα ϊ"_s;
+    QTest::newRow("lines stay lines, with LF") << u"[/_α\r\n-ω\r\n"_s << u"ᾅ\nῶ\n"_s;
+    QTest::newRow("the page's tags are not text") << u"<b>]ε</b> <i>α</i><u>β</u>"_s << u"ἐ αβ"_s;
+    // The Greek question mark's composed form is the semicolon.
+    QTest::newRow("question mark and other text") << u"τί; abc 12"_s << u"τί; abc 12"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void EditingTests::editorTextAsUnicode()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, unicode);
+    QCOMPARE(veskara::EditorTextAsUnicode(box), unicode);
 }
 
 QTEST_GUILESS_MAIN(EditingTests)

@@ -5,6 +5,7 @@
 #include "common/page/page_texts.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "veskara/page/page_document.h"
 #include "veskara/windows/browser_window.h"
 #include "veskara/windows/editor_window.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -63,6 +65,7 @@ private slots:
     void cleanup();
 
     void firstStartWritesAndShowsTheSample();
+    void opensToFitWithFocusInTheEditBox();
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
@@ -192,6 +195,13 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     QCOMPARE(list->item(0)->text(), u"[ για δασεία,"_s);
     QCOMPARE(list->item(3)->text(), u"\\ για βαρεία,"_s);
     QCOMPARE(list->item(11)->text(), u"<u> </u> για αρχή και τέλος υπογράμμισης."_s);
+}
+
+void WindowTests::opensToFitWithFocusInTheEditBox()
+{
+    open();
+    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void WindowTests::startTakesTheFontOfThePage()
@@ -530,6 +540,16 @@ void WindowTests::editorClipboardButtons()
     editor()->moveCursor(QTextCursor::Start);
     click(u"pasteButton"_s);
     QCOMPARE(editor()->toPlainText(), u"-ω[/_α\n]ε"_s);
+
+    // "Αντιγραφή Unicode": the letters themselves, not the markup nor the page around them.
+    const QByteArray page = FileBytes(path);
+    auto* copyUnicode = child<QPushButton>(u"copyUnicodeButton"_s);
+    QCOMPARE(copyUnicode->text(), u"Αντιγραφή Unicode"_s);
+    QCOMPARE(copyUnicode->parentWidget(), child<QPushButton>(u"copyButton"_s)->parentWidget());
+    editor()->setPlainText(u"<b>[/_α</b>\n]εν"_s);
+    copyUnicode->click();
+    QCOMPARE(QApplication::clipboard()->text(), u"ᾅ\nἐν"_s);
+    QCOMPARE(FileBytes(path), page);
 }
 
 void WindowTests::clipboardConversions_data()
@@ -537,8 +557,13 @@ void WindowTests::clipboardConversions_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("box");
-    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s;
-    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n]υ ]-_Α;\n"_s;
+    QTest::addColumn<bool>("orthographic");
+    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s << false;
+    QTest::newRow("monotonic, letter by letter")
+        << 0 << u"καὶ τὸν ἤ πῶς"_s << u"καί τόν ή πώς"_s << false;
+    QTest::newRow("monotonic by its rules")
+        << 0 << u"καὶ τὸν ἤ πῶς"_s << u"και τον ή πώς"_s << true;
+    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n]υ ]-_Α;\n"_s << false;
 }
 
 void WindowTests::clipboardConversions()
@@ -546,9 +571,14 @@ void WindowTests::clipboardConversions()
     QFETCH(int, index);
     QFETCH(QString, clipboard);
     QFETCH(QString, box);
+    QFETCH(bool, orthographic);
     open();
     const QString editing = editor()->toPlainText();
     const QByteArray page = FileBytes(path);
+    auto* orthographicBox = child<QCheckBox>(u"orthographicBox"_s);
+    QCOMPARE(orthographicBox->text(), u"Ορθογραφικό"_s);
+    QVERIFY(!orthographicBox->isChecked());
+    orthographicBox->setChecked(orthographic);
     auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
     clipboardBox->setPlainText(u"earlier"_s);
     QApplication::clipboard()->setText(clipboard);

@@ -5,6 +5,7 @@
 #include "common/browser/browser.h"
 #include "common/core/maker.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/window_setup.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -92,7 +93,7 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
     m_page->SetSearchAddress(SearchAddress);
 
     setMinimumSize(0, 0);
-    resize(1000, 720);
+    common::ResizeToFitScreen(*this, QSize(1000, 720));
     fillAddresses();
 }
 

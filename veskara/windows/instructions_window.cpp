@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/core/maker.h"
+#include "common/widgets/window_setup.h"
 #include "veskara/windows/keyboard_picture.h"
 
 #include <QGridLayout>
@@ -68,7 +69,7 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(m_helpGroup, 2);
-    resize(1180, 720);
+    common::ResizeToFitScreen(*this, QSize(1180, 720));
 
     fillWindow();
 }
