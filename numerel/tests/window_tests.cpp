@@ -55,6 +55,7 @@ private slots:
     void cancelledDialogChangesNothing();
     void helpMenu();
     void opensToFitWithFocusInTheWordBox();
+    void enterSearchesAndAClickSelectsTheFind();
 
 private:
     template<typename T>
@@ -438,6 +439,36 @@ void WindowTests::opensToFitWithFocusInTheWordBox()
 {
     const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void WindowTests::enterSearchesAndAClickSelectsTheFind()
+{
+    child<QRadioButton>(u"wordTextOption"_s)->click();
+    auto* words = box(u"wordBox"_s);
+    words->setPlainText(u"ΑΒΓ\nΔΕ"_s);
+    line(u"searchNumberBox"_s)->setText(u"9"_s);
+    QSignalSpy finished(form, &numerel::CalculatorWindow::searchFinished);
+    QTest::keyClick(line(u"searchNumberBox"_s), Qt::Key_Return);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
+
+    // Each click lands on the line of one find; the find after the line break holds it.
+    auto* results = box(u"resultsBox"_s);
+    auto clickFind = [&](const QString& entry) {
+        QTextCursor at(results->document());
+        at.setPosition(int(results->toPlainText().indexOf(entry)) + 2);
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->cursorRect(at).center());
+        const QTextCursor selected = words->textCursor();
+        return std::pair(selected.selectionStart(), selected.selectionEnd());
+    };
+    QCOMPARE(clickFind(u"ΔΕ :  (6-2 )"_s), std::pair(4, 6));
+    QCOMPARE(clickFind(u"ΔΕ :  (5-3 )"_s), std::pair(3, 6));
+
+    // Once the searched text has changed, the positions no longer fit it: nothing is selected.
+    words->setPlainText(u"ΑΒΓ ΔΕ"_s);
+    const auto unselected = clickFind(u"ΔΕ :  (6-2 )"_s);
+    QCOMPARE(unselected.first, unselected.second);
 }
 
 QTEST_MAIN(WindowTests)

@@ -18,14 +18,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace numerel {
 namespace {
@@ -215,6 +219,9 @@ void CalculatorWindow::buildWindow()
     // word box -> live sum; double click -> empty it
     connect(m_wordBox, &QPlainTextEdit::textChanged, this, &CalculatorWindow::refreshSum);
     m_wordBox->viewport()->installEventFilter(this);
+    // Enter in the number box -> search; a click on a find -> its words in the searched box
+    connect(m_searchNumberBox, &QLineEdit::returnPressed, this, &CalculatorWindow::onSearchClicked);
+    m_resultsBox->viewport()->installEventFilter(this);
     // buttons -> handlers
     connect(m_sumButton, &QPushButton::clicked, this, &CalculatorWindow::onSumClicked);
     connect(m_stigmaButton, &QPushButton::clicked, this, &CalculatorWindow::onStigmaClicked);
@@ -247,6 +254,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_wordBox->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         clearWordBox();
         return true;
+    }
+    if (watched == m_resultsBox->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        selectFindAt(m_resultsBox->cursorForPosition(at).position());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -306,6 +317,9 @@ void CalculatorWindow::onSearchClicked()
 
     m_resultsBox->clear();
     m_occurrenceBox->clear();
+    m_listedFinds.clear();
+    m_searchedBox = m_fileTextOption->isChecked() ? m_fileTextBox : m_wordBox;
+    m_searchedText = searched;
     resetProgress();
     setBusy(true);
     // The search works on the text as it was at the click; editing the boxes meanwhile does
@@ -337,9 +351,36 @@ void CalculatorWindow::searchDone()
         const SearchResults results = m_search.future().result();
         m_occurrenceBox->setText(QString::number(results.count));
         m_resultsBox->setPlainText(common::EngineToBox(results.text));
+        // Each find's entry is its line and an empty one, as the listing writes them.
+        qsizetype entryStart = 0;
+        m_listedFinds.reserve(results.finds.size());
+        for (const Find& find : results.finds) {
+            m_listedFinds.push_back({entryStart, find.start, find.length});
+            entryStart += common::EngineToBox(FindLine(find)).size() + 2;
+        }
     }
     setBusy(false);
     emit searchFinished();
+}
+
+void CalculatorWindow::selectFindAt(int resultsPosition)
+{
+    if (m_listedFinds.empty() || !m_searchedBox ||
+        common::BoxText(*m_searchedBox) != m_searchedText)
+        return;
+    auto entry = std::upper_bound(
+        m_listedFinds.begin(), m_listedFinds.end(), qsizetype(resultsPosition),
+        [](qsizetype position, const ListedFind& find) { return position < find.entryStart; });
+    if (entry == m_listedFinds.begin())
+        return;
+    --entry;
+    const qsizetype first = common::BoxPosition(m_searchedText, entry->start - 1);
+    const qsizetype end = common::BoxPosition(m_searchedText, entry->start - 1 + entry->length);
+    QTextCursor cursor(m_searchedBox->document());
+    cursor.setPosition(int(first));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    m_searchedBox->setTextCursor(cursor);
+    m_searchedBox->ensureCursorVisible();
 }
 
 void CalculatorWindow::openTextFile()
