@@ -842,6 +842,8 @@ void WindowTests::browserWindowReportsFailedCommands()
                  child<QLineEdit>(u"noticeBox"_s, &explorer)->text());
     QCOMPARE(dialogs.shown[0].caption, u"Error"_s);
     QCOMPARE(dialogs.shown[0].icon, Icon::Critical);
+    // Over the browser window, where the address was typed, not over the editor.
+    QCOMPARE(dialogs.shown[0].over, u"browserWindow"_s);
 }
 
 void WindowTests::browserWindowKeepsItsMargins_data()

@@ -139,8 +139,8 @@ void BrowserWindow::addTypedAddress()
 
 void BrowserWindow::reportUnreachable()
 {
-    m_dialogs.message(u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + m_noticeBox->text(),
-                      u"Error"_s, common::Buttons::Ok, common::Icon::Critical);
+    m_dialogs.messageOver(*this, u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + m_noticeBox->text(),
+                          u"Error"_s, common::Buttons::Ok, common::Icon::Critical);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event)
