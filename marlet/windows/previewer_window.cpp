@@ -72,8 +72,16 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_clearButton, &QPushButton::clicked, this, [this] { m_page->Clear(); });
     connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_page->SelectAll(); });
     connect(m_copyButton, &QPushButton::clicked, this, [this] { m_page->Copy(); });
-    connect(m_cutButton, &QPushButton::clicked, this, [this] { m_page->Cut(); });
-    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_page->Paste(); });
+    connect(m_cutButton, &QPushButton::clicked, this, [this] {
+        const QString before = common::BoxText(*m_editBox);
+        m_page->Cut();
+        convertChangedPost(before);
+    });
+    connect(m_pasteButton, &QPushButton::clicked, this, [this] {
+        const QString before = common::BoxText(*m_editBox);
+        m_page->Paste();
+        convertChangedPost(before);
+    });
     // tag buttons and lists -> the end of the post
     for (int i = 0; i < int(m_tagButtons.size()); ++i)
         connect(m_tagButtons[i], &QPushButton::clicked, this, [this, i] { onTagButtonClicked(i); });
@@ -316,7 +324,22 @@ void PreviewerWindow::convert()
         m_postLines = std::move(converted.postLines);
     }
     writePostPage(pagePath);
-    m_preview->Refresh();
+    if (caretAtEnd())
+        m_preview->RefreshAtEnd();
+    else
+        m_preview->Refresh();
+}
+
+void PreviewerWindow::convertChangedPost(const QString& before)
+{
+    const QString post = common::BoxText(*m_editBox);
+    if (post != before && !post.isEmpty())
+        convert();
+}
+
+bool PreviewerWindow::caretAtEnd() const
+{
+    return m_editBox->textCursor().blockNumber() >= m_editBox->document()->blockCount() - 2;
 }
 
 void PreviewerWindow::readPostBack()
@@ -332,20 +355,25 @@ void PreviewerWindow::readPostBack()
 
 void PreviewerWindow::onTagButtonClicked(int index)
 {
-    setPost(AddTagButtonPair(common::BoxText(*m_editBox), index));
+    const QString before = common::BoxText(*m_editBox);
+    setPost(AddTagButtonPair(before, index));
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::onSizeChosen()
 {
-    setPost(AddSizePair(common::BoxText(*m_editBox), m_sizeList->currentText()));
+    const QString before = common::BoxText(*m_editBox);
+    setPost(AddSizePair(before, m_sizeList->currentText()));
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::onColourChosen()
 {
-    const ColourChoice choice =
-        ChooseColour(common::BoxText(*m_editBox), m_colourList->currentText());
+    const QString before = common::BoxText(*m_editBox);
+    const ColourChoice choice = ChooseColour(before, m_colourList->currentText());
     showSwatch(choice.swatch);
     setPost(choice.post);
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::showAboutWindow()
