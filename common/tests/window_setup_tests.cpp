@@ -47,6 +47,8 @@ void WindowSetupTests::windowFitsItsScreen()
     common::ResizeToFitScreen(window, available.size() + QSize(400, 300));
     QVERIFY(window.width() < available.width());
     QVERIFY(window.height() < available.height());
+    // Cut down to the screen, it stands inside it, frame and all.
+    QVERIFY(available.contains(QRect(window.pos(), window.size() + QSize(0, 20))));
     common::ResizeToFitScreen(window, QSize(200, 100));
     QCOMPARE(window.size(), QSize(200, 100));
 }

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace common {
 
 QSize FittingSize(QSize wanted, const QRect& available, QSize frame)
@@ -27,7 +29,16 @@ void ResizeToFitScreen(QWidget& window, QSize wanted)
     const int border = 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
     const QSize frame(border,
                       border + style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    window.resize(FittingSize(wanted, screen->availableGeometry(), frame));
+    const QRect available = screen->availableGeometry();
+    const QSize size = FittingSize(wanted, available, frame);
+    window.resize(size);
+    // A window cut down to the screen has no room left for the desktop's cascade: it would
+    // be placed partly off the screen, so it is put in the middle of the free area.
+    if (window.isWindow() && size != wanted) {
+        const QSize outer = window.size() + frame;
+        window.move(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                    available.top() + std::max(0, (available.height() - outer.height()) / 2));
+    }
 }
 
 } // namespace common

@@ -28,7 +28,8 @@ Control* Named(Control* control, const QString& name)
 QSize FittingSize(QSize wanted, const QRect& available, QSize frame);
 
 /// Resizes the window to `wanted`, or to less where the screen it opens on is smaller (see
-/// FittingSize). A window whose layout needs more than the screen has stays at that minimum.
+/// FittingSize), and a window cut down so is placed in the middle of that free area. A window
+/// whose layout needs more than the screen has stays at that minimum.
 void ResizeToFitScreen(QWidget& window, QSize wanted);
 
 } // namespace common
