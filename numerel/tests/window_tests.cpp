@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -415,6 +416,8 @@ void WindowTests::helpMenu()
     numerel::NumeralChartWindow* numbers = windows.first();
     QVERIFY(numbers->isVisible());
     QCOMPARE(numbers->windowTitle(), u"Αντιστοιχίες"_s);
+    const QRect available = numbers->screen()->availableGeometry();
+    QVERIFY(numbers->width() <= available.width() && numbers->height() <= available.height());
     QCOMPARE(numbers->findChild<QPlainTextEdit*>(u"helpBox"_s)->toPlainText(),
              numerel::CorrespondencesHelp());
     QCOMPARE(numbers->findChild<QLabel*>(u"standInsLabel"_s)->text(),

@@ -3,6 +3,7 @@
 #include "common/core/maker.h"
 #include "common/core/text_files.h"
 #include "common/page/page_texts.h"
+#include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/window_checks.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,10 +110,7 @@ private:
     template<typename T>
     T* child(const QString& name, QObject* parent = nullptr)
     {
-        T* w = (parent ? parent : form.get())->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return common::FindChild<T>(parent ? parent : form.get(), name);
     }
     QPlainTextEdit* editor() { return child<QPlainTextEdit>(u"editBox"_s); }
     void click(const QString& name) { child<QPushButton>(name)->click(); }
@@ -656,6 +655,10 @@ void WindowTests::menuWindowsAreModeless()
             QCOMPARE(shown.size(), 1);
             QVERIFY(shown[0]->isVisible());
             QVERIFY(!shown[0]->isModal());
+            const QRect available = shown[0]->screen()->availableGeometry();
+            QVERIFY2(shown[0]->width() <= available.width() &&
+                         shown[0]->height() <= available.height(),
+                     qPrintable(windows[i]));
         }
     }
     QVERIFY(form->isEnabled());

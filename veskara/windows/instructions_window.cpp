@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,9 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(m_helpGroup, 2);
+    // On a narrow screen the keyboard and the mark keys go one above the other.
+    if (layout->minimumSize().width() > screen()->availableGeometry().width())
+        top->setDirection(QBoxLayout::TopToBottom);
     common::ResizeToFitScreen(*this, QSize(1180, 720));
 
     fillWindow();

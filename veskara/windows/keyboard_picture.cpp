@@ -174,7 +174,9 @@ QSize MarkKeysPicture::sizeHint() const
 QSize MarkKeysPicture::minimumSizeHint() const
 {
     const int lines = int((MarkStrokes().size() + 1) / 2);
-    return {420, lines * 24 + 12};
+    // Narrow enough that the instructions window fits a screen 800 pixels wide; the names and
+    // key labels shrink to fit.
+    return {340, lines * 24 + 12};
 }
 
 void MarkKeysPicture::paintEvent(QPaintEvent* event)
