@@ -121,6 +121,7 @@ bool Browser::Offline() const
 
 void Browser::Navigate(const QString& pathOrAddress)
 {
+    m_scrollAfterLoad = ScrollAfterLoad::Unchanged; // a new page starts at its top
     m_view->load(NavigationAddress(pathOrAddress));
 }
 
