@@ -7,7 +7,7 @@
 class QWidget;
 
 // Checks that every program's window tests make alike. Each returns what it found wrong, or the
-// empty string: `QVERIFY2(fault.isEmpty(), qPrintable(fault))`.
+// empty string; VERIFY_NO_FAULT(check) fails the test with that text.
 namespace common {
 
 /// The window, shown, fits in the free area of the screen it is on, and the keyboard focus is
@@ -19,3 +19,9 @@ QString CheckOpensToFitWithFocusIn(QWidget& window, const QString& typingBoxName
 QString CheckAboutActionOpensOneAboutWindow(QWidget& window, const QString& caption);
 
 } // namespace common
+
+#define VERIFY_NO_FAULT(check)                                                                     \
+    do {                                                                                           \
+        const QString fault = (check);                                                             \
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));                                              \
+    } while (false)

@@ -159,14 +159,12 @@ void WindowTests::directionChangesOnlyCaptions()
 
 void WindowTests::infoOpensAboutWindow()
 {
-    const QString fault = common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s));
 }
 
 void WindowTests::opensToFitWithFocusInTheSourceBox()
 {
-    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"sourceBox"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"sourceBox"_s));
 }
 
 QTEST_MAIN(WindowTests)

@@ -735,14 +735,12 @@ void WindowTests::reloadClearAndReadBack()
 
 void WindowTests::infoOpensAboutWindow()
 {
-    const QString fault = common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s));
 }
 
 void WindowTests::opensToFitWithFocusInThePostBox()
 {
-    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
 }
 
 void WindowTests::previewRendersPost()

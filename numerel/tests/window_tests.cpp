@@ -433,15 +433,13 @@ void WindowTests::helpMenu()
     }
     QVERIFY(colours.size() > 10); // letters, values and lines drawn, not an empty box
 
-    const QString fault =
-        common::CheckAboutActionOpensOneAboutWindow(*form, action(u"aboutAction"_s)->text());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(
+        common::CheckAboutActionOpensOneAboutWindow(*form, action(u"aboutAction"_s)->text()));
 }
 
 void WindowTests::opensToFitWithFocusInTheWordBox()
 {
-    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s));
 }
 
 void WindowTests::enterSearchesAndAClickSelectsTheFind()

@@ -36,6 +36,19 @@ namespace {
 
 const QString Title = QStringLiteral("Numerel");
 
+/// The progress report of a job that runs off the window's thread: every report goes through
+/// one ProgressRule, and the promise's percentage moves only when the bar would.
+template<typename Result>
+auto ProgressTo(QPromise<Result>& promise)
+{
+    promise.setProgressRange(0, 100);
+    return [&promise, rule = ProgressRule()](qint64 done, qint64 total) mutable {
+        const ProgressRule::Shown shown = rule.show(done, total);
+        if (shown.barMoves)
+            promise.setProgressValue(shown.percent);
+    };
+}
+
 QFont TextFont()
 {
     QFont font(QStringLiteral("Verdana"), 10);
@@ -328,14 +341,8 @@ void CalculatorWindow::onSearchClicked()
     const int number = request.number;
     const StigmaMode mode = m_stigmaMode;
     m_search.setFuture(QtConcurrent::run([text, number, mode](QPromise<SearchResults>& promise) {
-        promise.setProgressRange(0, 100);
-        ProgressRule rule;
         SearchControl control;
-        control.progress = [&](qsizetype done, qsizetype total) {
-            const ProgressRule::Shown shown = rule.show(done, total);
-            if (shown.barMoves)
-                promise.setProgressValue(shown.percent);
-        };
+        control.progress = ProgressTo(promise);
         control.cancelled = [&] { return promise.isCanceled(); };
         if (auto results = NumberSearch(text, number, mode, control))
             promise.addResult(std::move(*results));
@@ -395,14 +402,8 @@ void CalculatorWindow::openTextFile()
     setBusy(true);
     m_loadingPath = path;
     m_reading.setFuture(QtConcurrent::run([path](QPromise<QString>& promise) {
-        promise.setProgressRange(0, 100);
-        ProgressRule rule;
         ReadControl control;
-        control.progress = [&](qint64 done, qint64 total) {
-            const ProgressRule::Shown shown = rule.show(done, total);
-            if (shown.barMoves)
-                promise.setProgressValue(shown.percent);
-        };
+        control.progress = ProgressTo(promise);
         control.cancelled = [&] { return promise.isCanceled(); };
         promise.addResult(ReadTextFile(path, control));
     }));

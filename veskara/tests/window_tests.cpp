@@ -199,8 +199,7 @@ void WindowTests::firstStartWritesAndShowsTheSample()
 void WindowTests::opensToFitWithFocusInTheEditBox()
 {
     open();
-    const QString fault = common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
 }
 
 void WindowTests::startTakesTheFontOfThePage()
