@@ -179,6 +179,8 @@ void CalculatorWindow::buildWindow()
     common::Named(m_resultsBox, QStringLiteral("resultsBox"));
     m_resultsBox->setReadOnly(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A few lines are enough when the screen is small (800x600): the list scrolls.
+    m_resultsBox->setMinimumHeight(48);
     m_progressLabel = new QLabel(QStringLiteral("0%"), m_searchGroup);
     common::Named(m_progressLabel, QStringLiteral("progressLabel"));
     m_progressLabel->setAlignment(Qt::AlignCenter);
@@ -193,14 +195,11 @@ void CalculatorWindow::buildWindow()
     options->addWidget(m_wordTextOption);
     auto* controls = new QVBoxLayout;
     controls->addWidget(m_searchedTextGroup);
-    controls->addSpacing(6);
     controls->addWidget(m_searchNumberLabel);
     controls->addWidget(m_searchNumberBox);
     controls->addWidget(m_searchButton);
-    controls->addSpacing(6);
     controls->addWidget(m_occurrenceLabel);
     controls->addWidget(m_occurrenceBox);
-    controls->addSpacing(6);
     controls->addWidget(m_progressLabel);
     controls->addWidget(m_progressBar);
     controls->addStretch();
