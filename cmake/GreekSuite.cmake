@@ -62,3 +62,10 @@ function(greeksuite_add_program name)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT ${name})
     set_property(GLOBAL APPEND PROPERTY GREEKSUITE_PROGRAMS ${name})
 endfunction()
+
+# Runs a window test on one small offscreen screen (800x600, common/testing/small_screen.json), so
+# that a window that would not fit such a screen fails its test.
+function(greeksuite_test_on_small_screen name)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/common/testing/small_screen.json")
+endfunction()

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +98,8 @@ Browser::Browser(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    // engine -> callers who want to know
+    // engine -> the scroll place of a reload, then callers who want to know
+    connect(m_view, &QWebEngineView::loadFinished, this, &Browser::scrollAfterLoad);
     connect(m_view, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
 }
 
@@ -119,12 +121,36 @@ bool Browser::Offline() const
 
 void Browser::Navigate(const QString& pathOrAddress)
 {
+    m_scrollAfterLoad = ScrollAfterLoad::Unchanged; // a new page starts at its top
     m_view->load(NavigationAddress(pathOrAddress));
 }
 
 void Browser::Refresh()
 {
+    // The engine restores the place on some reloads and not on others (a page rewritten
+    // shorter, a reload before the last one finished): put it back in every case.
+    if (m_scrollAfterLoad == ScrollAfterLoad::Unchanged) {
+        m_keptScroll = m_view->page()->scrollPosition();
+        m_scrollAfterLoad = ScrollAfterLoad::Kept;
+    }
     m_view->reload();
+}
+
+void Browser::RefreshAtEnd()
+{
+    m_scrollAfterLoad = ScrollAfterLoad::End;
+    m_view->reload();
+}
+
+void Browser::scrollAfterLoad(bool ok)
+{
+    const ScrollAfterLoad scroll = std::exchange(m_scrollAfterLoad, ScrollAfterLoad::Unchanged);
+    if (!ok || scroll == ScrollAfterLoad::Unchanged)
+        return;
+    const QString script = scroll == ScrollAfterLoad::End
+        ? u"window.scrollTo(window.scrollX, document.documentElement.scrollHeight)"_s
+        : u"window.scrollTo(%1, %2)"_s.arg(m_keptScroll.x()).arg(m_keptScroll.y());
+    m_view->page()->runJavaScript(script);
 }
 
 bool Browser::GoBack()

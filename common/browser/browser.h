@@ -4,6 +4,7 @@
 
 #include "common/browser/page_view.h"
 
+#include <QPointF>
 #include <QUrl>
 #include <QWidget>
 
@@ -60,6 +61,7 @@ public:
     void Navigate(const QString& pathOrAddress) override;
     /// Reloads what is shown now (also an error view: its address is tried again).
     void Refresh() override;
+    void RefreshAtEnd() override;
 
     /// History, home, search and stop. Each returns false, doing nothing, when it cannot be
     /// done: no earlier or later page, no home or search address set.
@@ -91,6 +93,11 @@ private:
     QWebEngineProfile* m_profile;
     OfflineInterceptor* m_interceptor;
     QWebEngineView* m_view;
+    /// Where the reload under way leaves the page: where it was, or at its end.
+    enum class ScrollAfterLoad { Unchanged, Kept, End };
+    void scrollAfterLoad(bool ok);
+    ScrollAfterLoad m_scrollAfterLoad = ScrollAfterLoad::Unchanged;
+    QPointF m_keptScroll;
     QString m_home;
     QString m_search;
 };

@@ -34,6 +34,11 @@ public:
         if (m_browser)
             m_browser->Refresh();
     }
+    void RefreshAtEnd() override
+    {
+        if (m_browser)
+            m_browser->RefreshAtEnd();
+    }
     bool GoBack() override { return m_browser && m_browser->GoBack(); }
     bool GoForward() override { return m_browser && m_browser->GoForward(); }
     bool GoHome() override { return m_browser && m_browser->GoHome(); }

@@ -18,8 +18,11 @@ public:
     /// Loads and shows a full file path or an address typed by the user. A missing file shows
     /// the engine's error view; nothing is raised to the caller.
     virtual void Navigate(const QString& pathOrAddress) = 0;
-    /// Loads again whatever is shown now, reading a rewritten file afresh.
+    /// Loads again whatever is shown now, reading a rewritten file afresh, and keeps the place
+    /// the page is scrolled to.
     virtual void Refresh() = 0;
+    /// Loads again like Refresh, and then shows the end of the page (the user writes there).
+    virtual void RefreshAtEnd() { Refresh(); }
 };
 
 } // namespace common

@@ -18,6 +18,20 @@ QString BoxToEngine(const QString& boxText)
     return out;
 }
 
+qsizetype BoxPosition(QStringView boxText, qsizetype enginePosition)
+{
+    qsizetype engine = 0;
+    for (qsizetype box = 0; box < boxText.size(); ++box) {
+        const QChar c = boxText[box];
+        const bool lineBreak =
+            c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        engine += lineBreak ? 2 : 1;
+        if (enginePosition < engine)
+            return box;
+    }
+    return boxText.size();
+}
+
 QString EngineToBox(const QString& engineText)
 {
     QString out;

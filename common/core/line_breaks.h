@@ -10,6 +10,11 @@ namespace common {
 /// how the engines expect to see the text of a box.
 QString BoxToEngine(const QString& boxText);
 
+/// The position in a box's text (LF line breaks) of `enginePosition` (0-based) in its engine
+/// form (BoxToEngine): the two characters of a CR LF are both the box's one line break, and a
+/// position past the end is the box's end.
+qsizetype BoxPosition(QStringView boxText, qsizetype enginePosition);
+
 /// An engine's text with every CR LF, lone CR or lone LF turned into LF, ready for a Qt box.
 QString EngineToBox(const QString& engineText);
 

@@ -50,6 +50,7 @@ public:
         record(QStringLiteral("navigate ") + pathOrAddress);
     }
     void Refresh() override { record(QStringLiteral("refresh")); }
+    void RefreshAtEnd() override { record(QStringLiteral("refresh at end")); }
     bool GoBack() override { return history(QStringLiteral("back")); }
     bool GoForward() override { return history(QStringLiteral("forward")); }
     bool GoHome() override { return history(QStringLiteral("home")); }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/scripted_dialogs.h"
 
+#include <QWidget>
+
 namespace common {
 
 Answer ScriptedDialogs::message(const QString& text, const QString& caption, Buttons buttons,
@@ -26,6 +28,14 @@ QString ScriptedDialogs::openFile(const QString& caption, const QString& filter)
 {
     shown.append({ShownDialog::Kind::OpenFile, caption, {}, Buttons::OkCancel, Icon::None, filter});
     return files.isEmpty() ? QString() : files.dequeue();
+}
+
+Answer ScriptedDialogs::messageOver(QWidget& window, const QString& text, const QString& caption,
+                                    Buttons buttons, Icon icon)
+{
+    const Answer answer = message(text, caption, buttons, icon);
+    shown.last().over = window.objectName();
+    return answer;
 }
 
 QStringList ScriptedDialogs::messageTexts() const

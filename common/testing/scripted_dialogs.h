@@ -22,6 +22,7 @@ struct ShownDialog
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     QString extra; // the input box's initial text, the file dialog's filter
+    QString over; // the object name of the window a message stands over, when not the main one
 };
 
 /// Dialogs for tests: records what was shown and answers as scripted, never blocking. An
@@ -37,6 +38,8 @@ public:
 
     Answer message(const QString& text, const QString& caption, Buttons buttons,
                    Icon icon) override;
+    Answer messageOver(QWidget& window, const QString& text, const QString& caption,
+                       Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& caption, const QString& initial) override;
     QString openFile(const QString& caption, const QString& filter) override;
 

@@ -91,6 +91,7 @@ private slots:
     void fallbackFontHoldsPolytonicLetters();
     void missingFacesFallBackToPolytonicFont();
     void rewrittenPageShowsNewContent();
+    void refreshKeepsTheScrollPlaceOrGoesToTheEnd();
     void missingFileShowsErrorView();
     void offlineLoadsNothingFromNetwork();
     void historyActionsReportWhenImpossible();
@@ -227,6 +228,40 @@ void BrowserTests::rewrittenPageShowsNewContent()
     QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
     QCOMPARE(PageText(browser), u"third"_s);
     QCOMPARE(browser.Address(), QUrl::fromLocalFile(path));
+}
+
+void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"marlet.htm"_s);
+    auto page = [](int paragraphs) {
+        QByteArray html = "<html><body>";
+        for (int i = 0; i < paragraphs; ++i)
+            html += "<p>line " + QByteArray::number(i) + "</p>";
+        return html + "</body></html>";
+    };
+    common::Browser browser;
+    browser.SetOffline(true);
+    browser.resize(400, 300);
+    browser.show();
+    QVERIFY(WriteFile(path, page(200)));
+    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QWebEnginePage* shown = browser.view()->page();
+    shown->runJavaScript(u"window.scrollTo(0, 900)"_s);
+    QTRY_COMPARE(shown->scrollPosition().y(), 900.0);
+
+    // The page grows at its end, as a post being written does.
+    QVERIFY(WriteFile(path, page(220)));
+    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QTRY_COMPARE(shown->scrollPosition().y(), 900.0);
+
+    QVERIFY(WriteFile(path, page(240)));
+    QCOMPARE(Load(browser, [&] { browser.RefreshAtEnd(); }), true);
+    QTRY_VERIFY(shown->scrollPosition().y() > 900.0 + 1000);
+    const qreal end = shown->scrollPosition().y();
+    QVERIFY(WriteFile(path, page(240)));
+    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QTRY_COMPARE(shown->scrollPosition().y(), end);
 }
 
 void BrowserTests::missingFileShowsErrorView()

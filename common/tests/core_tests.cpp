@@ -200,6 +200,12 @@ void CoreTests::lineBreaks()
     QCOMPARE(common::BoxToEngine(u"α\nβ\n"_s), u"α\r\nβ\r\n"_s);
     QCOMPARE(common::EngineToBox(u"α\r\nβ\rγ\nδ"_s), u"α\nβ\nγ\nδ"_s);
     QCOMPARE(common::AnyBreaksToCrLf(u"α\rβ\nγ\r\n"_s), u"α\r\nβ\r\nγ\r\n"_s);
+
+    // Engine positions back in the box: "αβ\nγ\n\nδ" is "αβ\r\nγ\r\n\r\nδ" to the engines.
+    const QString box = u"αβ\nγ\n\nδ"_s;
+    const QList<qsizetype> boxPositions {0, 1, 2, 2, 3, 4, 4, 5, 5, 6, 7, 7};
+    for (qsizetype engine = 0; engine < boxPositions.size(); ++engine)
+        QCOMPARE(common::BoxPosition(box, engine), boxPositions[engine]);
 }
 
 void CoreTests::joinPath_data()

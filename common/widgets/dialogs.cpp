@@ -59,7 +59,19 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
 Answer WidgetDialogs::message(const QString& text, const QString& caption, Buttons buttons,
                               Icon icon)
 {
-    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, buttons, icon, m_parent);
+    return ask(m_parent, text, caption, buttons, icon);
+}
+
+Answer WidgetDialogs::messageOver(QWidget& window, const QString& text, const QString& caption,
+                                  Buttons buttons, Icon icon)
+{
+    return ask(&window, text, caption, buttons, icon);
+}
+
+Answer WidgetDialogs::ask(QWidget* parent, const QString& text, const QString& caption,
+                          Buttons buttons, Icon icon)
+{
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, buttons, icon, parent);
     box->exec();
     const QMessageBox::StandardButton escape = box->standardButton(box->escapeButton());
     QAbstractButton* clicked = box->clickedButton();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -26,6 +27,15 @@ public:
     /// Cancel, when the box is closed without a choice).
     virtual Answer message(const QString& text, const QString& caption, Buttons buttons,
                            Icon icon) = 0;
+
+    /// The same message, standing over `window` (a secondary window whose message it is) rather
+    /// than over the program's main window.
+    virtual Answer messageOver(QWidget& window, const QString& text, const QString& caption,
+                               Buttons buttons, Icon icon)
+    {
+        Q_UNUSED(window);
+        return message(text, caption, buttons, icon);
+    }
 
     /// Asks for a line of text; returns the empty string when the user cancels.
     virtual QString input(const QString& prompt, const QString& caption,
@@ -52,10 +62,15 @@ public:
 
     Answer message(const QString& text, const QString& caption, Buttons buttons,
                    Icon icon) override;
+    Answer messageOver(QWidget& window, const QString& text, const QString& caption,
+                       Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& caption, const QString& initial) override;
     QString openFile(const QString& caption, const QString& filter) override;
 
 private:
+    Answer ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
+               Icon icon);
+
     QWidget* m_parent;
 };
 

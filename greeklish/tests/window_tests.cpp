@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "greeklish/windows/converter_window.h"
 
@@ -30,6 +31,7 @@ private slots:
     void copyTakesTheSelectionOfTheDirection();
     void directionChangesOnlyCaptions();
     void infoOpensAboutWindow();
+    void opensToFitWithFocusInTheSourceBox();
 
 private:
     template<typename T>
@@ -157,14 +159,12 @@ void WindowTests::directionChangesOnlyCaptions()
 
 void WindowTests::infoOpensAboutWindow()
 {
-    QAction* info = form->findChild<QAction*>(u"aboutAction"_s);
-    QVERIFY(info);
-    QCOMPARE(info->text(), u"Πληροφορίες"_s);
-    info->trigger();
-    auto* about = form->findChild<common::AboutWindow*>();
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    QVERIFY(!about->isModal());
+    VERIFY_NO_FAULT(common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s));
+}
+
+void WindowTests::opensToFitWithFocusInTheSourceBox()
+{
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"sourceBox"_s));
 }
 
 QTEST_MAIN(WindowTests)

@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "greeklish/engine/transliteration.h"
 
 #include <QGridLayout>
@@ -60,15 +61,13 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     m_toGreeklishOption->setObjectName(QStringLiteral("toGreeklishOption"));
     m_toGreekOption->setChecked(true);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, m_sourceGroup);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
+    auto button = [this](const QString& caption, const QString& name) {
+        return common::Named(new QPushButton(caption, m_sourceGroup), name);
     };
-    m_convertButton = button("convertButton", QStringLiteral("Μετατροπή"));
-    m_clearButton = button("clearButton", QStringLiteral("Καθάρισμα"));
-    m_pasteButton = button("pasteButton", QStringLiteral("Επικόλληση"));
-    m_copyButton = button("copyButton", QStringLiteral("Αντιγραφή"));
+    m_convertButton = button(QStringLiteral("Μετατροπή"), QStringLiteral("convertButton"));
+    m_clearButton = button(QStringLiteral("Καθάρισμα"), QStringLiteral("clearButton"));
+    m_pasteButton = button(QStringLiteral("Επικόλληση"), QStringLiteral("pasteButton"));
+    m_copyButton = button(QStringLiteral("Αντιγραφή"), QStringLiteral("copyButton"));
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_toGreekOption);
@@ -102,7 +101,8 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     // menu -> about window
     connect(info, &QAction::triggered, this, &ConverterWindow::showAboutWindow);
 
-    resize(640, 520);
+    common::ResizeToFitScreen(*this, QSize(640, 520));
+    m_sourceBox->setFocus();
 }
 
 void ConverterWindow::onConvertClicked()

@@ -6,6 +6,7 @@
 #include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "marlet/windows/previewer_window.h"
 
@@ -75,6 +76,7 @@ private slots:
     void everyKeyReleaseConverts_data();
     void everyKeyReleaseConverts();
     void typingFollowsEachKey();
+    void previewFollowsTheEndFromTheLastLinesOnly();
     void heldKeyConvertsOnceWhenLetGo();
     void emptyPostAsksFirst_data();
     void emptyPostAsksFirst();
@@ -99,6 +101,7 @@ private slots:
     void iexplorerOpensPageThroughShell();
     void reloadClearAndReadBack();
     void infoOpensAboutWindow();
+    void opensToFitWithFocusInThePostBox();
     void previewRendersPost();
 
 private:
@@ -295,7 +298,7 @@ void WindowTests::everyKeyReleaseConverts()
     QCOMPARE(pageBody(),
              QStringList({u"<b>x</b><br>"_s, u"<font color=green>y</font><br>"_s, u"<br>"_s}));
     QCOMPARE(counter(), u"Παράγραφοι = 2"_s);
-    QCOMPARE(calls(), QStringList {u"refresh"_s});
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
 }
 
 void WindowTests::typingFollowsEachKey()
@@ -303,10 +306,26 @@ void WindowTests::typingFollowsEachKey()
     const QString typed = u"[b]x[/b]"_s;
     QTest::keyClicks(box(), typed);
     QCOMPARE(box()->toPlainText(), typed);
-    QCOMPARE(calls().count(u"refresh"_s), typed.size());
+    QCOMPARE(calls().count(u"refresh at end"_s), typed.size());
     QCOMPARE(pageBody(), QStringList({u"<b>x</b><br>"_s, u"<br>"_s}));
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::previewFollowsTheEndFromTheLastLinesOnly()
+{
+    box()->setPlainText(u"α\nβ\nγ\nδ\nε"_s);
+    browsers->calls.clear();
+    // Writing higher up keeps the preview where the user scrolled it.
+    QTest::keyClick(box(), Qt::Key_Right);
+    QTest::keyClick(box(), Qt::Key_Down);
+    QCOMPARE(calls(), (QStringList {u"refresh"_s, u"refresh"_s}));
+    // On the last two lines, where a post grows, the preview shows its end.
+    QTest::keyClick(box(), Qt::Key_Down);
+    QTest::keyClick(box(), Qt::Key_Down);
+    QTest::keyClick(box(), Qt::Key_Down);
+    QCOMPARE(calls().mid(2),
+             (QStringList {u"refresh"_s, u"refresh at end"_s, u"refresh at end"_s}));
 }
 
 void WindowTests::heldKeyConvertsOnceWhenLetGo()
@@ -325,7 +344,7 @@ void WindowTests::heldKeyConvertsOnceWhenLetGo()
     QCOMPARE(pageBody(), QStringList {u"<br>"_s});
 
     QTest::keyRelease(box(), Qt::Key_Right);
-    QCOMPARE(calls(), QStringList {u"refresh"_s});
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
     QCOMPARE(pageBody(), QStringList({u"<i>x</i><br>"_s, u"<br>"_s}));
 }
 
@@ -335,7 +354,7 @@ void WindowTests::emptyPostAsksFirst_data()
     QTest::addColumn<QStringList>("body");
     QTest::addColumn<QStringList>("previewCalls");
     QTest::newRow("ok writes two empty lines")
-        << Answer::Ok << QStringList {u"<br>"_s, u"<br>"_s} << QStringList {u"refresh"_s};
+        << Answer::Ok << QStringList {u"<br>"_s, u"<br>"_s} << QStringList {u"refresh at end"_s};
     QTest::newRow("cancel keeps the page")
         << Answer::Cancel << QStringList {u"<b>x</b><br>"_s, u"<br>"_s} << QStringList();
 }
@@ -379,7 +398,7 @@ void WindowTests::unwritablePageIsReported()
     browsers->calls.clear();
     type(u"α"_s);
     QCOMPARE(dialogs.messageTexts(), QStringList({message, message}));
-    QCOMPARE(calls(), QStringList {u"refresh"_s});
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
 }
 
@@ -464,9 +483,10 @@ void WindowTests::tagButtonsAddAtTheEnd()
     // The caret waits between the two tags, in the editing box.
     QCOMPARE(box()->textCursor().position(), int(3 + pair.indexOf(u"[/"_s)));
     QVERIFY(box()->hasFocus());
-    // Adding tags converts nothing: the next key release does.
-    QCOMPARE(pageBody(), page);
-    QVERIFY(calls().isEmpty());
+    // The page and the preview follow at once, at the end where the tags went.
+    QVERIFY(pageBody() != page);
+    QVERIFY(pageBody().first().startsWith(u"abc"_s));
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
 }
 
 void WindowTests::sizeListAddsPair_data()
@@ -486,9 +506,8 @@ void WindowTests::sizeListAddsPair()
     browsers->calls.clear();
     choose(u"sizeList"_s, size);
     QCOMPARE(box()->toPlainText(), u"x[size=%1][/size]"_s.arg(size));
-    QVERIFY(calls().isEmpty());
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
 
-    QTest::keyClick(box(), Qt::Key_End);
     // Size 3 is no tag: its pair stays as the text it is, the closing one included.
     const QString pair =
         size == u"3"_s ? u"[size=3][/size]"_s : u"<font size=\"%1\"></font>"_s.arg(size);
@@ -524,7 +543,8 @@ void WindowTests::colourListShowsSwatch()
     choose(u"colourList"_s, name);
     QCOMPARE(box()->toPlainText(), u"x"_s + added);
     QCOMPARE(swatchSeen(), swatch);
-    QVERIFY(calls().isEmpty());
+    // A pair that went in is converted at once; black changes nothing and converts nothing.
+    QCOMPARE(calls(), added.isEmpty() ? QStringList() : QStringList {u"refresh at end"_s});
 }
 
 void WindowTests::blackAfterColourOnlyShowsSwatch()
@@ -564,13 +584,14 @@ void WindowTests::returnThatChoseItemIsNotTyping()
     combo->view()->setCurrentIndex(combo->model()->index(combo->findText(item), 0));
     QTest::keyPress(combo->view(), Qt::Key_Return);
     QCOMPARE(box()->toPlainText(), u"x"_s + added);
+    // The chosen pair is converted once, when it goes in; the Return's release is not typing.
     QTest::keyRelease(box(), Qt::Key_Return);
-    QVERIFY(calls().isEmpty());
-    QCOMPARE(pageBody(), page);
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
+    QVERIFY(pageBody() != page);
 
     // The next keystroke in the box converts.
     QTest::keyClick(box(), Qt::Key_End);
-    QCOMPARE(calls(), QStringList {u"refresh"_s});
+    QCOMPARE(calls().size(), 2);
 }
 
 void WindowTests::pasteLandsAtTheEnd()
@@ -581,7 +602,18 @@ void WindowTests::pasteLandsAtTheEnd()
     browsers->calls.clear();
     click(u"pasteButton"_s);
     QCOMPARE(box()->toPlainText(), u"αρχή τέλος[b]νέο[/b]"_s);
-    QVERIFY(calls().isEmpty()); // no conversion until the next key release
+    QCOMPARE(pageBody().first(), u"αρχή τέλος<b>νέο</b><br>"_s);
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
+
+    // Cut converts too; an emptied post waits for the next key, which asks first.
+    select(0, 4);
+    click(u"cutButton"_s);
+    QCOMPARE(pageBody().first(), u" τέλος<b>νέο</b><br>"_s);
+    QCOMPARE(calls().size(), 2);
+    click(u"selectAllButton"_s);
+    click(u"cutButton"_s);
+    QCOMPARE(calls().size(), 2);
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void WindowTests::cutWithNothingSelectedEmptiesClipboard()
@@ -698,21 +730,17 @@ void WindowTests::reloadClearAndReadBack()
     browsers->calls.clear();
     click(u"convertButton"_s); // "Μετατροπή" converts like a key release
     QCOMPARE(pageBody(), QStringList({u"<b>γ</b><br>"_s, u"<br>"_s}));
-    QCOMPARE(calls(), QStringList {u"refresh"_s});
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
 }
 
 void WindowTests::infoOpensAboutWindow()
 {
-    auto* info = form->findChild<QAction*>(u"aboutAction"_s);
-    QVERIFY(info);
-    QCOMPARE(info->text(), u"Πληροφορίες"_s);
-    info->trigger();
-    auto* about = form->findChild<common::AboutWindow*>();
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    QVERIFY(!about->isModal());
-    info->trigger();
-    QCOMPARE(form->findChildren<common::AboutWindow*>().size(), 1);
+    VERIFY_NO_FAULT(common::CheckAboutActionOpensOneAboutWindow(*form, u"Πληροφορίες"_s));
+}
+
+void WindowTests::opensToFitWithFocusInThePostBox()
+{
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
 }
 
 void WindowTests::previewRendersPost()

@@ -8,6 +8,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/page_operations.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "marlet/engine/markup_commands.h"
 #include "marlet/engine/post_page.h"
 
@@ -71,8 +72,16 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_clearButton, &QPushButton::clicked, this, [this] { m_page->Clear(); });
     connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_page->SelectAll(); });
     connect(m_copyButton, &QPushButton::clicked, this, [this] { m_page->Copy(); });
-    connect(m_cutButton, &QPushButton::clicked, this, [this] { m_page->Cut(); });
-    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_page->Paste(); });
+    connect(m_cutButton, &QPushButton::clicked, this, [this] {
+        const QString before = common::BoxText(*m_editBox);
+        m_page->Cut();
+        convertChangedPost(before);
+    });
+    connect(m_pasteButton, &QPushButton::clicked, this, [this] {
+        const QString before = common::BoxText(*m_editBox);
+        m_page->Paste();
+        convertChangedPost(before);
+    });
     // tag buttons and lists -> the end of the post
     for (int i = 0; i < int(m_tagButtons.size()); ++i)
         connect(m_tagButtons[i], &QPushButton::clicked, this, [this, i] { onTagButtonClicked(i); });
@@ -82,6 +91,8 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     m_editBox->installEventFilter(this);
 
     loadPage(services.folder);
+    // The post is what the user came to write, not the page path above it.
+    m_editBox->setFocus();
 }
 
 PreviewerWindow::~PreviewerWindow() = default;
@@ -97,27 +108,21 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     setWindowTitle(MessageCaption());
     auto* central = new QWidget(this);
 
-    auto name = [](QWidget* widget, const QString& objectName) {
-        widget->setObjectName(objectName);
-        return widget;
-    };
-    auto button = [&name](const QString& caption, QWidget* parent, const QString& objectName) {
-        auto* b = new QPushButton(caption, parent);
-        name(b, objectName);
-        return b;
+    auto button = [](const QString& caption, QWidget* parent, const QString& objectName) {
+        return common::Named(new QPushButton(caption, parent), objectName);
     };
 
     m_previewGroup = new QGroupBox(QStringLiteral("Προεπισκόπηση"), central);
-    name(m_previewGroup, QStringLiteral("previewGroup"));
+    common::Named(m_previewGroup, QStringLiteral("previewGroup"));
     m_preview = makePreview(m_previewGroup);
-    name(m_preview->widget(), QStringLiteral("preview"));
+    common::Named(m_preview->widget(), QStringLiteral("preview"));
     auto* previewLayout = new QVBoxLayout(m_previewGroup);
     previewLayout->addWidget(m_preview->widget());
 
     m_pageGroup = new QGroupBox(QStringLiteral("Σελίδα Επεξεργασίας"), central);
-    name(m_pageGroup, QStringLiteral("pageGroup"));
+    common::Named(m_pageGroup, QStringLiteral("pageGroup"));
     m_pagePathBox = new QLineEdit(m_pageGroup);
-    name(m_pagePathBox, QStringLiteral("pagePathBox"));
+    common::Named(m_pagePathBox, QStringLiteral("pagePathBox"));
     m_openInBrowserButton =
         button(QStringLiteral("Iexplorer"), m_pageGroup, QStringLiteral("openInBrowserButton"));
     m_deleteButton = button(QStringLiteral("Σβήσιμο"), m_pageGroup, QStringLiteral("deleteButton"));
@@ -131,7 +136,7 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     pageLayout->addLayout(pageButtons);
 
     m_actionGroup = new QGroupBox(QStringLiteral("Ενέργεια"), central);
-    name(m_actionGroup, QStringLiteral("actionGroup"));
+    common::Named(m_actionGroup, QStringLiteral("actionGroup"));
     m_convertButton =
         button(QStringLiteral("Μετατροπή"), m_actionGroup, QStringLiteral("convertButton"));
     m_readBackButton =
@@ -145,9 +150,9 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     m_pasteButton =
         button(QStringLiteral("Επικόλληση"), m_actionGroup, QStringLiteral("pasteButton"));
     m_sizeList = new QComboBox(m_actionGroup);
-    name(m_sizeList, QStringLiteral("sizeList"));
+    common::Named(m_sizeList, QStringLiteral("sizeList"));
     m_colourList = new QComboBox(m_actionGroup);
-    name(m_colourList, QStringLiteral("colourList"));
+    common::Named(m_colourList, QStringLiteral("colourList"));
     for (QComboBox* combo : {m_sizeList, m_colourList}) {
         combo->setEditable(true);
         // The lists are fixed: text typed into them is never added as an item.
@@ -169,11 +174,11 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     // The nine swatches lie on one another; the one filled with its colour is the one seen.
     const int side = common::TwipsToPixels(255);
     auto* swatches = new QWidget(m_actionGroup);
-    name(swatches, QStringLiteral("Swatches"));
+    common::Named(swatches, QStringLiteral("Swatches"));
     swatches->setFixedSize(side, side);
     for (int i = 0; i < int(m_swatches.size()); ++i) {
         m_swatches[i] = new QFrame(swatches);
-        name(m_swatches[i], QStringLiteral("swatch%1").arg(i));
+        common::Named(m_swatches[i], QStringLiteral("swatch%1").arg(i));
         m_swatches[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         m_swatches[i]->setLineWidth(1);
         m_swatches[i]->setGeometry(0, 0, side, side);
@@ -181,7 +186,7 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
 
     // The hidden channel of the clipboard buttons.
     m_clipboardBox = new QPlainTextEdit(m_actionGroup);
-    name(m_clipboardBox, QStringLiteral("clipboardBox"));
+    common::Named(m_clipboardBox, QStringLiteral("clipboardBox"));
     m_clipboardBox->hide();
 
     auto* actionRow = new QHBoxLayout;
@@ -208,7 +213,7 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     actionLayout->addLayout(clipboardColumn);
 
     m_paragraphCounter = new QLabel(QStringLiteral("Παράγραφοι = "), central);
-    name(m_paragraphCounter, QStringLiteral("paragraphCounter"));
+    common::Named(m_paragraphCounter, QStringLiteral("paragraphCounter"));
     m_paragraphCounter->setMinimumWidth(
         std::max(common::TwipsToPixels(2415),
                  m_paragraphCounter->fontMetrics().horizontalAdvance(
@@ -216,9 +221,9 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
                      8));
 
     m_editingGroup = new QGroupBox(QStringLiteral("Επεξεργασία"), central);
-    name(m_editingGroup, QStringLiteral("editingGroup"));
+    common::Named(m_editingGroup, QStringLiteral("editingGroup"));
     m_editBox = new QPlainTextEdit(m_editingGroup);
-    name(m_editBox, QStringLiteral("editBox"));
+    common::Named(m_editBox, QStringLiteral("editBox"));
     QFont boxFont = m_editBox->font();
     boxFont.setFamilies({QStringLiteral("Arial Greek"), QStringLiteral("Arial"),
                          QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -226,10 +231,15 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     auto* editLayout = new QVBoxLayout(m_editingGroup);
     editLayout->addWidget(m_editBox);
 
+    // The counter under the page group rather than beside the action group, so that the window
+    // still fits a screen 800 pixels wide.
+    auto* pageColumn = new QVBoxLayout;
+    pageColumn->addWidget(m_pageGroup);
+    pageColumn->addWidget(m_paragraphCounter);
+    pageColumn->addStretch();
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_pageGroup);
+    middle->addLayout(pageColumn);
     middle->addWidget(m_actionGroup);
-    middle->addWidget(m_paragraphCounter, 0, Qt::AlignTop);
     middle->addStretch();
     auto* layout = new QVBoxLayout(central);
     // The heights of the preview and the editing box as designed: 5655 and 2895 twips.
@@ -243,8 +253,9 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     // menu -> about window
     connect(info, &QAction::triggered, this, &PreviewerWindow::showAboutWindow);
 
-    resize(common::TwipsToPixels(12864),
-           common::TwipsToPixels(9600) + menuBar()->sizeHint().height());
+    common::ResizeToFitScreen(*this,
+                              QSize(common::TwipsToPixels(12864),
+                                    common::TwipsToPixels(9600) + menuBar()->sizeHint().height()));
 }
 
 void PreviewerWindow::loadPage(const QString& appFolder)
@@ -313,7 +324,22 @@ void PreviewerWindow::convert()
         m_postLines = std::move(converted.postLines);
     }
     writePostPage(pagePath);
-    m_preview->Refresh();
+    if (caretAtEnd())
+        m_preview->RefreshAtEnd();
+    else
+        m_preview->Refresh();
+}
+
+void PreviewerWindow::convertChangedPost(const QString& before)
+{
+    const QString post = common::BoxText(*m_editBox);
+    if (post != before && !post.isEmpty())
+        convert();
+}
+
+bool PreviewerWindow::caretAtEnd() const
+{
+    return m_editBox->textCursor().blockNumber() >= m_editBox->document()->blockCount() - 2;
 }
 
 void PreviewerWindow::readPostBack()
@@ -329,20 +355,25 @@ void PreviewerWindow::readPostBack()
 
 void PreviewerWindow::onTagButtonClicked(int index)
 {
-    setPost(AddTagButtonPair(common::BoxText(*m_editBox), index));
+    const QString before = common::BoxText(*m_editBox);
+    setPost(AddTagButtonPair(before, index));
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::onSizeChosen()
 {
-    setPost(AddSizePair(common::BoxText(*m_editBox), m_sizeList->currentText()));
+    const QString before = common::BoxText(*m_editBox);
+    setPost(AddSizePair(before, m_sizeList->currentText()));
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::onColourChosen()
 {
-    const ColourChoice choice =
-        ChooseColour(common::BoxText(*m_editBox), m_colourList->currentText());
+    const QString before = common::BoxText(*m_editBox);
+    const ColourChoice choice = ChooseColour(before, m_colourList->currentText());
     showSwatch(choice.swatch);
     setPost(choice.post);
+    convertChangedPost(before);
 }
 
 void PreviewerWindow::showAboutWindow()

@@ -57,6 +57,12 @@ private:
     void FillMarkupLists();
 
     void convert();
+    /// After a change of the post without a key in the editing box (a tag button, a list, paste,
+    /// cut): when the post is no longer `before`, the page and the preview follow as after
+    /// typing. An emptied post waits for the next key, which asks first.
+    void convertChangedPost(const QString& before);
+    /// Whether the caret is on the post's last lines, where the preview follows the writing.
+    bool caretAtEnd() const;
     void readPostBack();
     void onTagButtonClicked(int index);
     void onSizeChosen();

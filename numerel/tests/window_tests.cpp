@@ -3,6 +3,7 @@
 #include "common/core/windows1253.h"
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "numerel/engine/number_search.h"
 #include "numerel/windows/calculator_window.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,8 @@ private slots:
     void unreadableFile();
     void cancelledDialogChangesNothing();
     void helpMenu();
+    void opensToFitWithFocusInTheWordBox();
+    void enterSearchesAndAClickSelectsTheFind();
 
 private:
     template<typename T>
@@ -412,6 +416,8 @@ void WindowTests::helpMenu()
     numerel::NumeralChartWindow* numbers = windows.first();
     QVERIFY(numbers->isVisible());
     QCOMPARE(numbers->windowTitle(), u"Αντιστοιχίες"_s);
+    const QRect available = numbers->screen()->availableGeometry();
+    QVERIFY(numbers->width() <= available.width() && numbers->height() <= available.height());
     QCOMPARE(numbers->findChild<QPlainTextEdit*>(u"helpBox"_s)->toPlainText(),
              numerel::CorrespondencesHelp());
     QCOMPARE(numbers->findChild<QLabel*>(u"standInsLabel"_s)->text(),
@@ -427,9 +433,43 @@ void WindowTests::helpMenu()
     }
     QVERIFY(colours.size() > 10); // letters, values and lines drawn, not an empty box
 
-    action(u"aboutAction"_s)->trigger();
-    auto* about = form->findChild<common::AboutWindow*>();
-    QVERIFY(about && about->isVisible());
+    VERIFY_NO_FAULT(
+        common::CheckAboutActionOpensOneAboutWindow(*form, action(u"aboutAction"_s)->text()));
+}
+
+void WindowTests::opensToFitWithFocusInTheWordBox()
+{
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s));
+}
+
+void WindowTests::enterSearchesAndAClickSelectsTheFind()
+{
+    child<QRadioButton>(u"wordTextOption"_s)->click();
+    auto* words = box(u"wordBox"_s);
+    words->setPlainText(u"ΑΒΓ\nΔΕ"_s);
+    line(u"searchNumberBox"_s)->setText(u"9"_s);
+    QSignalSpy finished(form, &numerel::CalculatorWindow::searchFinished);
+    QTest::keyClick(line(u"searchNumberBox"_s), Qt::Key_Return);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
+
+    // Each click lands on the line of one find; the find after the line break holds it.
+    auto* results = box(u"resultsBox"_s);
+    auto clickFind = [&](const QString& entry) {
+        QTextCursor at(results->document());
+        at.setPosition(int(results->toPlainText().indexOf(entry)) + 2);
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->cursorRect(at).center());
+        const QTextCursor selected = words->textCursor();
+        return std::pair(selected.selectionStart(), selected.selectionEnd());
+    };
+    QCOMPARE(clickFind(u"ΔΕ :  (6-2 )"_s), std::pair(4, 6));
+    QCOMPARE(clickFind(u"ΔΕ :  (5-3 )"_s), std::pair(3, 6));
+
+    // Once the searched text has changed, the positions no longer fit it: nothing is selected.
+    words->setPlainText(u"ΑΒΓ ΔΕ"_s);
+    const auto unselected = clickFind(u"ΔΕ :  (6-2 )"_s);
+    QCOMPARE(unselected.first, unselected.second);
 }
 
 QTEST_MAIN(WindowTests)

@@ -6,6 +6,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/secondary_window.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "numerel/engine/text_file.h"
 #include "numerel/windows/numeral_chart_window.h"
 #include "numerel/windows/texts.h"
@@ -17,19 +18,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace numerel {
 namespace {
 
 const QString Title = QStringLiteral("Numerel");
+
+/// The progress report of a job that runs off the window's thread: every report goes through
+/// one ProgressRule, and the promise's percentage moves only when the bar would.
+template<typename Result>
+auto ProgressTo(QPromise<Result>& promise)
+{
+    promise.setProgressRange(0, 100);
+    return [&promise, rule = ProgressRule()](qint64 done, qint64 total) mutable {
+        const ProgressRule::Shown shown = rule.show(done, total);
+        if (shown.barMoves)
+            promise.setProgressValue(shown.percent);
+    };
+}
 
 QFont TextFont()
 {
@@ -66,6 +84,7 @@ CalculatorWindow::CalculatorWindow(const common::ProgramServices& services, QWid
 {
     buildWindow();
     fillStartTexts();
+    m_wordBox->setFocus();
 }
 
 CalculatorWindow::~CalculatorWindow()
@@ -85,28 +104,25 @@ void CalculatorWindow::buildWindow()
 {
     setObjectName(QStringLiteral("calculatorWindow"));
     setWindowTitle(QStringLiteral("NUMEREL"));
-    auto name = [](QWidget* widget, const char* objectName) {
-        widget->setObjectName(QString::fromLatin1(objectName));
-    };
 
     auto* central = new QWidget(this);
 
     // The word area.
     m_wordGroup = new QGroupBox(QStringLiteral("Εισαγωγή"), central);
-    name(m_wordGroup, "wordGroup");
+    common::Named(m_wordGroup, QStringLiteral("wordGroup"));
     m_stigmaGroup = new QGroupBox(QStringLiteral("Ορισμός στίγμα"), m_wordGroup);
-    name(m_stigmaGroup, "stigmaGroup");
+    common::Named(m_stigmaGroup, QStringLiteral("stigmaGroup"));
     m_stigmaButton = new QPushButton(QStringLiteral(" ς' = %"), m_stigmaGroup);
-    name(m_stigmaButton, "stigmaButton");
+    common::Named(m_stigmaButton, QStringLiteral("stigmaButton"));
     m_wordBox = new QPlainTextEdit(m_wordGroup);
-    name(m_wordBox, "wordBox");
+    common::Named(m_wordBox, QStringLiteral("wordBox"));
     m_wordBox->setFont(TextFont());
     m_wordBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_wordBox->setTabChangesFocus(true);
     m_sumButton = new QPushButton(QStringLiteral("Αποτέλεσμα"), m_wordGroup);
-    name(m_sumButton, "sumButton");
+    common::Named(m_sumButton, QStringLiteral("sumButton"));
     m_sumBox = new QLineEdit(m_wordGroup);
-    name(m_sumBox, "sumBox");
+    common::Named(m_sumBox, QStringLiteral("sumBox"));
     m_sumBox->setReadOnly(true);
     m_sumBox->setFont(NumberFont());
     m_sumBox->setAlignment(Qt::AlignRight);
@@ -124,35 +140,35 @@ void CalculatorWindow::buildWindow()
 
     // The search area.
     m_searchGroup = new QGroupBox(QStringLiteral("Αρχείο"), central);
-    name(m_searchGroup, "searchGroup");
+    common::Named(m_searchGroup, QStringLiteral("searchGroup"));
     m_searchedTextGroup = new QGroupBox(QStringLiteral("Κείμενο"), m_searchGroup);
-    name(m_searchedTextGroup, "searchedTextGroup");
+    common::Named(m_searchedTextGroup, QStringLiteral("searchedTextGroup"));
     m_fileTextOption = new QRadioButton(QStringLiteral("Αρχείο"), m_searchedTextGroup);
-    name(m_fileTextOption, "fileTextOption");
+    common::Named(m_fileTextOption, QStringLiteral("fileTextOption"));
     m_wordTextOption = new QRadioButton(QStringLiteral("Εισαγωγής"), m_searchedTextGroup);
-    name(m_wordTextOption, "wordTextOption");
+    common::Named(m_wordTextOption, QStringLiteral("wordTextOption"));
     m_fileTextOption->setChecked(true);
     m_fileTextBox = new QPlainTextEdit(m_searchGroup);
-    name(m_fileTextBox, "fileTextBox");
+    common::Named(m_fileTextBox, QStringLiteral("fileTextBox"));
     m_fileTextBox->setFont(TextFont());
     m_fileTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_fileTextBox->setTabChangesFocus(true);
     m_searchButton = new QPushButton(QStringLiteral("Εύρεση σε"), m_searchGroup);
-    name(m_searchButton, "searchButton");
+    common::Named(m_searchButton, QStringLiteral("searchButton"));
     m_searchNumberLabel = new QLabel(QStringLiteral("Αρθμ. Αναζήτησης"), m_searchGroup);
-    name(m_searchNumberLabel, "searchNumberLabel");
+    common::Named(m_searchNumberLabel, QStringLiteral("searchNumberLabel"));
     m_searchNumberBox = new QLineEdit(m_searchGroup);
-    name(m_searchNumberBox, "searchNumberBox");
+    common::Named(m_searchNumberBox, QStringLiteral("searchNumberBox"));
     m_searchNumberBox->setFont(NumberFont());
     m_occurrenceLabel = new QLabel(QStringLiteral("Πλήθος Εμφάνισης"), m_searchGroup);
-    name(m_occurrenceLabel, "occurrenceLabel");
+    common::Named(m_occurrenceLabel, QStringLiteral("occurrenceLabel"));
     m_occurrenceBox = new QLineEdit(m_searchGroup);
-    name(m_occurrenceBox, "occurrenceBox");
+    common::Named(m_occurrenceBox, QStringLiteral("occurrenceBox"));
     m_occurrenceBox->setReadOnly(true);
     m_occurrenceBox->setFont(NumberFont());
     m_resultsHeading =
         new QLineEdit(QStringLiteral("Αποτελέσματα (Θέση Έναρξης - Μήκος)"), m_searchGroup);
-    name(m_resultsHeading, "resultsHeading");
+    common::Named(m_resultsHeading, QStringLiteral("resultsHeading"));
     m_resultsHeading->setReadOnly(true);
     m_resultsHeading->setFocusPolicy(Qt::NoFocus);
     QPalette heading = m_resultsHeading->palette();
@@ -160,14 +176,16 @@ void CalculatorWindow::buildWindow()
     heading.setColor(QPalette::Text, heading.color(QPalette::HighlightedText));
     m_resultsHeading->setPalette(heading);
     m_resultsBox = new QPlainTextEdit(m_searchGroup);
-    name(m_resultsBox, "resultsBox");
+    common::Named(m_resultsBox, QStringLiteral("resultsBox"));
     m_resultsBox->setReadOnly(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A few lines are enough when the screen is small (800x600): the list scrolls.
+    m_resultsBox->setMinimumHeight(48);
     m_progressLabel = new QLabel(QStringLiteral("0%"), m_searchGroup);
-    name(m_progressLabel, "progressLabel");
+    common::Named(m_progressLabel, QStringLiteral("progressLabel"));
     m_progressLabel->setAlignment(Qt::AlignCenter);
     m_progressBar = new QProgressBar(m_searchGroup);
-    name(m_progressBar, "progressBar");
+    common::Named(m_progressBar, QStringLiteral("progressBar"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
@@ -177,14 +195,11 @@ void CalculatorWindow::buildWindow()
     options->addWidget(m_wordTextOption);
     auto* controls = new QVBoxLayout;
     controls->addWidget(m_searchedTextGroup);
-    controls->addSpacing(6);
     controls->addWidget(m_searchNumberLabel);
     controls->addWidget(m_searchNumberBox);
     controls->addWidget(m_searchButton);
-    controls->addSpacing(6);
     controls->addWidget(m_occurrenceLabel);
     controls->addWidget(m_occurrenceBox);
-    controls->addSpacing(6);
     controls->addWidget(m_progressLabel);
     controls->addWidget(m_progressBar);
     controls->addStretch();
@@ -216,6 +231,9 @@ void CalculatorWindow::buildWindow()
     // word box -> live sum; double click -> empty it
     connect(m_wordBox, &QPlainTextEdit::textChanged, this, &CalculatorWindow::refreshSum);
     m_wordBox->viewport()->installEventFilter(this);
+    // Enter in the number box -> search; a click on a find -> its words in the searched box
+    connect(m_searchNumberBox, &QLineEdit::returnPressed, this, &CalculatorWindow::onSearchClicked);
+    m_resultsBox->viewport()->installEventFilter(this);
     // buttons -> handlers
     connect(m_sumButton, &QPushButton::clicked, this, &CalculatorWindow::onSumClicked);
     connect(m_stigmaButton, &QPushButton::clicked, this, &CalculatorWindow::onStigmaClicked);
@@ -233,7 +251,7 @@ void CalculatorWindow::buildWindow()
             &CalculatorWindow::showProgress);
     connect(&m_reading, &QFutureWatcherBase::finished, this, &CalculatorWindow::fileDone);
 
-    resize(920, 780);
+    common::ResizeToFitScreen(*this, QSize(920, 780));
 }
 
 void CalculatorWindow::fillStartTexts()
@@ -248,6 +266,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_wordBox->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         clearWordBox();
         return true;
+    }
+    if (watched == m_resultsBox->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        selectFindAt(m_resultsBox->cursorForPosition(at).position());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -307,6 +329,9 @@ void CalculatorWindow::onSearchClicked()
 
     m_resultsBox->clear();
     m_occurrenceBox->clear();
+    m_listedFinds.clear();
+    m_searchedBox = m_fileTextOption->isChecked() ? m_fileTextBox : m_wordBox;
+    m_searchedText = searched;
     resetProgress();
     setBusy(true);
     // The search works on the text as it was at the click; editing the boxes meanwhile does
@@ -315,14 +340,8 @@ void CalculatorWindow::onSearchClicked()
     const int number = request.number;
     const StigmaMode mode = m_stigmaMode;
     m_search.setFuture(QtConcurrent::run([text, number, mode](QPromise<SearchResults>& promise) {
-        promise.setProgressRange(0, 100);
-        ProgressRule rule;
         SearchControl control;
-        control.progress = [&](qsizetype done, qsizetype total) {
-            const ProgressRule::Shown shown = rule.show(done, total);
-            if (shown.barMoves)
-                promise.setProgressValue(shown.percent);
-        };
+        control.progress = ProgressTo(promise);
         control.cancelled = [&] { return promise.isCanceled(); };
         if (auto results = NumberSearch(text, number, mode, control))
             promise.addResult(std::move(*results));
@@ -338,9 +357,36 @@ void CalculatorWindow::searchDone()
         const SearchResults results = m_search.future().result();
         m_occurrenceBox->setText(QString::number(results.count));
         m_resultsBox->setPlainText(common::EngineToBox(results.text));
+        // Each find's entry is its line and an empty one, as the listing writes them.
+        qsizetype entryStart = 0;
+        m_listedFinds.reserve(results.finds.size());
+        for (const Find& find : results.finds) {
+            m_listedFinds.push_back({entryStart, find.start, find.length});
+            entryStart += common::EngineToBox(FindLine(find)).size() + 2;
+        }
     }
     setBusy(false);
     emit searchFinished();
+}
+
+void CalculatorWindow::selectFindAt(int resultsPosition)
+{
+    if (m_listedFinds.empty() || !m_searchedBox ||
+        common::BoxText(*m_searchedBox) != m_searchedText)
+        return;
+    auto entry = std::upper_bound(
+        m_listedFinds.begin(), m_listedFinds.end(), qsizetype(resultsPosition),
+        [](qsizetype position, const ListedFind& find) { return position < find.entryStart; });
+    if (entry == m_listedFinds.begin())
+        return;
+    --entry;
+    const qsizetype first = common::BoxPosition(m_searchedText, entry->start - 1);
+    const qsizetype end = common::BoxPosition(m_searchedText, entry->start - 1 + entry->length);
+    QTextCursor cursor(m_searchedBox->document());
+    cursor.setPosition(int(first));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    m_searchedBox->setTextCursor(cursor);
+    m_searchedBox->ensureCursorVisible();
 }
 
 void CalculatorWindow::openTextFile()
@@ -355,14 +401,8 @@ void CalculatorWindow::openTextFile()
     setBusy(true);
     m_loadingPath = path;
     m_reading.setFuture(QtConcurrent::run([path](QPromise<QString>& promise) {
-        promise.setProgressRange(0, 100);
-        ProgressRule rule;
         ReadControl control;
-        control.progress = [&](qint64 done, qint64 total) {
-            const ProgressRule::Shown shown = rule.show(done, total);
-            if (shown.barMoves)
-                promise.setProgressValue(shown.percent);
-        };
+        control.progress = ProgressTo(promise);
         control.cancelled = [&] { return promise.isCanceled(); };
         promise.addResult(ReadTextFile(path, control));
     }));

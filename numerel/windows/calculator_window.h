@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <vector>
+
 #include <array>
 #include <optional>
 
@@ -73,6 +75,9 @@ private:
     void showFinalProgress(const QFutureWatcherBase& job);
     void searchDone();
     void fileDone();
+    /// Selects, in the box the last search went through, the words of the find listed at
+    /// `resultsPosition` in the results box; nothing when that box has changed since.
+    void selectFindAt(int resultsPosition);
 
     common::Dialogs& m_dialogs;
     common::Shell& m_shell;
@@ -80,6 +85,17 @@ private:
     bool m_busy = false;
     QString m_loadingPath;
     QFutureWatcher<SearchResults> m_search;
+    /// The box the last search went through and its text then, so that its finds can be shown.
+    QPlainTextEdit* m_searchedBox = nullptr;
+    QString m_searchedText;
+    /// Where each listed find's entry starts in the results box, with its find.
+    struct ListedFind
+    {
+        qsizetype entryStart = 0;
+        qsizetype start = 0; // 1-based, in the searched text as the search saw it (CR LF)
+        qsizetype length = 0;
+    };
+    std::vector<ListedFind> m_listedFinds;
     QFutureWatcher<QString> m_reading;
     QPointer<NumeralChartWindow> m_numeralChart;
     QPointer<common::AboutWindow> m_about;

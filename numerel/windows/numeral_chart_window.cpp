@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "numerel/windows/numeral_chart_window.h"
 
+#include "common/widgets/window_setup.h"
 #include "numerel/windows/numeral_chart.h"
 #include "numerel/windows/texts.h"
 
@@ -51,7 +52,7 @@ void NumeralChartWindow::fillHelp()
     // The chart keeps the size it is drawn at (see NumeralChart); the text goes above it.
     m_helpBox->setPlainText(CorrespondencesHelp());
     m_helpBox->setMinimumHeight(150);
-    resize(m_chart->width() + 60, 560);
+    common::ResizeToFitScreen(*this, QSize(m_chart->width() + 60, 560));
 }
 
 } // namespace numerel

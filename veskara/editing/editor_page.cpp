@@ -28,20 +28,38 @@ QString MarkupForBox(const QStringList& paragraphs)
     return box;
 }
 
-PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
+QString EditorTextAsUnicode(const QString& text)
 {
-    EndBlock();
-    return WriteNewPage(m_path, paragraphs, font);
+    QString plain;
+    plain.reserve(text.size());
+    for (const QString& paragraph : ConvertEditorText(text))
+        plain += ReferencesToCharacters(paragraph);
+    for (const QString& tag : {u"<b>"_s, u"</b>"_s, u"<i>"_s, u"</i>"_s, u"<u>"_s, u"</u>"_s})
+        plain.remove(tag);
+    // Composed form: other programs (spelling checkers, searches) expect the tonos, not the
+    // oxia letters that the page's references name.
+    return plain.normalized(QString::NormalizationForm_C);
 }
 
-PageWrite EditorPage::WriteNewBlock(const QStringList& paragraphs, PageFont font)
+PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
 {
     PageWrite written = WriteNewPage(m_path, paragraphs, font);
     if (written.ok)
-        m_before = NewPageLines({}, font);
+        HoldWholePage(font);
     else
         EndBlock();
     return written;
+}
+
+void EditorPage::HoldWholePage(PageFont font)
+{
+    m_before = NewPageLines({}, font);
+}
+
+void EditorPage::SwitchFont(PageFont font)
+{
+    if (m_before)
+        m_before = SwitchedPageLines(*m_before, font);
 }
 
 PageWrite EditorPage::AppendBlock(const QStringList& paragraphs, PageFont font)

@@ -24,13 +24,21 @@ QStringList ConvertEditorText(const QString& text);
 /// still starts a line of its own, so that converting the box again keeps the paragraphs apart.
 QString MarkupForBox(const QStringList& paragraphs);
 
+/// The editor text (line breaks as CR LF) as plain polytonic text for the clipboard: every
+/// markup key turned into its letter, the paragraphs joined by LF, and the bold, italic and
+/// underline tags ("<b>", "</b>", "<i>"...) left out, as they only format the page; in
+/// Unicode's composed form (NFC), so a letter with oxia comes out with the tonos.
+QString EditorTextAsUnicode(const QString& text);
+
 /// The page file as the conversion command writes it.
 ///
 /// In the append method each editing adds one block to the page: the page holds the page as it
 /// was before the editing began plus the editor's paragraphs once, and converting the same
-/// editing again replaces that block. The window ends the editing (EndBlock) when the editor is
-/// emptied or reloaded from the page, when the method changes and when another command rewrites
-/// the page; a new page ends it too.
+/// editing again replaces that block. The editor's text is on the page as such a block also
+/// when it was written as a new page or read back from the page: then the block is the whole
+/// page, and an append that follows rewrites it rather than adding the same text a second time.
+/// The window ends the editing (EndBlock) when the editor is emptied, or when the page is gone
+/// or rewritten by something other than the editor's text.
 class EditorPage
 {
 public:
@@ -40,17 +48,21 @@ public:
 
     const QString& path() const { return m_path; }
 
-    /// Writes a new page of the paragraphs; the next append starts a new block.
+    /// Writes a new page of the paragraphs, which are then the whole page's block: the next
+    /// append replaces them. After a failure the next append adds a block to the page as it is.
     PageWrite WriteNew(const QStringList& paragraphs, PageFont font);
-
-    /// Writes a new page of the paragraphs as the block of an editing that began on an empty
-    /// page (the append method found no page): further appends replace them.
-    PageWrite WriteNewBlock(const QStringList& paragraphs, PageFont font);
 
     /// Appends the paragraphs as the current editing's block: the first append of an editing
     /// keeps the page as it is now and adds the block after its paragraphs; later ones write
     /// that kept page with the new block in place of the old one.
     PageWrite AppendBlock(const QStringList& paragraphs, PageFont font);
+
+    /// The editor now holds the whole page (it was just read back): the next append rewrites the
+    /// page in the font with the editor's paragraphs only.
+    void HoldWholePage(PageFont font);
+
+    /// The page was rewritten in the font: a block that is on it stays the current editing's.
+    void SwitchFont(PageFont font);
 
     /// The current editing is over: the next append adds a block to the page as it is then.
     void EndBlock() { m_before.reset(); }

@@ -21,11 +21,13 @@ private slots:
     void markupForBox();
     void samplePassageSurvivesEditingAndConverting();
     void appendReplacesTheBlockOfTheSameEditing();
-    void endedEditingStartsANewBlock_data();
     void endedEditingStartsANewBlock();
-    void newBlockOnAMissingPageIsReplacedToo();
+    void editorTextOnThePageIsNeverAddedTwice_data();
+    void editorTextOnThePageIsNeverAddedTwice();
     void appendToAnUnreadablePageLeavesItAlone();
     void translationConvertsEveryLine();
+    void editorTextAsUnicode_data();
+    void editorTextAsUnicode();
 
 private:
     QStringList pageParagraphs() const { return veskara::ReadPageParagraphs(path).paragraphs; }
@@ -88,39 +90,54 @@ void EditingTests::appendReplacesTheBlockOfTheSameEditing()
     QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"&#7937;ν"_s, u"\nbc"_s}));
 }
 
-void EditingTests::endedEditingStartsANewBlock_data()
-{
-    QTest::addColumn<bool>("byNewPage");
-    QTest::newRow("the window ends the editing") << false;
-    QTest::newRow("a new page ends the editing") << true;
-}
-
 void EditingTests::endedEditingStartsANewBlock()
 {
-    QFETCH(bool, byNewPage);
     QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
     veskara::EditorPage page(path);
     QVERIFY(page.AppendBlock({u"first"_s}, PageFont::Athena).ok);
-    QStringList expected {u"old"_s, u"first"_s};
-    if (byNewPage) {
-        QVERIFY(page.WriteNew({u"new"_s}, PageFont::Athena).ok);
-        expected = QStringList {u"new"_s};
-    } else {
-        page.EndBlock();
-    }
+    page.EndBlock();
     QVERIFY(!page.InBlock());
     QVERIFY(page.AppendBlock({u"second"_s}, PageFont::Athena).ok);
     QVERIFY(page.AppendBlock({u"second!"_s}, PageFont::Athena).ok);
-    QCOMPARE(pageParagraphs(), expected << u"second!"_s);
+    QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"first"_s, u"second!"_s}));
 }
 
-void EditingTests::newBlockOnAMissingPageIsReplacedToo()
+void EditingTests::editorTextOnThePageIsNeverAddedTwice_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<PageFont>("font");
+    QTest::newRow("written as a new page") << u"new page"_s << PageFont::Athena;
+    QTest::newRow("written as a new page where none was") << u"missing"_s << PageFont::Athena;
+    QTest::newRow("read back from the page") << u"read back"_s << PageFont::PalatinoLinotype;
+    QTest::newRow("appended, then the font switched") << u"font"_s << PageFont::PalatinoLinotype;
+}
+
+void EditingTests::editorTextOnThePageIsNeverAddedTwice()
+{
+    QFETCH(QString, how);
+    QFETCH(PageFont, font);
     veskara::EditorPage page(path);
-    QVERIFY(page.WriteNewBlock({u"a"_s}, PageFont::PalatinoLinotype).ok);
-    QVERIFY(page.AppendBlock({u"a b"_s}, PageFont::PalatinoLinotype).ok);
-    QCOMPARE(pageParagraphs(), QStringList {u"a b"_s});
-    QCOMPARE(veskara::ReadPageFont(path).font, PageFont::PalatinoLinotype);
+    QStringList before;
+    if (how == u"new page" || how == u"missing") {
+        if (how == u"new page")
+            QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
+        QVERIFY(page.WriteNew({u"a"_s}, font).ok);
+    } else if (how == u"read back") {
+        QVERIFY(veskara::WriteNewPage(path, {u"a"_s}, font).ok);
+        page.HoldWholePage(font);
+    } else {
+        QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
+        QVERIFY(page.AppendBlock({u"a"_s}, PageFont::Athena).ok);
+        QVERIFY(veskara::SwitchPageFont(path, font).ok);
+        page.SwitchFont(font);
+        before = QStringList {u"old"_s};
+    }
+    QVERIFY(page.InBlock());
+    // The same editing goes on in the append method: its text is replaced, not added again.
+    QVERIFY(page.AppendBlock({u"a b"_s}, font).ok);
+    QVERIFY(page.AppendBlock({u"a b"_s, u"\nc"_s}, font).ok);
+    QCOMPARE(pageParagraphs(), before + QStringList({u"a b"_s, u"\nc"_s}));
+    QCOMPARE(veskara::ReadPageFont(path).font, font);
 }
 
 void EditingTests::appendToAnUnreadablePageLeavesItAlone()
@@ -139,6 +156,26 @@ void EditingTests::translationConvertsEveryLine()
 {
     QCOMPARE(veskara::TranslateToMarkup(u"ἐν\r\nὐ"_s), u"]εν\r\n]υ\r"_s);
     QCOMPARE(veskara::TranslateToMarkup(u"ᾏ;\r"_s), u"[-_Α;\r"_s);
+}
+
+void EditingTests::editorTextAsUnicode_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("unicode");
+    // The oxia of the page's references (U+1F75) comes out as the tonos it is equivalent to.
+    QTest::newRow("keys become letters") << u"]εν [ρ/ηματα ..ι"_s << u"ἐν ῥ\u03AEματα ϊ"_s;
+    QTest::newRow("lines stay lines, with LF") << u"[/_α\r\n-ω\r\n"_s << u"ᾅ\nῶ\n"_s;
+    QTest::newRow("the page's tags are not text") << u"<b>]ε</b> <i>α</i><u>β</u>"_s << u"ἐ αβ"_s;
+    // The Greek question mark's composed form is the semicolon.
+    QTest::newRow("question mark and other text") << u"τί; abc 12"_s << u"τί; abc 12"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void EditingTests::editorTextAsUnicode()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, unicode);
+    QCOMPARE(veskara::EditorTextAsUnicode(box), unicode);
 }
 
 QTEST_GUILESS_MAIN(EditingTests)

@@ -3,8 +3,10 @@
 #include "common/core/maker.h"
 #include "common/core/text_files.h"
 #include "common/page/page_texts.h"
+#include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "veskara/page/page_document.h"
 #include "veskara/windows/browser_window.h"
 #include "veskara/windows/editor_window.h"
@@ -14,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +67,7 @@ private slots:
     void cleanup();
 
     void firstStartWritesAndShowsTheSample();
+    void opensToFitWithFocusInTheEditBox();
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
@@ -73,6 +78,8 @@ private slots:
     void releaseOfAnsweringKeyIsNotTyping();
     void appendKeepsOneBlockPerEditing_data();
     void appendKeepsOneBlockPerEditing();
+    void appendAfterTheBoxWasWrittenNeverDoubles_data();
+    void appendAfterTheBoxWasWrittenNeverDoubles();
     void fontSwitchesOnMouseReleaseOnly();
     void pageRelease_data();
     void pageRelease();
@@ -103,10 +110,7 @@ private:
     template<typename T>
     T* child(const QString& name, QObject* parent = nullptr)
     {
-        T* w = (parent ? parent : form.get())->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return common::FindChild<T>(parent ? parent : form.get(), name);
     }
     QPlainTextEdit* editor() { return child<QPlainTextEdit>(u"editBox"_s); }
     void click(const QString& name) { child<QPushButton>(name)->click(); }
@@ -190,6 +194,12 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     QCOMPARE(list->item(0)->text(), u"[ για δασεία,"_s);
     QCOMPARE(list->item(3)->text(), u"\\ για βαρεία,"_s);
     QCOMPARE(list->item(11)->text(), u"<u> </u> για αρχή και τέλος υπογράμμισης."_s);
+}
+
+void WindowTests::opensToFitWithFocusInTheEditBox()
+{
+    open();
+    VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
 }
 
 void WindowTests::startTakesTheFontOfThePage()
@@ -334,21 +344,24 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 
 void WindowTests::appendKeepsOneBlockPerEditing_data()
 {
+    // What the page keeps besides the box's text "β": the sample it started with, the editing
+    // before, or nothing once the box held the whole page.
     QTest::addColumn<QString>("between");
-    QTest::addColumn<bool>("newBlock");
-    QTest::newRow("typing on is the same editing") << QString() << false;
-    QTest::newRow("Μετατροπή is the same editing") << u"convertButton"_s << false;
-    QTest::newRow("Ανανέωση is the same editing") << u"reloadButton"_s << false;
-    QTest::newRow("Καθαρισμός starts a new one") << u"clearButton"_s << true;
-    QTest::newRow("Επεξεργασία starts a new one") << u"readBackButton"_s << true;
-    QTest::newRow("a change of method starts a new one") << u"method"_s << true;
-    QTest::newRow("a font switch starts a new one") << u"font"_s << true;
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("typing on is the same editing") << QString() << u"sample"_s;
+    QTest::newRow("Μετατροπή is the same editing") << u"convertButton"_s << u"sample"_s;
+    QTest::newRow("Ανανέωση is the same editing") << u"reloadButton"_s << u"sample"_s;
+    QTest::newRow("a change of method is the same editing") << u"method"_s << u"sample"_s;
+    QTest::newRow("a font switch is the same editing") << u"font"_s << u"sample"_s;
+    QTest::newRow("Καθαρισμός starts a new one") << u"clearButton"_s << u"both"_s;
+    QTest::newRow("Επεξεργασία puts the whole page in the box")
+        << u"readBackButton"_s << u"nothing"_s;
 }
 
 void WindowTests::appendKeepsOneBlockPerEditing()
 {
     QFETCH(QString, between);
-    QFETCH(bool, newBlock);
+    QFETCH(QString, kept);
     open();
     const QStringList sample = veskara::LoadSamplePassage();
     child<QRadioButton>(u"appendOption"_s)->click();
@@ -371,8 +384,41 @@ void WindowTests::appendKeepsOneBlockPerEditing()
     }
     editor()->setPlainText(u"β"_s);
     release(Qt::Key_Space);
-    const QStringList kept = newBlock ? sample + first : sample;
-    QCOMPARE(paragraphs(), kept + QStringList {u"β"_s});
+    const QStringList expected = kept == u"both" ? sample + first
+        : kept == u"sample"                      ? sample
+                                                 : QStringList();
+    QCOMPARE(paragraphs(), expected + QStringList {u"β"_s});
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::appendAfterTheBoxWasWrittenNeverDoubles_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("typing in Νέα, going on in Προσάρτηση") << false;
+    QTest::newRow("Επεξεργασία, then Space in Προσάρτηση") << true;
+}
+
+void WindowTests::appendAfterTheBoxWasWrittenNeverDoubles()
+{
+    QFETCH(bool, readBack);
+    open();
+    const QStringList sample = veskara::LoadSamplePassage();
+    QStringList onPage = sample;
+    if (!readBack) {
+        editor()->clear();
+        typeAndRelease(u"[α"_s);
+        onPage = QStringList {u"&#7937; "_s};
+        QCOMPARE(paragraphs(), onPage);
+    }
+    child<QRadioButton>(u"appendOption"_s)->click();
+    if (readBack)
+        click(u"readBackButton"_s);
+    release(Qt::Key_Space);
+    QCOMPARE(paragraphs().size(), onPage.size());
+    typeAndRelease(u"]ω"_s);
+    QStringList grown = paragraphs();
+    QCOMPARE(grown.size(), onPage.size());
+    QVERIFY(grown.last().endsWith(u"&#8032; "_s));
     QVERIFY(dialogs.shown.isEmpty());
 }
 
@@ -492,6 +538,16 @@ void WindowTests::editorClipboardButtons()
     editor()->moveCursor(QTextCursor::Start);
     click(u"pasteButton"_s);
     QCOMPARE(editor()->toPlainText(), u"-ω[/_α\n]ε"_s);
+
+    // "Αντιγραφή Unicode": the letters themselves, not the markup nor the page around them.
+    const QByteArray page = FileBytes(path);
+    auto* copyUnicode = child<QPushButton>(u"copyUnicodeButton"_s);
+    QCOMPARE(copyUnicode->text(), u"Αντιγραφή Unicode"_s);
+    QCOMPARE(copyUnicode->parentWidget(), child<QPushButton>(u"copyButton"_s)->parentWidget());
+    editor()->setPlainText(u"<b>[/_α</b>\n]εν"_s);
+    copyUnicode->click();
+    QCOMPARE(QApplication::clipboard()->text(), u"ᾅ\nἐν"_s);
+    QCOMPARE(FileBytes(path), page);
 }
 
 void WindowTests::clipboardConversions_data()
@@ -499,8 +555,13 @@ void WindowTests::clipboardConversions_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("box");
-    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s;
-    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n]υ ]-_Α;\n"_s;
+    QTest::addColumn<bool>("orthographic");
+    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s << false;
+    QTest::newRow("monotonic, letter by letter")
+        << 0 << u"καὶ τὸν ἤ πῶς"_s << u"καί τόν ή πώς"_s << false;
+    QTest::newRow("monotonic by its rules")
+        << 0 << u"καὶ τὸν ἤ πῶς"_s << u"και τον ή πώς"_s << true;
+    QTest::newRow("markup, every line") << 1 << u"ἐν\nὐ ᾎ;"_s << u"]εν\n]υ ]-_Α;\n"_s << false;
 }
 
 void WindowTests::clipboardConversions()
@@ -508,9 +569,14 @@ void WindowTests::clipboardConversions()
     QFETCH(int, index);
     QFETCH(QString, clipboard);
     QFETCH(QString, box);
+    QFETCH(bool, orthographic);
     open();
     const QString editing = editor()->toPlainText();
     const QByteArray page = FileBytes(path);
+    auto* orthographicBox = child<QCheckBox>(u"orthographicBox"_s);
+    QCOMPARE(orthographicBox->text(), u"Ορθογραφικό"_s);
+    QVERIFY(!orthographicBox->isChecked());
+    orthographicBox->setChecked(orthographic);
     auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
     clipboardBox->setPlainText(u"earlier"_s);
     QApplication::clipboard()->setText(clipboard);
@@ -588,6 +654,10 @@ void WindowTests::menuWindowsAreModeless()
             QCOMPARE(shown.size(), 1);
             QVERIFY(shown[0]->isVisible());
             QVERIFY(!shown[0]->isModal());
+            const QRect available = shown[0]->screen()->availableGeometry();
+            QVERIFY2(shown[0]->width() <= available.width() &&
+                         shown[0]->height() <= available.height(),
+                     qPrintable(windows[i]));
         }
     }
     QVERIFY(form->isEnabled());
@@ -774,6 +844,8 @@ void WindowTests::browserWindowReportsFailedCommands()
                  child<QLineEdit>(u"noticeBox"_s, &explorer)->text());
     QCOMPARE(dialogs.shown[0].caption, u"Error"_s);
     QCOMPARE(dialogs.shown[0].icon, Icon::Critical);
+    // Over the browser window, where the address was typed, not over the editor.
+    QCOMPARE(dialogs.shown[0].over, u"browserWindow"_s);
 }
 
 void WindowTests::browserWindowKeepsItsMargins_data()

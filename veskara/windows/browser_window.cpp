@@ -5,6 +5,7 @@
 #include "common/browser/browser.h"
 #include "common/core/maker.h"
 #include "common/widgets/dialogs.h"
+#include "common/widgets/window_setup.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -92,7 +93,7 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
     m_page->SetSearchAddress(SearchAddress);
 
     setMinimumSize(0, 0);
-    resize(1000, 720);
+    common::ResizeToFitScreen(*this, QSize(1000, 720));
     fillAddresses();
 }
 
@@ -138,8 +139,8 @@ void BrowserWindow::addTypedAddress()
 
 void BrowserWindow::reportUnreachable()
 {
-    m_dialogs.message(u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + m_noticeBox->text(),
-                      u"Error"_s, common::Buttons::Ok, common::Icon::Critical);
+    m_dialogs.messageOver(*this, u"Λάθος στην εύρεση της διεύθυνσης URL:\n"_s + m_noticeBox->text(),
+                          u"Error"_s, common::Buttons::Ok, common::Icon::Critical);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event)

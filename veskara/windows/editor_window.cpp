@@ -10,12 +10,14 @@
 #include "common/widgets/secondary_window.h"
 #include "common/widgets/shell.h"
 #include "common/widgets/text_box.h"
+#include "common/widgets/window_setup.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/windows/browser_window.h"
 #include "veskara/windows/instructions_window.h"
 #include "veskara/windows/keyboard_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using common::Named;
 
 namespace veskara {
 namespace {
@@ -44,20 +47,6 @@ const QString SignLegend =
     u"διαλυτικά βαρεία,- για περισπωμένη,_ για υπογεγραμμένη,* για άνω τελεία,<b> </b> για αρχή "
     u"και τέλος έντονα,<i> </i> για αρχή και τέλος πλάγια,<u> </u> για αρχή και τέλος "
     u"υπογράμμισης."_s;
-
-QGroupBox* Group(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-template<typename Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 /// A font for boxes that show polytonic letters.
 QFont PolytonicFont(const QFont& base)
@@ -82,8 +71,10 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
     setWindowTitle(Caption);
     buildControls();
     buildMenu();
-    resize(1220, 900);
+    common::ResizeToFitScreen(*this, QSize(1220, 900));
     loadPage(services.folder);
+    // The markup is what the user came to write, not the page path above it.
+    m_editBox->setFocus();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -92,13 +83,13 @@ void EditorWindow::buildControls()
 {
     auto* central = new QWidget(this);
 
-    m_previewGroup = Group(u"Προεπισκόπηση"_s, "previewGroup", central);
+    m_previewGroup = Named(new QGroupBox(u"Προεπισκόπηση"_s, central), u"previewGroup"_s);
     m_preview = m_makePreview(m_previewGroup);
     m_preview->widget()->setObjectName(u"preview"_s);
     auto* preview = new QVBoxLayout(m_previewGroup);
     preview->addWidget(m_preview->widget());
 
-    m_pageGroup = Group(u"Σελίδα Επεξεργασίας"_s, "pageGroup", central);
+    m_pageGroup = Named(new QGroupBox(u"Σελίδα Επεξεργασίας"_s, central), u"pageGroup"_s);
     m_pagePathBox = Named(new QLineEdit(m_pageGroup), u"pagePathBox"_s);
     m_reloadButton = Named(new QPushButton(u"Ανανέωση"_s, m_pageGroup), u"reloadButton"_s);
     m_deleteButton = Named(new QPushButton(u"Σβήσιμο"_s, m_pageGroup), u"deleteButton"_s);
@@ -110,20 +101,25 @@ void EditorWindow::buildControls()
     page->addWidget(m_deleteButton, 1, 1);
     page->addWidget(m_openInBrowserButton, 1, 2);
 
-    m_actionGroup = Group(u"Ενέργεια"_s, "actionGroup", central);
+    m_actionGroup = Named(new QGroupBox(u"Ενέργεια"_s, central), u"actionGroup"_s);
     m_convertButton = Named(new QPushButton(u"Μετατροπή"_s, m_actionGroup), u"convertButton"_s);
     m_readBackButton = Named(new QPushButton(u"Επεξεργασία"_s, m_actionGroup), u"readBackButton"_s);
     m_clearButton = Named(new QPushButton(u"Καθαρισμός"_s, m_actionGroup), u"clearButton"_s);
     m_pasteButton = Named(new QPushButton(u"Επικόλληση"_s, m_actionGroup), u"pasteButton"_s);
     m_copyButton = Named(new QPushButton(u"Αντιγραφή"_s, m_actionGroup), u"copyButton"_s);
+    m_copyUnicodeButton =
+        Named(new QPushButton(u"Αντιγραφή Unicode"_s, m_actionGroup), u"copyUnicodeButton"_s);
+    m_copyUnicodeButton->setToolTip(
+        u"Αντιγράφει το κείμενο με πολυτονικά γράμματα Unicode, χωρίς τη σελίδα"_s);
     auto* actions = new QGridLayout(m_actionGroup);
     actions->addWidget(m_convertButton, 0, 0);
     actions->addWidget(m_readBackButton, 0, 1);
     actions->addWidget(m_clearButton, 0, 2);
     actions->addWidget(m_pasteButton, 1, 0);
     actions->addWidget(m_copyButton, 1, 1);
+    actions->addWidget(m_copyUnicodeButton, 1, 2);
 
-    m_fontGroup = Group(u"Γραμματοσειρά ISO"_s, "fontGroup", central);
+    m_fontGroup = Named(new QGroupBox(u"Γραμματοσειρά ISO"_s, central), u"fontGroup"_s);
     m_fontOptions[0] = Named(new QRadioButton(u"Athena"_s, m_fontGroup), u"fontOption0"_s);
     m_fontOptions[1] =
         Named(new QRadioButton(u"Palatino Linotype"_s, m_fontGroup), u"fontOption1"_s);
@@ -132,7 +128,7 @@ void EditorWindow::buildControls()
     fonts->addWidget(m_fontOptions[0]);
     fonts->addWidget(m_fontOptions[1]);
 
-    m_methodGroup = Group(u"Μέθοδος"_s, "methodGroup", central);
+    m_methodGroup = Named(new QGroupBox(u"Μέθοδος"_s, central), u"methodGroup"_s);
     m_methodOptions[0] = Named(new QRadioButton(u"Νέα"_s, m_methodGroup), u"newPageOption"_s);
     m_methodOptions[1] = Named(new QRadioButton(u"Προσάρτηση"_s, m_methodGroup), u"appendOption"_s);
     m_methodOptions[0]->setChecked(true);
@@ -140,7 +136,7 @@ void EditorWindow::buildControls()
     method->addWidget(m_methodOptions[0]);
     method->addWidget(m_methodOptions[1]);
 
-    m_editingGroup = Group(u"Επεξεργασία"_s, "editingGroup", central);
+    m_editingGroup = Named(new QGroupBox(u"Επεξεργασία"_s, central), u"editingGroup"_s);
     m_editBox = Named(new QPlainTextEdit(m_editingGroup), u"editBox"_s);
     QFont editorFont = m_editBox->font();
     editorFont.setPointSize(editorFont.pointSize() + 2);
@@ -150,20 +146,24 @@ void EditorWindow::buildControls()
     m_writingOrderLabel =
         Named(new QLabel(u"Σειρά Γραφής: Πνεύμα, Τόνος, Υπογεγραμμένη, Φωνήεν"_s, m_editingGroup),
               u"writingOrderLabel"_s);
+    // Wrapped when the window is narrow, so that it fits a screen 800 pixels wide.
+    m_writingOrderLabel->setWordWrap(true);
+    m_writingOrderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* labels = new QHBoxLayout;
     labels->addWidget(m_paragraphCounter);
     labels->addStretch();
-    labels->addWidget(m_writingOrderLabel);
+    labels->addWidget(m_writingOrderLabel, 1);
     auto* editor = new QVBoxLayout(m_editingGroup);
     editor->addWidget(m_editBox, 1);
     editor->addLayout(labels);
 
-    m_signLegendGroup = Group(u"Συνδυασμοί Χαρακτήρων"_s, "signLegendGroup", central);
+    m_signLegendGroup =
+        Named(new QGroupBox(u"Συνδυασμοί Χαρακτήρων"_s, central), u"signLegendGroup"_s);
     m_signList = Named(new QListWidget(m_signLegendGroup), u"signList"_s);
     auto* legend = new QVBoxLayout(m_signLegendGroup);
     legend->addWidget(m_signList);
 
-    m_clipboardGroup = Group(u"Μονοτονικό"_s, "clipboardGroup", central);
+    m_clipboardGroup = Named(new QGroupBox(u"Μονοτονικό"_s, central), u"clipboardGroup"_s);
     m_clipboardBox = Named(new QPlainTextEdit(m_clipboardGroup), u"clipboardBox"_s);
     m_clipboardBox->setFont(PolytonicFont(m_clipboardBox->font()));
     m_monotonicButton =
@@ -172,19 +172,29 @@ void EditorWindow::buildControls()
         Named(new QPushButton(u"Μετάφραση"_s, m_clipboardGroup), u"translateButton"_s);
     m_copyResultButton =
         Named(new QPushButton(u"Αντιγραφή"_s, m_clipboardGroup), u"copyResultButton"_s);
-    auto* clipboardButtons = new QHBoxLayout;
-    for (QPushButton* button : {m_monotonicButton, m_translateButton, m_copyResultButton})
-        clipboardButtons->addWidget(button);
+    m_orthographicBox =
+        Named(new QCheckBox(u"Ορθογραφικό"_s, m_clipboardGroup), u"orthographicBox"_s);
+    m_orthographicBox->setToolTip(
+        u"Μονοτονικό με τους κανόνες του μονοτονικού: χωρίς τόνο τα μονοσύλλαβα"_s);
+    auto* clipboardButtons = new QGridLayout;
+    clipboardButtons->addWidget(m_monotonicButton, 0, 0);
+    clipboardButtons->addWidget(m_orthographicBox, 0, 1);
+    clipboardButtons->addWidget(m_translateButton, 1, 0);
+    clipboardButtons->addWidget(m_copyResultButton, 1, 1);
     auto* clipboard = new QVBoxLayout(m_clipboardGroup);
     clipboard->addWidget(m_clipboardBox, 1);
     clipboard->addLayout(clipboardButtons);
 
     // The preview above, the page and action groups between, the editing below.
+    // The font and method choices one above the other, so that the window fits a screen 800
+    // pixels wide.
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(m_fontGroup);
+    choices->addWidget(m_methodGroup);
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_pageGroup, 3);
     middle->addWidget(m_actionGroup, 3);
-    middle->addWidget(m_fontGroup, 1);
-    middle->addWidget(m_methodGroup, 1);
+    middle->addLayout(choices, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_editingGroup, 5);
     bottom->addWidget(m_signLegendGroup, 3);
@@ -212,6 +222,7 @@ void EditorWindow::buildControls()
     connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_pageOps->Reload(); });
     connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_pageOps->Paste(); });
     connect(m_copyButton, &QPushButton::clicked, this, [this] { m_pageOps->Copy(); });
+    connect(m_copyUnicodeButton, &QPushButton::clicked, this, &EditorWindow::copyAsUnicode);
     for (int i = 0; i < 2; ++i) {
         connect(m_methodOptions[i], &QRadioButton::clicked, this,
                 [this, i] { onMethodClicked(i); });
@@ -316,7 +327,7 @@ void EditorWindow::convert()
             setFontChoice(*check.font);
         if (check.missing) {
             tell(MissingPageWarning(path), common::Icon::Exclamation);
-            report(m_page.WriteNewBlock(m_paragraphs, m_font));
+            report(m_page.WriteNew(m_paragraphs, m_font));
         } else {
             report(m_page.AppendBlock(m_paragraphs, m_font));
         }
@@ -335,6 +346,7 @@ void EditorWindow::readPageBack()
         return;
     m_paragraphs = read.paragraphs;
     m_editBox->setPlainText(MarkupForBox(m_paragraphs));
+    m_page.HoldWholePage(m_font);
     m_preview->Navigate(m_page.path());
 }
 
@@ -343,6 +355,12 @@ void EditorWindow::copyClipboardBox()
     m_clipboardBox->selectAll();
     QGuiApplication::clipboard()->clear();
     m_clipboardBox->copy();
+}
+
+void EditorWindow::copyAsUnicode()
+{
+    QGuiApplication::clipboard()->setText(
+        EditorTextAsUnicode(common::BoxToEngine(common::BoxText(*m_editBox))));
 }
 
 void EditorWindow::convertClipboard(bool translate)
@@ -359,7 +377,9 @@ void EditorWindow::convertClipboard(bool translate)
         return;
     }
     m_clipboardBox->setEnabled(false);
-    const QString result = translate ? TranslateToMarkup(text) : ToMonotonic(text);
+    const QString result = translate
+        ? TranslateToMarkup(text)
+        : ToMonotonic(text, MonotonicOptions {m_orthographicBox->isChecked()});
     m_clipboardBox->setPlainText(common::EngineToBox(result));
     m_clipboardBox->setEnabled(true);
 }
@@ -375,8 +395,9 @@ void EditorWindow::onMethodClicked(int index)
     const bool append = index == 1;
     if (append == m_appendMode)
         return;
+    // The editor's text stays on the page as it is: converting it again, in either method,
+    // replaces it there.
     m_appendMode = append;
-    m_page.EndBlock();
 }
 
 void EditorWindow::onFontOptionReleased(int index)
@@ -384,7 +405,7 @@ void EditorWindow::onFontOptionReleased(int index)
     m_font = PageFont(index);
     m_fontOptions[index]->setChecked(true);
     report(SwitchPageFont(m_page.path(), m_font));
-    m_page.EndBlock();
+    m_page.SwitchFont(m_font);
     m_preview->Navigate(m_page.path());
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,8 @@ private:
     /// The clipboard's text, pasted into the clipboard box, converted there in place.
     void convertClipboard(bool translate);
     void copyClipboardBox();
+    /// Puts the editor's text on the clipboard as polytonic letters, without the page around it.
+    void copyAsUnicode();
     void showKeyboardWindow();
     void showBrowserWindow();
     void showInstructionsWindow();
@@ -107,10 +110,12 @@ private:
     QPushButton* m_clearButton;
     QPushButton* m_pasteButton;
     QPushButton* m_copyButton;
+    QPushButton* m_copyUnicodeButton;
     std::array<QRadioButton*, 2> m_fontOptions;
     std::array<QRadioButton*, 2> m_methodOptions;
     QPlainTextEdit* m_clipboardBox;
     QPushButton* m_monotonicButton;
+    QCheckBox* m_orthographicBox;
     QPushButton* m_translateButton;
     QPushButton* m_copyResultButton;
 

@@ -4,6 +4,7 @@
 
 #include "common/core/line_breaks.h"
 #include "common/core/maker.h"
+#include "common/widgets/window_setup.h"
 #include "veskara/windows/keyboard_picture.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,10 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(m_helpGroup, 2);
-    resize(1180, 720);
+    // On a narrow screen the keyboard and the mark keys go one above the other.
+    if (layout->minimumSize().width() > screen()->availableGeometry().width())
+        top->setDirection(QBoxLayout::TopToBottom);
+    common::ResizeToFitScreen(*this, QSize(1180, 720));
 
     fillWindow();
 }

@@ -62,6 +62,33 @@ void DrawModifier(QPainter& painter, const QRectF& rect, const QString& label, b
     DrawFitted(painter, rect, Qt::AlignCenter, label, GreekFont(int(rect.height() * 0.26), lit));
 }
 
+/// Draws "Shift + '" as its keys side by side, each on a key cap of its own: the modifiers with
+/// their names, a character key with its character large enough to be read (an apostrophe in
+/// a small bold font is a speck).
+void DrawKeyCaps(QPainter& painter, const QRectF& rect, const QString& keys)
+{
+    const QStringList caps = keys.split(u" + "_s);
+    double units = 0;
+    for (const QString& cap : caps)
+        units += cap.size() == 1 ? 1.0 : 2.0;
+    const double unit = rect.width() / std::max(units, 3.0); // "Shift + x" fills the width
+    double x = rect.left();
+    for (const QString& cap : caps) {
+        const bool character = cap.size() == 1;
+        const QRectF face(x, rect.top(), unit * (character ? 1.0 : 2.0), rect.height());
+        DrawKeyFace(painter, face, MarkFace);
+        painter.setPen(Qt::black);
+        if (character) {
+            DrawFitted(painter, face.adjusted(0, rect.height() * 0.12, 0, 0), Qt::AlignCenter, cap,
+                       GreekFont(int(rect.height() * 0.8), true));
+        } else {
+            DrawFitted(painter, face, Qt::AlignCenter, cap,
+                       GreekFont(int(rect.height() * 0.3), true));
+        }
+        x = face.right();
+    }
+}
+
 } // namespace
 
 KeyboardPicture::KeyboardPicture(KeyboardLayer layer, QWidget* parent)
@@ -147,7 +174,9 @@ QSize MarkKeysPicture::sizeHint() const
 QSize MarkKeysPicture::minimumSizeHint() const
 {
     const int lines = int((MarkStrokes().size() + 1) / 2);
-    return {420, lines * 24 + 12};
+    // Narrow enough that the instructions window fits a screen 800 pixels wide; the names and
+    // key labels shrink to fit.
+    return {340, lines * 24 + 12};
 }
 
 void MarkKeysPicture::paintEvent(QPaintEvent* event)
@@ -175,10 +204,7 @@ void MarkKeysPicture::paintEvent(QPaintEvent* event)
         const double x = area.left() + (i / lines) * columnWidth;
         const double y = area.top() + (i % lines) * lineHeight;
         const QRectF keys(x, y, keysWidth, lineHeight);
-        DrawKeyFace(painter, keys, MarkFace);
-        painter.setPen(Qt::black);
-        DrawFitted(painter, keys, Qt::AlignCenter, stroke.keys,
-                   GreekFont(int(lineHeight * 0.3), true));
+        DrawKeyCaps(painter, keys, stroke.keys);
         const QRectF mark(keys.right(), y, markWidth, lineHeight);
         painter.setPen(QColor(0xa0, 0x10, 0x10));
         painter.setFont(GreekFont(int(lineHeight * 0.7), true));

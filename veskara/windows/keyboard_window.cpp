@@ -4,6 +4,7 @@
 
 #include "common/browser/browser.h"
 #include "common/core/line_breaks.h"
+#include "common/widgets/window_setup.h"
 #include "veskara/engine/markup_tables.h"
 
 #include <QGroupBox>
@@ -52,7 +53,7 @@ KeyboardWindow::KeyboardWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_marksGroup);
     layout->addWidget(m_textGroup, 1);
-    resize(680, 480);
+    common::ResizeToFitScreen(*this, QSize(680, 480));
 
     fillCharacterList();
 }

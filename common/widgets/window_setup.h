@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QObject;
+class QRect;
+class QWidget;
+
+// What every window of the suite does while it builds itself: name the controls that tests and
+// style sheets look up, and take a size that fits the screen it opens on.
+namespace common {
+
+/// Gives `control` its object name and returns it, so that a control can be made, named and
+/// kept in one statement: `m_convertButton = Named(new QPushButton(...), u"convertButton"_s)`.
+template<typename Control>
+Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+/// The size of a window that would like `wanted` on a screen whose free area (without panels
+/// and docks) is `available`: each side at most the free area's, less `frame` for the title
+/// bar and borders the desktop adds around the window.
+QSize FittingSize(QSize wanted, const QRect& available, QSize frame);
+
+/// Resizes the window to `wanted`, or to less where the screen it opens on is smaller (see
+/// FittingSize), and a window cut down so is placed in the middle of that free area. A window
+/// whose layout needs more than the screen has stays at that minimum.
+void ResizeToFitScreen(QWidget& window, QSize wanted);
+
+} // namespace common
