@@ -100,7 +100,11 @@ private slots:
         }
         QCOMPARE(events.starts, starts);
         QCOMPARE(events.finishedMessages.size(), replayMode == NoReplay ? 1 : 0);
-        QVERIFY(mainPlayer.isPlaying() != (replayMode == NoReplay));
+        // The last preview may end a moment before its file does; the player then plays it out.
+        if (replayMode == NoReplay)
+            QTRY_VERIFY_WITH_TIMEOUT(!mainPlayer.isPlaying(), 5000);
+        else
+            QVERIFY(mainPlayer.isPlaying());
     }
 
 private:
