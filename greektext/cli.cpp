@@ -5,6 +5,8 @@
 #include "common/core/line_breaks.h"
 #include "common/core/text_files.h"
 
+#include <QStringDecoder>
+
 namespace greektext {
 
 std::optional<QString> Context::inputText()
@@ -15,10 +17,7 @@ std::optional<QString> Context::inputText()
                   .arg(*bad));
         return std::nullopt;
     }
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    return QString::fromUtf8(view);
+    return common::DecodeUtf8WithoutMark(bytes);
 }
 
 std::optional<QString> Context::inputWithCrLf()
@@ -165,7 +164,12 @@ Outcome RunOn(const QStringList& arguments, const QByteArray& input)
 {
     Context context([&input] { return input; });
     const int status = Run(arguments, context);
-    return {status, QString::fromUtf8(context.out), QString::fromUtf8(context.err)};
+    // Decoded as written: QString::fromUtf8 would hide a mark at the start of the output.
+    const auto decode = [](const QByteArray& bytes) -> QString {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    };
+    return {status, decode(context.out), decode(context.err)};
 }
 
 } // namespace greektext
