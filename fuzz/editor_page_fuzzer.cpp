@@ -6,6 +6,7 @@
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 #include "fuzz_support.h"
+#include "veskara/engine/conversions.h"
 #include "veskara/page/page_document.h"
 
 using fuzzing::Require;
@@ -61,10 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto font = data[0] & 2 ? veskara::PageFont::PalatinoLinotype : veskara::PageFont::Athena;
     const QStringList page = ThroughFile(veskara::NewPageLines(paragraphs, font));
     ReadBack(page);
-    Require(veskara::FontOfPageLines(page) == font, "the page is in its font");
+    // Only paragraph lines name the font.
+    Require(paragraphs.isEmpty() || veskara::FontOfPageLines(page) == font,
+            "the page is in its font");
 
     // Text that looks like the page's own tags or references is read as such; other text
-    // comes back as written.
+    // comes back as written, the polytonic letters as the table's references that the editor
+    // turns into markup.
     bool plain = true;
     for (const QString& paragraph : paragraphs) {
         plain = plain && !paragraph.contains(u'&') && !paragraph.contains(u'<') &&
@@ -74,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bool complete = false;
         const QStringList back = veskara::ParagraphsOfPageLines(page, &complete);
         Require(complete, "a written page is complete");
-        Require(back == paragraphs, "paragraphs come back from the page as written");
+        Require(back.size() == paragraphs.size(), "every paragraph comes back from the page");
+        for (qsizetype i = 0; i < back.size(); ++i) {
+            Require(veskara::ReferencesToCharacters(back[i]) == paragraphs[i],
+                    "paragraphs come back from the page as written");
+        }
     }
     return 0;
 }
