@@ -62,9 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto font = data[0] & 2 ? veskara::PageFont::PalatinoLinotype : veskara::PageFont::Athena;
     const QStringList page = ThroughFile(veskara::NewPageLines(paragraphs, font));
     ReadBack(page);
-    // Only paragraph lines name the font.
-    Require(paragraphs.isEmpty() || veskara::FontOfPageLines(page) == font,
-            "the page is in its font");
 
     // Text that looks like the page's own tags or references is read as such; other text
     // comes back as written, the polytonic letters as the table's references that the editor
@@ -78,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bool complete = false;
         const QStringList back = veskara::ParagraphsOfPageLines(page, &complete);
         Require(complete, "a written page is complete");
+        // Only paragraph lines name the font.
+        Require(paragraphs.isEmpty() || veskara::FontOfPageLines(page) == font,
+                "the page is in its font");
         Require(back.size() == paragraphs.size(), "every paragraph comes back from the page");
         for (qsizetype i = 0; i < back.size(); ++i) {
             Require(veskara::ReferencesToCharacters(back[i]) == paragraphs[i],
