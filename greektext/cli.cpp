@@ -6,6 +6,8 @@
 #include "common/core/text_files.h"
 #include "common/core/version.h"
 
+#include <QStringDecoder>
+
 namespace greektext {
 
 std::optional<QString> Context::inputText()
@@ -16,10 +18,7 @@ std::optional<QString> Context::inputText()
                   .arg(*bad));
         return std::nullopt;
     }
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    return QString::fromUtf8(view);
+    return common::DecodeUtf8WithoutMark(bytes);
 }
 
 std::optional<QString> Context::inputWithCrLf()
@@ -172,7 +171,12 @@ Outcome RunOn(const QStringList& arguments, const QByteArray& input)
 {
     Context context([&input] { return input; });
     const int status = Run(arguments, context);
-    return {status, QString::fromUtf8(context.out), QString::fromUtf8(context.err)};
+    // Decoded as written: QString::fromUtf8 would hide a mark at the start of the output.
+    const auto decode = [](const QByteArray& bytes) -> QString {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    };
+    return {status, decode(context.out), decode(context.err)};
 }
 
 } // namespace greektext

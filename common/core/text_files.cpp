@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace common {
 
@@ -108,9 +109,16 @@ QString DecodeUserText(QByteArrayView bytes)
 {
     if (FirstInvalidUtf8(bytes))
         return FromWindows1253(bytes);
+    return DecodeUtf8WithoutMark(bytes);
+}
+
+QString DecodeUtf8WithoutMark(QByteArrayView bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    return QString::fromUtf8(bytes);
+    // QString::fromUtf8 drops a leading mark of its own, which after the first one is text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 } // namespace common

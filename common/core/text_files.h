@@ -31,4 +31,8 @@ std::optional<qsizetype> FirstInvalidUtf8(QByteArrayView bytes);
 /// valid UTF-8, otherwise windows-1253.
 QString DecodeUserText(QByteArrayView bytes);
 
+/// Valid UTF-8 bytes as text, without the byte-order mark they may start with. Only the first
+/// mark is one: a second one right after it is a character of the text (U+FEFF) and stays.
+QString DecodeUtf8WithoutMark(QByteArrayView bytes);
+
 } // namespace common

@@ -191,6 +191,8 @@ void CoreTests::firstInvalidUtf8()
 void CoreTests::userTextEncodings()
 {
     QCOMPARE(common::DecodeUserText("\xEF\xBB\xBF\xCE\xB1\xCE\xB2"), u"αβ"_s);
+    // Only the first mark is one; a second is a character of the text.
+    QCOMPARE(common::DecodeUserText("\xEF\xBB\xBF\xEF\xBB\xBF\xCE\xB1"), u"\uFEFFα"_s);
     QCOMPARE(common::DecodeUserText("\xCE\xB1\xCE\xB2"), u"αβ"_s);
     QCOMPARE(common::DecodeUserText("\xE1\xE2\xA2"), u"αβΆ"_s);
 }

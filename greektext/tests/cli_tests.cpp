@@ -20,6 +20,8 @@ private slots:
     void statuses();
     void lineBreaksComeBackAsLf();
     void invalidUtf8NamesTheOffset();
+    void onlyTheFirstByteOrderMarkIsDropped_data();
+    void onlyTheFirstByteOrderMarkIsDropped();
     void runsAsAProcess();
     void versionIsTheProjects();
     void manualDescribesEveryCommandOfTheHelp();
@@ -67,6 +69,33 @@ void CliTests::invalidUtf8NamesTheOffset()
     QVERIFY(context.out.isEmpty());
     QCOMPARE(context.err,
              QByteArray("greektext: the input is not valid UTF-8 (at byte offset 4)\n"));
+}
+
+void CliTests::onlyTheFirstByteOrderMarkIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no mark") << QByteArray("abc") << u"abc"_s;
+    QTest::newRow("one mark") << QByteArray("\xEF\xBB\xBF"
+                                            "abc")
+                              << u"abc"_s;
+    QTest::newRow("two marks: the second is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                 "abc")
+                                                   << u"\uFEFFabc"_s;
+    QTest::newRow("a mark inside the text") << QByteArray("a\xEF\xBB\xBF"
+                                                          "bc")
+                                            << u"a\uFEFFbc"_s;
+}
+
+void CliTests::onlyTheFirstByteOrderMarkIsDropped()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, output);
+    for (const QString& command : {u"to-greeklish"_s, u"markup-to-unicode"_s}) {
+        const greektext::Outcome run = greektext::RunOn({command}, input);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.chopped(run.out.endsWith(u'\n') ? 1 : 0), output);
+    }
 }
 
 void CliTests::runsAsAProcess()

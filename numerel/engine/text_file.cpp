@@ -33,7 +33,10 @@ QString ReadTextFile(const QString& path, const ReadControl& control)
         const qint64 size = file.size();
         if (size <= 0 || size > control.maxBytes)
             return QString();
-        const QByteArray bytes = file.read(control.maxBytes + 1);
+        // QIODevice::read reserves the whole count it is given: asking for the limit would take
+        // that much memory for every file, however small. One byte past the size shows a file
+        // that grew since it was measured.
+        const QByteArray bytes = file.read(size + 1);
         if (bytes.size() != size || file.error() != QFileDevice::NoError)
             return QString();
         file.close();

@@ -17,6 +17,18 @@
 
 #include <clocale>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER_ON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER_ON 1
+#endif
+#endif
+
 using namespace Qt::StringLiterals;
 using numerel::SearchProblem;
 using numerel::StigmaMode;
@@ -97,6 +109,7 @@ private slots:
     void readTextFile_data();
     void readTextFile();
     void readTextFileFailures();
+    void readTextFileUnderAMemoryLimit();
     void toolIsopsephy();
     void toolSearch_data();
     void toolSearch();
@@ -608,6 +621,42 @@ void EngineTests::readTextFileFailures()
     QCOMPARE(numerel::ReadTextFile(large.fileName(), control), QString());
     control.maxBytes = 2000;
     QCOMPARE(numerel::ReadTextFile(large.fileName(), control).size(), 2002);
+}
+
+void EngineTests::readTextFileUnderAMemoryLimit()
+{
+#ifdef ADDRESS_SANITIZER_ON
+    QSKIP("the address sanitizer maps far more address space than any limit this test sets");
+#else
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"small.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line = u"Αποκάλυψη Ιωάννου\r\n"_s.toUtf8();
+    for (int written = 0; written < 4096; written += line.size())
+        file.write(line);
+    file.close();
+    const QString expected = numerel::ReadTextFile(file.fileName());
+    QVERIFY(!expected.isEmpty());
+
+    // A child under an address-space limit of 32 MiB past what it already has: a reader that
+    // takes memory in proportion to the file reads a 4 KB file there.
+    QFile statm(u"/proc/self/statm"_s);
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (32 << 20);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit asLimit {limit, limit};
+        const bool limited = setrlimit(RLIMIT_AS, &asLimit) == 0;
+        _exit(limited && numerel::ReadTextFile(file.fileName()) == expected ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#endif
 }
 
 void EngineTests::toolIsopsephy()

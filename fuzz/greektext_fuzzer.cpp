@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+//
+// Every command of the command-line tool, run in memory. The first byte picks the command, the
+// second its flag, the next two the number a search looks for; the rest is standard input.
+#include "common/core/text_files.h"
+#include "fuzz_support.h"
+#include "greektext/cli.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using fuzzing::Require;
+
+namespace {
+
+constexpr size_t HeaderSize = 4;
+
+// The commands that write one line for each line read.
+bool WritesALinePerLine(const QString& command)
+{
+    return command == u"isopsephy"_s || command == u"markup-to-refs"_s ||
+        command == u"refs-to-markup"_s || command == u"markup-to-unicode"_s ||
+        command == u"unicode-to-markup"_s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::vector<greektext::Command> commands = greektext::AllCommands();
+    if (size < HeaderSize)
+        return -1;
+    const greektext::Command& command = commands[data[0] % commands.size()];
+    QStringList arguments {command.name};
+    if (command.arguments.contains(u"NUMBER"_s))
+        arguments << QString::number(((data[2] << 8) | data[3]) % 30100);
+    if (command.arguments.contains(u"--stigma"_s) && (data[1] & 1))
+        arguments << u"--stigma"_s;
+    const QByteArray input = fuzzing::BytesOf(data + HeaderSize, size - HeaderSize);
+
+    greektext::Context context([&input] { return input; });
+    const int status = greektext::Run(arguments, context);
+
+    Require(status == greektext::Ok || status == greektext::Failure,
+            "a known command with valid arguments never gives the usage");
+    Require(!common::FirstInvalidUtf8(context.out), "the output is valid UTF-8");
+    Require(!common::FirstInvalidUtf8(context.err), "the error stream is valid UTF-8");
+    const auto invalidAt = common::FirstInvalidUtf8(input);
+    if (invalidAt) {
+        Require(status == greektext::Failure && context.out.isEmpty(),
+                "invalid input fails and writes nothing");
+        Require(context.err.contains(QByteArray::number(*invalidAt)),
+                "the message names the offset of the invalid byte");
+        return 0;
+    }
+    if (command.name != u"search"_s)
+        Require(status == greektext::Ok && context.err.isEmpty(), "valid input converts");
+    if (WritesALinePerLine(command.name)) {
+        greektext::Context reader([&input] { return input; });
+        const auto lines = reader.inputLines();
+        Require(context.out.count('\n') == lines->size(), "one output line for each input line");
+    }
+    if (command.name == u"isopsephy"_s) {
+        for (const QByteArray& line : context.out.split('\n')) {
+            bool number = line.isEmpty();
+            if (!number)
+                line.toLongLong(&number);
+            Require(number && !line.startsWith('-'), "each sum is a number of zero or more");
+        }
+    }
+    return 0;
+}

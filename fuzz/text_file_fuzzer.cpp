@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+//
+// A text file chosen by the user: the bytes decoded as UTF-8 or windows-1253, and the file
+// read from disk into lines ended by CR LF.
+#include "common/core/text_files.h"
+#include "common/core/windows1253.h"
+#include "fuzz_support.h"
+#include "numerel/engine/text_file.h"
+
+#include <QTemporaryFile>
+
+using fuzzing::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzzing::BytesOf(data, size);
+
+    const QString decoded = common::DecodeUserText(bytes);
+    Require(fuzzing::WellFormed(decoded), "the text is well-formed");
+    if (common::FirstInvalidUtf8(bytes)) {
+        Require(common::ToWindows1253(decoded) == bytes, "windows-1253 text keeps every byte");
+    } else {
+        const QByteArray withoutMark = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+        Require(decoded.toUtf8() == withoutMark, "UTF-8 text keeps every byte but one mark");
+    }
+
+    static QTemporaryFile file;
+    Require(file.isOpen() || file.open(), "the scratch file opens");
+    Require(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size() && file.flush(),
+            "the scratch file takes the bytes");
+
+    qint64 lastDone = 0;
+    numerel::ReadControl control;
+    control.progress = [&](qint64 done, qint64 total) {
+        Require(total == bytes.size() && done >= lastDone && done <= total,
+                "progress only grows, up to the file's size");
+        lastDone = done;
+    };
+    const QString text = numerel::ReadTextFile(file.fileName(), control);
+    QString expected;
+    for (const QString& line : common::SplitLines(decoded))
+        expected += line + QStringLiteral("\r\n");
+    Require(text == expected, "the file comes back as its lines, each ended by CR LF");
+
+    control.maxBytes = bytes.size() - 1;
+    Require(numerel::ReadTextFile(file.fileName(), control).isEmpty(),
+            "a file over the limit is refused whole");
+    return 0;
+}
