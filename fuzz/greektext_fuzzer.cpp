@@ -7,6 +7,7 @@
 #include "fuzz_support.h"
 #include "greektext/cli.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,15 @@ bool WritesALinePerLine(const QString& command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::vector<greektext::Command> commands = greektext::AllCommands();
+    // The commands over standard input; "tag" reads a named file, which the tag target covers.
+    static const std::vector<greektext::Command> commands = [] {
+        std::vector<greektext::Command> all = greektext::AllCommands();
+        all.erase(std::remove_if(
+                      all.begin(), all.end(),
+                      [](const greektext::Command& command) { return command.name == u"tag"_s; }),
+                  all.end());
+        return all;
+    }();
     if (size < HeaderSize)
         return -1;
     const greektext::Command& command = commands[data[0] % commands.size()];
@@ -46,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "a known command with valid arguments never gives the usage");
     Require(!common::FirstInvalidUtf8(context.out), "the output is valid UTF-8");
     Require(!common::FirstInvalidUtf8(context.err), "the error stream is valid UTF-8");
+    if (command.name == u"player-state"_s) {
+        // A state file is bytes, not text: whatever it holds reads as some state.
+        Require(status == greektext::Ok && context.err.isEmpty(), "any state file reads");
+        Require(context.out.startsWith('{'), "the state comes out as one JSON object");
+        return 0;
+    }
     const auto invalidAt = common::FirstInvalidUtf8(input);
     if (invalidAt) {
         Require(status == greektext::Failure && context.out.isEmpty(),

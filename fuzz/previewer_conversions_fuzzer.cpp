@@ -23,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(fuzzing::WellFormed(tags), "tags come out well-formed");
 
     // Fragments made from tags go back to tags; only the closers of fonts may change their kind.
-    const QString back = marlet::HtmlToTags(html);
-    Require(marlet::TagsToHtml(back) == html, "tags made from fragments make the same fragments");
+    // A text with HTML of its own may hold a closer that closes nothing: made into a tag, that
+    // closer then stays text, so only a text without markup of its own promises the round trip.
+    if (!text.contains(u'<')) {
+        const QString back = marlet::HtmlToTags(html);
+        Require(marlet::TagsToHtml(back) == html,
+                "tags made from fragments make the same fragments");
+    }
     return 0;
 }
