@@ -52,7 +52,7 @@ namespace {
 
 // A chooser as wide as its longest entry would set the window's least width; it keeps room for
 // this many characters and opens its list as wide as the entries.
-constexpr int kChooserCharacters = 16;
+constexpr int kChooserCharacters = 12;
 
 void narrowChooser(QComboBox* chooser)
 {
