@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "trellan/playlist/folder_files.h"
 #include "trellan/state/state_file.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -179,11 +181,35 @@ private slots:
         QVERIFY(m_fixture->find("videoShowAction")->isChecked());
     }
 
-    void theWindowFitsASmallScreen()
+    void opensToFitWithTheFocusOnWhatPlays_data()
     {
-        const QSize needed = m_fixture->window->minimumSizeHint();
-        QVERIFY2(needed.width() <= 1366 && needed.height() <= 700,
-                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("serial play: the list") << false << QStringLiteral("playList");
+        QTest::newRow("shuffle play: the next button") << true << QStringLiteral("nextButton");
+    }
+    void opensToFitWithTheFocusOnWhatPlays()
+    {
+        QFETCH(bool, shuffle);
+        QFETCH(QString, focused);
+        Fixture& f = *m_fixture;
+        StateFileContent saved = f.threeFiles();
+        saved.shuffleOn = shuffle;
+        f.saveStateFile(saved);
+        f.open();
+        f.window->start();
+        VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*f.window, focused));
+        // Every control has its room: none is squeezed below what it needs to show its caption.
+        for (const QWidget* control : f.window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->minimumSizeHint().isEmpty())
+                continue;
+            QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
+                         control->height() >= control->minimumSizeHint().height(),
+                     qPrintable(control->objectName()));
+        }
+        const QRect available = f.window->screen()->availableGeometry();
+        const QRect completed = f.window->completedListWindow()->geometry();
+        QVERIFY(completed.width() <= available.width() && completed.height() <= available.height());
     }
 
     void theMessageLineHoldsAWholeMessage()

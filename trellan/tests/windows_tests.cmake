@@ -3,6 +3,7 @@
 if(TARGET trellan_windows)
     greeksuite_add_test(trellan_window_tests SOURCES player_window_tests.cpp
         LINKS trellan_windows common_testing)
+    greeksuite_test_on_small_screen(trellan_window_tests)
     greeksuite_add_test(trellan_autostart_tests SOURCES autostart_tests.cpp LINKS trellan_windows)
 
     # MPRIS on a private session bus of its own, never the user's.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/completed_list_window.h"
 
+#include "common/widgets/window_setup.h"
 #include "trellan/windows/text_list_model.h"
 
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <QItemSelection>
@@ -60,10 +60,7 @@ CompletedListWindow::CompletedListWindow(QWidget* parent)
     connect(m_completedList, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { emit entryActivated(index.row()); });
 
-    QSize size(420, 520);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    common::ResizeToFitScreen(*this, QSize(420, 520));
 }
 
 void CompletedListWindow::setCounters(const QString& text)

@@ -5,6 +5,7 @@
 #include "trellan/windows/folder_files_model.h"
 
 #include "common/widgets/dialogs.h"
+#include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
 #include "trellan/tags/id3_tag.h"
@@ -22,7 +23,6 @@
 #include <QDropEvent>
 #include <QFileSystemModel>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +34,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStorageInfo>
@@ -50,6 +49,23 @@ namespace trellan {
 const QString PlayerWindow::MessageCaption = QStringLiteral("Runnel");
 
 namespace {
+
+// A chooser as wide as its longest entry would set the window's least width; it keeps room for
+// this many characters and opens its list as wide as the entries.
+constexpr int kChooserCharacters = 12;
+
+void narrowChooser(QComboBox* chooser)
+{
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(kChooserCharacters);
+}
+
+void widenChooserList(QComboBox* chooser)
+{
+    QAbstractItemView* list = chooser->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) +
+                          list->verticalScrollBar()->sizeHint().width());
+}
 
 template<typename Widget>
 Widget* named(Widget* widget, const char* name)
@@ -97,6 +113,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     buildTrayMenu();
     setupControlConnections();
     applyStartupModes();
+    giveStartingFocus();
 }
 
 PlayerWindow::~PlayerWindow()
@@ -158,16 +175,14 @@ void PlayerWindow::buildWindow()
     layout->addLayout(bottom);
     setCentralWidget(central);
 
-    QSize size(1280, 700);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    common::ResizeToFitScreen(*this, QSize(1280, 700));
 }
 
 QGroupBox* PlayerWindow::buildChooserGroup()
 {
     auto* group = named(new QGroupBox, "chooserGroup");
     m_driveChooser = named(new QComboBox, "driveChooser");
+    narrowChooser(m_driveChooser);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -202,6 +217,8 @@ QGroupBox* PlayerWindow::buildTitleGroup()
     auto* group = named(new QGroupBox, "titleGroup");
     m_fileTypeBox = named(new QComboBox, "fileTypeBox");
     m_fileTypeBox->addItems(kFileTypes);
+    narrowChooser(m_fileTypeBox);
+    widenChooserList(m_fileTypeBox);
     m_titleBox = named(new QLineEdit, "titleBox");
     m_lengthBox = named(new QLineEdit, "lengthBox");
     m_lengthBox->setReadOnly(true);
@@ -228,6 +245,8 @@ QGroupBox* PlayerWindow::buildTagGroup()
     m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     m_genreBox->addItems(kGenreNames);
     m_genreBox->setCurrentIndex(-1);
+    narrowChooser(m_genreBox);
+    widenChooserList(m_genreBox);
 
     auto* layout = new QFormLayout(group);
     layout->addRow(QStringLiteral("Καλλιτέχνης - Artist"), m_artistBox);
@@ -267,6 +286,8 @@ QGroupBox* PlayerWindow::buildPlayListGroup()
     m_counterLabel =
         named(new QLabel(QStringLiteral("Τρέχων-Current : Όλα-Total : Υπολείπονται-Remaining")),
               "counterLabel");
+    // The counts run wider than a narrow list: they wrap below it rather than widen the window.
+    m_counterLabel->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_playList, 1);
@@ -291,14 +312,13 @@ QGroupBox* PlayerWindow::buildScopeGroup()
         named(new QPushButton(QStringLiteral("Ακύρωση Αναζήτησης - Cancel Search")),
               "cancelSearchButton");
 
-    auto* layout = new QGridLayout(group);
-    layout->addWidget(m_scopeOneButton, 0, 0);
-    layout->addWidget(m_scopeAllButton, 1, 0);
-    layout->addWidget(m_scopeSelectedButton, 2, 0);
-    layout->addWidget(m_addButton, 0, 1);
-    layout->addWidget(m_subtractButton, 1, 1);
-    layout->addWidget(m_allNoneButton, 2, 1);
-    layout->addWidget(m_cancelSearchButton, 3, 0, 1, 2);
+    // One column: side by side the two-language captions would make the window wider than
+    // a small screen.
+    auto* layout = new QVBoxLayout(group);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             m_scopeOneButton, m_scopeAllButton, m_scopeSelectedButton, m_addButton,
+             m_subtractButton, m_allNoneButton, m_cancelSearchButton})
+        layout->addWidget(control);
     return group;
 }
 
@@ -472,9 +492,20 @@ void PlayerWindow::fillDrives()
         m_driveChooser->addItem(
             name == root ? root : root + QStringLiteral(" [") + name + QStringLiteral("]"), root);
     }
+    widenChooserList(m_driveChooser);
     const int rootIndex = m_driveChooser->findData(QDir::rootPath());
     m_driveChooser->setCurrentIndex(qMax(0, rootIndex));
     onDriveChosen(m_driveChooser->currentIndex());
+}
+
+void PlayerWindow::giveStartingFocus()
+{
+    // The arrow keys move through the play list; in shuffle play, where the list is not for
+    // choosing, the space bar moves on to the next file.
+    if (m_playList->isEnabled())
+        m_playList->setFocus();
+    else
+        m_nextButton->setFocus();
 }
 
 void PlayerWindow::onDriveChosen(int index)
@@ -692,6 +723,7 @@ void PlayerWindow::start()
     showVideoMode(m_state.videoMode);
     if (m_state.videoMode == ShowVideo)
         m_sequencer->chooseVideoMode(ShowVideo);
+    giveStartingFocus();
     show();
 }
 

@@ -146,6 +146,7 @@ private:
     void buildTrayMenu();
     void setupControlConnections();
     void applyStartupModes();
+    void giveStartingFocus();
 
     void fillDrives();
     void onDriveChosen(int index);
