@@ -650,6 +650,30 @@ private slots:
         QCOMPARE(saved.videoMode, int(HideVideo));
     }
 
+    void startShowsTheSavedFolderInTheTree()
+    {
+        Fixture& f = *m_fixture;
+        const QDir root(f.stateFolder.path());
+        const QString deep = root.filePath(QStringLiteral("music/Μουσική/άλμπουμ"));
+        QVERIFY(QDir().mkpath(deep));
+        for (int i = 0; i < 60; ++i) // enough folders above it that it starts out of sight
+            QVERIFY(root.mkpath(QStringLiteral("music/%1").arg(i, 3, 10, QLatin1Char('0'))));
+        StateFileContent content = f.threeFiles();
+        content.drive = QStringLiteral("/");
+        content.folder = deep;
+        f.saveStateFile(content);
+        f.open();
+        f.window->start();
+
+        auto* tree = f.find<QTreeView>("folderTree");
+        const auto folderShown = [tree, &deep] {
+            const QModelIndex index = static_cast<QFileSystemModel*>(tree->model())->index(deep);
+            return tree->currentIndex() == index &&
+                tree->viewport()->rect().contains(tree->visualRect(index));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(folderShown(), 10000);
+    }
+
     void tickRunsOnlyWhileAFilePlays()
     {
         Fixture& f = *m_fixture;

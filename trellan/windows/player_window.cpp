@@ -408,9 +408,12 @@ void PlayerWindow::setupControlConnections()
     // choosers -> file list
     connect(m_driveChooser, qOverload<int>(&QComboBox::activated), this,
             &PlayerWindow::onDriveChosen);
-    connect(m_folders, &QFileSystemModel::rowsInserted, this, &PlayerWindow::onFolderRowsInserted);
-    // Rows keep arriving while big folders are read; once the user scrolls or picks a folder,
-    // the tree is theirs.
+    // The folder model reads folders in the background, so the saved folder's row takes its
+    // place a while after start-up: look for it a few times a second until it shows.
+    m_revealTimer = new QTimer(this);
+    m_revealTimer->setInterval(250);
+    connect(m_revealTimer, &QTimer::timeout, this, &PlayerWindow::revealChosenFolder);
+    // Once the user scrolls the tree or picks a folder in it, the tree is theirs.
     connect(m_folderTree->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { m_folderToReveal.clear(); });
     connect(m_folderTree, &QTreeView::pressed, this, [this] { m_folderToReveal.clear(); });
@@ -782,31 +785,30 @@ bool PlayerWindow::setFolder(const QString& folder)
     if (!index.isValid())
         return false;
     m_folderTree->setCurrentIndex(index);
-    // The folder model reads folders in the background: the row of a deep folder has its place
-    // only once every folder above it has been read, so keep revealing it until then.
     m_folderToReveal = QDir::cleanPath(folder);
+    m_revealClock.start();
+    m_revealTimer->start();
     revealChosenFolder();
     return true;
 }
 
 void PlayerWindow::revealChosenFolder()
 {
-    if (m_folderToReveal.isEmpty())
-        return;
     const QModelIndex index = m_folders->index(m_folderToReveal);
+    if (m_folderToReveal.isEmpty() || !index.isValid() || m_revealClock.hasExpired(15000)) {
+        m_folderToReveal.clear();
+        m_revealTimer->stop();
+        return;
+    }
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         m_folderTree->expand(parent);
+    if (!m_folderTree->isVisible())
+        return;
     m_folderTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
-}
-
-void PlayerWindow::onFolderRowsInserted(const QModelIndex& parent)
-{
-    if (m_folderToReveal.isEmpty())
-        return;
-    const QString under = m_folders->filePath(parent);
-    if (!m_folderToReveal.startsWith(under))
-        return;
-    revealChosenFolder();
+    if (m_folderTree->viewport()->rect().contains(m_folderTree->visualRect(index))) {
+        m_folderToReveal.clear();
+        m_revealTimer->stop();
+    }
 }
 
 int PlayerWindow::currentEntry() const

@@ -10,6 +10,7 @@
 #include "trellan/state/state_file.h"
 #include "trellan/windows/remote_controls.h"
 
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QMainWindow>
 #include <QPointer>
@@ -151,7 +152,6 @@ private:
     void fillDrives();
     void onDriveChosen(int index);
     void onFolderChosen();
-    void onFolderRowsInserted(const QModelIndex& parent);
     void revealChosenFolder();
     void onFileTypeChosen(int index);
     void onShuffleToggled();
@@ -225,6 +225,8 @@ private:
     QFuture<void> m_searchWork;
     QString m_pattern;
     QString m_folderToReveal;
+    QTimer* m_revealTimer = nullptr;
+    QElapsedTimer m_revealClock;
 
     QFileSystemModel* m_folders = nullptr;
     FolderFilesModel* m_files = nullptr;
