@@ -58,19 +58,11 @@ const QString& audioFile()
     return path;
 }
 
-trellan::MpvPlayerOptions nullOutputs()
-{
-    trellan::MpvPlayerOptions options;
-    options.audioOutput = QStringLiteral("null");
-    options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
 // Processor time of the player from loading the file to reading its end, read as the sequencer
 // reads it.
 double playerPlaySeconds()
 {
-    trellan::MpvPlayer player(nullOutputs());
+    trellan::MpvPlayer player(trellan::MpvPlayerOptions::silent());
     const double start = processSeconds();
     player.setFileName(audioFile());
     player.play();
@@ -103,7 +95,7 @@ double mpvAloneSeconds(bool bare)
 
 void BM_PlayerIdleWithFilePaused(benchmark::State& state)
 {
-    trellan::MpvPlayer player(nullOutputs());
+    trellan::MpvPlayer player(trellan::MpvPlayerOptions::silent());
     player.setFileName(audioFile());
     player.setCurrentPosition(2.0);
     player.play();

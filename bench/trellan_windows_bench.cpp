@@ -31,14 +31,6 @@ public:
     std::optional<QString> setEnabled(bool) override { return std::nullopt; }
 };
 
-trellan::MpvPlayerOptions silentOptions()
-{
-    trellan::MpvPlayerOptions options;
-    options.audioOutput = QStringLiteral("null");
-    options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
 /// A state folder whose state file lists 10,000 entries; the current one is a real file.
 class LargeState
 {
@@ -95,8 +87,8 @@ void BM_StartToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        trellan::MpvPlayer mainPlayer(silentOptions());
-        trellan::MpvPlayer videoPlayer(silentOptions());
+        trellan::MpvPlayer mainPlayer(trellan::MpvPlayerOptions::silent());
+        trellan::MpvPlayer videoPlayer(trellan::MpvPlayerOptions::silent());
         trellan::PlayerWindow window(
             {dialogs, shell, autostart, mainPlayer, videoPlayer, saved.path()});
         FirstFrame frame;
@@ -116,8 +108,8 @@ void BM_IdleProcessorTime(benchmark::State& state)
     common::RecordingShell shell;
     NoAutostart autostart;
     LargeState saved;
-    trellan::MpvPlayer mainPlayer(silentOptions());
-    trellan::MpvPlayer videoPlayer(silentOptions());
+    trellan::MpvPlayer mainPlayer(trellan::MpvPlayerOptions::silent());
+    trellan::MpvPlayer videoPlayer(trellan::MpvPlayerOptions::silent());
     trellan::PlayerWindow window(
         {dialogs, shell, autostart, mainPlayer, videoPlayer, saved.path()});
     window.start();

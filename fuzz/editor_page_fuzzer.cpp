@@ -13,15 +13,6 @@ using fuzzing::Require;
 
 namespace {
 
-// The page file's lines, as the writer puts them on disk and the reader takes them back.
-QStringList ThroughFile(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return common::SplitLines(common::FromWindows1253(common::ToWindows1253(text)));
-}
-
 void ReadBack(const QStringList& lines)
 {
     bool complete = false;
@@ -60,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList paragraphs = fuzzing::TextOf(data + 1, size - 1).split(u'\r');
     paragraphs.removeAll(QString());
     const auto font = data[0] & 2 ? veskara::PageFont::PalatinoLinotype : veskara::PageFont::Athena;
-    const QStringList page = ThroughFile(veskara::NewPageLines(paragraphs, font));
+    const QStringList page = fuzzing::ThroughPageFile(veskara::NewPageLines(paragraphs, font));
     ReadBack(page);
 
     // Text that looks like the page's own tags or references is read as such; other text

@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "common/core/text_files.h"
+#include "common/core/windows1253.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +54,16 @@ inline bool WellFormed(QStringView text)
         }
     }
     return true;
+}
+
+/// A page file's lines as the writer puts them on disk (windows-1253, CR LF) and the reader
+/// takes them back.
+inline QStringList ThroughPageFile(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return common::SplitLines(common::FromWindows1253(common::ToWindows1253(text)));
 }
 
 } // namespace fuzzing

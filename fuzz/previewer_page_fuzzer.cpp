@@ -12,14 +12,6 @@ using fuzzing::Require;
 
 namespace {
 
-QStringList ThroughFile(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return common::SplitLines(common::FromWindows1253(common::ToWindows1253(text)));
-}
-
 marlet::PostReadBack ReadBack(const QStringList& lines)
 {
     const marlet::PostReadBack read = marlet::ReadPostLines(lines);
@@ -51,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     post.remove(u'\r');
     post.replace(u'\n', QStringLiteral("\r\n"));
     const marlet::ConvertedPost converted = marlet::ConvertPostText(post);
-    const QStringList page = ThroughFile(marlet::PageLines(converted.postLines));
+    const QStringList page = fuzzing::ThroughPageFile(marlet::PageLines(converted.postLines));
     const marlet::PostReadBack read = ReadBack(page);
 
     // Text that holds the page's own markup or references is read as such; other posts come

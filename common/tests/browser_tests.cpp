@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
+#include "common/testing/shown_page_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,18 +53,10 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
         file.write(bytes) == bytes.size();
 }
 
-/// The page's text once loaded, as the engine gives it.
+/// The page's text once loaded, without the space around it.
 QString PageText(common::Browser& browser)
 {
-    QString text;
-    bool done = false;
-    browser.view()->page()->toPlainText([&](const QString& result) {
-        text = result;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return u"(no answer)"_s;
-    return text.trimmed();
+    return common::testing::ShownPageText(browser).trimmed();
 }
 
 /// Runs `action` and waits for the load it starts; returns its outcome.

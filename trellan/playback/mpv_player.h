@@ -30,6 +30,11 @@ struct MpvPlayerOptions
 
     static MpvPlayerOptions forMainWindow() { return {}; }
     static MpvPlayerOptions forVideoWindow() { return {{}, {}, QStringLiteral("libmpv")}; }
+    /// Neither sound nor picture: for tests and benchmarks, which need no device.
+    static MpvPlayerOptions silent()
+    {
+        return {QStringLiteral("null"), {}, QStringLiteral("null")};
+    }
 };
 
 /// mpv's volume for a loudness in hundredths of a decibel: mpv's volume scale is cubic

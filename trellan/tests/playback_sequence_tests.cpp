@@ -32,14 +32,6 @@ public:
     void lengthChanged(const QString&) override { starts << state->currentFile; }
 };
 
-MpvPlayerOptions silentOptions()
-{
-    MpvPlayerOptions options;
-    options.audioOutput = QStringLiteral("null");
-    options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
 } // namespace
 
 class PlaybackSequenceTests : public QObject
@@ -77,8 +69,8 @@ private slots:
         state.previewSeconds = 2;
         state.replayMode = replayMode;
         state.videoMode = HideVideo;
-        MpvPlayer mainPlayer(silentOptions());
-        MpvPlayer videoPlayer(silentOptions());
+        MpvPlayer mainPlayer(MpvPlayerOptions::silent());
+        MpvPlayer videoPlayer(MpvPlayerOptions::silent());
         CompletedList completed;
         completed.rebuild(state.playList);
         RecordingEvents events;

@@ -12,18 +12,6 @@
 using trellan::MpvPlayer;
 using trellan::MpvPlayerOptions;
 
-namespace {
-
-MpvPlayerOptions silentOptions()
-{
-    MpvPlayerOptions options;
-    options.audioOutput = QStringLiteral("null");
-    options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
-} // namespace
-
 class PlaybackTests : public QObject
 {
     Q_OBJECT
@@ -75,7 +63,7 @@ void PlaybackTests::durationIsKnownRightAfterLoading()
         QSKIP("ffmpeg is not installed");
     const QString path = video ? m_video : m_tone;
 
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setFileName(path);
     QCOMPARE(player.fileName(), path);
     QVERIFY(std::abs(player.duration() - expected) < 0.05);
@@ -86,7 +74,7 @@ void PlaybackTests::durationIsKnownRightAfterLoading()
 
 void PlaybackTests::playbackStartsAtTheSetSecond()
 {
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setFileName(m_tone);
     player.setCurrentPosition(1.5);
     QCOMPARE(player.currentPosition(), 1.5);
@@ -113,7 +101,7 @@ void PlaybackTests::fileAtItsEndReadsItsDuration()
     if (video && m_video.isEmpty())
         QSKIP("ffmpeg is not installed");
     const QString path = video ? m_video : m_tone;
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setFileName(path);
     player.setCurrentPosition(start);
     player.play();
@@ -142,7 +130,7 @@ void PlaybackTests::holdingKeepsThePositionAndPlayGoesOn_data()
 void PlaybackTests::holdingKeepsThePositionAndPlayGoesOn()
 {
     QFETCH(bool, stop);
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setFileName(m_tone);
     player.play();
     QTRY_VERIFY(player.currentPosition() > 0.3);
@@ -178,7 +166,7 @@ void PlaybackTests::volumeIsLoudnessInHundredthsOfDecibel()
     QFETCH(int, volume);
     QFETCH(int, kept);
     QFETCH(double, mpvVolume);
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setVolume(volume);
     QCOMPARE(player.volume(), kept);
     QVERIFY2(std::abs(player.mpvVolume() - mpvVolume) < 0.01,
@@ -209,7 +197,7 @@ void PlaybackTests::unplayableFileEndsAndIsNamed()
         file.write(QByteArray(4096, '\x5a'));
     }
 
-    MpvPlayer player(silentOptions());
+    MpvPlayer player(MpvPlayerOptions::silent());
     player.setFileName(m_tone);
     player.play();
     QSignalSpy messages(&player, &MpvPlayer::statusMessage);

@@ -10,18 +10,6 @@
 using trellan::MpvPlayerOptions;
 using trellan::VideoWindow;
 
-namespace {
-
-MpvPlayerOptions nullOutputs()
-{
-    MpvPlayerOptions options;
-    options.audioOutput = QStringLiteral("null");
-    options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
-} // namespace
-
 class VideoWindowTests : public QObject
 {
     Q_OBJECT
@@ -78,7 +66,7 @@ void VideoWindowTests::windowIsFittedAroundThePicture()
 
 void VideoWindowTests::closingHandsBackTheSecondReached()
 {
-    VideoWindow window(nullOutputs());
+    VideoWindow window(MpvPlayerOptions::silent());
     QSignalSpy closed(&window, &VideoWindow::closed);
     for (int round = 0; round < 2; ++round) {
         window.show();
@@ -106,7 +94,7 @@ void VideoWindowTests::captionFollowsTheGivenWindow()
 {
     QWidget mainWindow;
     mainWindow.setWindowTitle(QStringLiteral("Runnel   [ 40% ]"));
-    VideoWindow window(nullOutputs());
+    VideoWindow window(MpvPlayerOptions::silent());
     QCOMPARE(window.windowTitle(), QStringLiteral("Trellan Video"));
     window.followCaption(&mainWindow);
     QCOMPARE(window.windowTitle(), QStringLiteral("Runnel   [ 40% ]"));

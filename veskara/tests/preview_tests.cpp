@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/shown_page_text.h"
 #include "veskara/windows/editor_window.h"
 
 #include <QApplication>
@@ -27,20 +28,6 @@ class PreviewTests : public QObject
     Q_OBJECT
 private slots:
     void typedMarkupShowsPolytonicAndComesBack();
-
-private:
-    static QString shownText(common::Browser& browser)
-    {
-        QString text;
-        bool done = false;
-        browser.view()->page()->toPlainText([&](const QString& result) {
-            text = result;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            qWarning("the page's text never came");
-        return text;
-    }
 };
 
 void PreviewTests::typedMarkupShowsPolytonicAndComesBack()
@@ -58,7 +45,7 @@ void PreviewTests::typedMarkupShowsPolytonicAndComesBack()
     // The first start shows the sample passage in polytonic letters.
     QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty(), 30000);
     QVERIFY(loads.last().first().toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(*preview).contains(SampleStart), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(common::testing::ShownPageText(*preview).contains(SampleStart), 10000);
 
     // Typing "[/_α" and a space shows ᾅ.
     auto* editor = form.findChild<QPlainTextEdit*>(u"editBox"_s);
@@ -67,8 +54,8 @@ void PreviewTests::typedMarkupShowsPolytonicAndComesBack()
     QTest::keyClicks(editor, u"[/_"_s);
     QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, u"α"_s, Qt::NoModifier);
     QTest::keyClick(editor, Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(*preview).contains(u"ᾅ"_s), 10000);
-    QVERIFY(!shownText(*preview).contains(SampleStart));
+    QTRY_VERIFY_WITH_TIMEOUT(common::testing::ShownPageText(*preview).contains(u"ᾅ"_s), 10000);
+    QVERIFY(!common::testing::ShownPageText(*preview).contains(SampleStart));
 
     // "Επεξεργασία" brings the page back as markup.
     editor->clear();
