@@ -678,7 +678,7 @@ void WindowTests::menuWindowsAreModeless()
 void WindowTests::keyboardWindowListsEveryCharacter()
 {
     veskara::KeyboardWindow keyboard;
-    QCOMPARE(keyboard.windowTitle(), u"Form4"_s);
+    QCOMPARE(keyboard.windowTitle(), u"Εικονικό Πληκτρολόγιο"_s);
     QCOMPARE(child<QGroupBox>(u"marksGroup"_s, &keyboard)->title(), u"Εκτεταμένη Σήμανση"_s);
     const QString text = child<QPlainTextEdit>(u"characterBox"_s, &keyboard)->toPlainText();
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);

@@ -21,7 +21,8 @@ KeyboardWindow::KeyboardWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(u"keyboardWindow"_s);
-    setWindowTitle(u"Form4"_s);
+    // The window opens from the menu item of the same name.
+    setWindowTitle(u"Εικονικό Πληκτρολόγιο"_s);
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_marksGroup = new QGroupBox(u"Εκτεταμένη Σήμανση"_s, this);
