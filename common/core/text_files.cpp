@@ -39,18 +39,26 @@ std::optional<QStringList> ReadLines(const QString& path)
     return SplitLines(FromWindows1253(bytes));
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+std::optional<QString> WriteFileAtomicallyOrReason(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered
     // QSaveFile may report a commit as done after a failed flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return file.errorString();
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return reason;
     }
-    return file.commit();
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    return !WriteFileAtomicallyOrReason(path, bytes);
 }
 
 bool WriteLines(const QString& path, const QStringList& lines)

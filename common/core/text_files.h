@@ -24,6 +24,10 @@ bool WriteLines(const QString& path, const QStringList& lines);
 /// Writes the bytes to the file in the same all-or-nothing way. Returns whether it was written.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+/// The same write, for a caller that reports why it failed: nothing when the file was written,
+/// otherwise the system's reason.
+std::optional<QString> WriteFileAtomicallyOrReason(const QString& path, const QByteArray& bytes);
+
 /// Where the first invalid UTF-8 sequence of the bytes starts, or nothing when they are valid.
 std::optional<qsizetype> FirstInvalidUtf8(QByteArrayView bytes);
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "numerel/engine/number_search.h"
 
+#include "common/core/whole_characters.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -132,10 +134,7 @@ QString ShownText(QStringView text)
 {
     if (text.size() <= ShownTextLimit)
         return text.toString();
-    qsizetype cut = ShownTextLimit;
-    if (text[cut - 1].isHighSurrogate())
-        --cut;
-    return text.first(cut).toString() + u'…';
+    return common::LeftWholeCharacters(text, ShownTextLimit) + u'…';
 }
 
 QString MoreFindsLine(qsizetype more)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/sequencer/sequencer.h"
 
+#include "common/core/whole_characters.h"
+
 #include "trellan/playlist/file_types.h"
 
 #include <QTime>
@@ -28,7 +30,7 @@ QString PassFinishedMessage()
 
 QString TrayTip(const QString& text)
 {
-    return text.left(63);
+    return common::LeftWholeCharacters(text, kTrayTipLength);
 }
 
 Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,

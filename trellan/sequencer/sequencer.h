@@ -60,7 +60,11 @@ Clock SecondsSinceMidnight();
 /// The text shown when a pass has ended and nothing replays.
 QString PassFinishedMessage();
 
-/// The tray tip for a text: at most 63 characters.
+/// The longest tip the notification area shows in full.
+constexpr int kTrayTipLength = 63;
+
+/// The tray tip for a text: at most kTrayTipLength characters, never in the middle of a
+/// surrogate pair.
 QString TrayTip(const QString& text);
 
 /// Decides which entry plays next and when the current one is finished, and starts files in the

@@ -580,7 +580,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, tip);
-        QCOMPARE(trayTip(text), tip);
+        QCOMPARE(TrayTip(text), tip);
         TrayIcon icon(QIcon(), nullptr);
         QVERIFY(!icon.isShown()); // the offscreen desktop has no tray: nothing to show
         icon.setTip(text);

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/session_autostart.h"
 
+#include "common/core/text_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace trellan {
 
@@ -89,13 +90,8 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
         return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), folder,
                        QStringLiteral("Ο φάκελος δεν δημιουργήθηκε - The folder could not be "
                                       "created"));
-    QSaveFile entry(path);
-    if (!entry.open(QIODevice::WriteOnly)) {
-        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, entry.errorString());
-    }
-    entry.write(entryText().toUtf8());
-    if (!entry.commit())
-        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, entry.errorString());
+    if (const auto reason = common::WriteFileAtomicallyOrReason(path, entryText().toUtf8()))
+        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, *reason);
     return std::nullopt;
 }
 

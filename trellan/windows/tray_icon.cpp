@@ -2,20 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/tray_icon.h"
 
+#include "trellan/sequencer/sequencer.h"
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace trellan {
-
-QString trayTip(const QString& text)
-{
-    if (text.size() <= kTrayTipLength)
-        return text;
-    int length = kTrayTipLength;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
-}
 
 TrayIcon::TrayIcon(const QIcon& icon, QMenu* menu, QObject* parent)
     : QObject(parent)
@@ -46,7 +38,7 @@ bool TrayIcon::isShown() const
 
 void TrayIcon::setTip(const QString& text)
 {
-    m_tip = trayTip(text);
+    m_tip = TrayTip(text);
     if (m_icon)
         m_icon->setToolTip(m_tip);
 }

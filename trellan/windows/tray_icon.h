@@ -12,12 +12,6 @@ class QSystemTrayIcon;
 
 namespace trellan {
 
-/// The longest tip the notification area shows in full.
-constexpr int kTrayTipLength = 63;
-
-/// `text` cut to at most kTrayTipLength characters, never in the middle of a surrogate pair.
-QString trayTip(const QString& text);
-
 /// The player's icon in the notification area. A left click asks for the window to be hidden or
 /// shown, a right click opens `menu`. Where the desktop has no notification area nothing is shown
 /// and the player works as before.
