@@ -6,6 +6,7 @@
 #include "trellan/playlist/list_building.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/state/state_file.h"
+#include "trellan/tests/fake_media_player.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,27 +155,6 @@ void LoadStateFile(benchmark::State& run)
 }
 BENCHMARK(LoadStateFile)->Unit(benchmark::kMillisecond);
 
-class SilentPlayer : public MediaPlayer
-{
-public:
-    void setFileName(const QString& path) override { m_file = path; }
-    QString fileName() const override { return m_file; }
-    double duration() const override { return 200; }
-    double currentPosition() const override { return 0; }
-    void setCurrentPosition(double) override { }
-    void play() override { }
-    void pause() override { }
-    void stop() override { }
-    int volume() const override { return 0; }
-    void setVolume(int) override { }
-    bool isPlaying() const override { return true; }
-    bool isEnabled() const override { return true; }
-    void setEnabled(bool) override { }
-
-private:
-    QString m_file;
-};
-
 class NoWindows : public SequencerEvents
 {
 public:
@@ -191,8 +171,8 @@ void ShufflePickAtEndOfPass(benchmark::State& run)
     state.justLoaded = false;
     CompletedList completed;
     completed.rebuild(state.playList);
-    SilentPlayer mainPlayer;
-    SilentPlayer videoPlayer;
+    FakeMediaPlayer mainPlayer;
+    FakeMediaPlayer videoPlayer;
     NoWindows windows;
     Sequencer sequencer(state, mainPlayer, videoPlayer, completed, windows);
     for (auto _ : run) {

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace trellan {
 
 /// A player without sound: files have the lengths the test gives them, and time passes only
