@@ -67,13 +67,6 @@ void widenChooserList(QComboBox* chooser)
                           list->verticalScrollBar()->sizeHint().width());
 }
 
-template<typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QAction* addMenuAction(QMenu* menu, const QString& caption, const char* name,
                        const QKeySequence& shortcut = {})
 {
@@ -143,17 +136,19 @@ void PlayerWindow::buildWindow()
     columns->addLayout(middle, 4);
     columns->addLayout(right, 3);
 
-    m_nextButton = named(new QPushButton(QStringLiteral("Επόμενο - Next")), "nextButton");
-    m_volumeBar = named(new QScrollBar(Qt::Horizontal), "volumeBar");
+    m_nextButton = common::Named(new QPushButton(QStringLiteral("Επόμενο - Next")),
+                                 QStringLiteral("nextButton"));
+    m_volumeBar = common::Named(new QScrollBar(Qt::Horizontal), QStringLiteral("volumeBar"));
     m_volumeBar->setRange(-4000, 0);
     m_volumeBar->setSingleStep(25);
     m_volumeBar->setPageStep(400);
     m_volumeBar->setValue(0);
     m_volumeBar->setMinimumWidth(200);
-    auto* volumeLabel = named(new QLabel(QStringLiteral("Ένταση - Volume")), "volumeLabel");
+    auto* volumeLabel =
+        common::Named(new QLabel(QStringLiteral("Ένταση - Volume")), QStringLiteral("volumeLabel"));
     volumeLabel->setBuddy(m_volumeBar);
-    m_modeLabel =
-        named(new QLabel(QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play")), "modeLabel");
+    m_modeLabel = common::Named(new QLabel(QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play")),
+                                QStringLiteral("modeLabel"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_nextButton);
@@ -180,14 +175,14 @@ void PlayerWindow::buildWindow()
 
 QGroupBox* PlayerWindow::buildChooserGroup()
 {
-    auto* group = named(new QGroupBox, "chooserGroup");
-    m_driveChooser = named(new QComboBox, "driveChooser");
+    auto* group = common::Named(new QGroupBox, QStringLiteral("chooserGroup"));
+    m_driveChooser = common::Named(new QComboBox, QStringLiteral("driveChooser"));
     narrowChooser(m_driveChooser);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setReadOnly(true);
-    m_folderTree = named(new QTreeView, "folderTree");
+    m_folderTree = common::Named(new QTreeView, QStringLiteral("folderTree"));
     m_folderTree->setModel(m_folders);
     m_folderTree->setHeaderHidden(true);
     for (int column = 1; column < m_folders->columnCount(); ++column)
@@ -198,7 +193,7 @@ QGroupBox* PlayerWindow::buildChooserGroup()
     fileSystem->setNameFilterDisables(false);
     fileSystem->setReadOnly(true);
     m_files = new FolderFilesModel(fileSystem, this);
-    m_fileList = named(new QListView, "fileList");
+    m_fileList = common::Named(new QListView, QStringLiteral("fileList"));
     m_fileList->setModel(m_files);
     m_fileList->setSelectionMode(QAbstractItemView::NoSelection);
 
@@ -214,15 +209,15 @@ QGroupBox* PlayerWindow::buildChooserGroup()
 
 QGroupBox* PlayerWindow::buildTitleGroup()
 {
-    auto* group = named(new QGroupBox, "titleGroup");
-    m_fileTypeBox = named(new QComboBox, "fileTypeBox");
+    auto* group = common::Named(new QGroupBox, QStringLiteral("titleGroup"));
+    m_fileTypeBox = common::Named(new QComboBox, QStringLiteral("fileTypeBox"));
     m_fileTypeBox->addItems(kFileTypes);
     narrowChooser(m_fileTypeBox);
     widenChooserList(m_fileTypeBox);
-    m_titleBox = named(new QLineEdit, "titleBox");
-    m_lengthBox = named(new QLineEdit, "lengthBox");
+    m_titleBox = common::Named(new QLineEdit, QStringLiteral("titleBox"));
+    m_lengthBox = common::Named(new QLineEdit, QStringLiteral("lengthBox"));
     m_lengthBox->setReadOnly(true);
-    m_elapsedBox = named(new QLineEdit, "elapsedBox");
+    m_elapsedBox = common::Named(new QLineEdit, QStringLiteral("elapsedBox"));
     m_elapsedBox->setReadOnly(true);
 
     auto* layout = new QFormLayout(group);
@@ -235,12 +230,12 @@ QGroupBox* PlayerWindow::buildTitleGroup()
 
 QGroupBox* PlayerWindow::buildTagGroup()
 {
-    auto* group = named(new QGroupBox, "tagGroup");
-    m_artistBox = named(new QLineEdit, "artistBox");
-    m_albumBox = named(new QLineEdit, "albumBox");
-    m_yearBox = named(new QLineEdit, "yearBox");
-    m_commentBox = named(new QLineEdit, "commentBox");
-    m_genreBox = named(new QComboBox, "genreBox");
+    auto* group = common::Named(new QGroupBox, QStringLiteral("tagGroup"));
+    m_artistBox = common::Named(new QLineEdit, QStringLiteral("artistBox"));
+    m_albumBox = common::Named(new QLineEdit, QStringLiteral("albumBox"));
+    m_yearBox = common::Named(new QLineEdit, QStringLiteral("yearBox"));
+    m_commentBox = common::Named(new QLineEdit, QStringLiteral("commentBox"));
+    m_genreBox = common::Named(new QComboBox, QStringLiteral("genreBox"));
     m_genreBox->setEditable(true);
     m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     m_genreBox->addItems(kGenreNames);
@@ -259,13 +254,15 @@ QGroupBox* PlayerWindow::buildTagGroup()
 
 QGroupBox* PlayerWindow::buildSearchGroup()
 {
-    m_subfolderGroup =
-        named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")), "subfolderGroup");
-    m_subfolderList = named(new QListWidget, "subfolderList");
+    m_subfolderGroup = common::Named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")),
+                                     QStringLiteral("subfolderGroup"));
+    m_subfolderList = common::Named(new QListWidget, QStringLiteral("subfolderList"));
     m_subfolderList->setSelectionMode(QAbstractItemView::MultiSelection);
     m_subfolderList->setUniformItemSizes(true);
-    m_messageLine = named(new QLineEdit(QStringLiteral("Κείμενο - Text")), "messageLine");
-    m_searchButton = named(new QPushButton(QStringLiteral("Αναζήτηση - Εύρεση")), "searchButton");
+    m_messageLine = common::Named(new QLineEdit(QStringLiteral("Κείμενο - Text")),
+                                  QStringLiteral("messageLine"));
+    m_searchButton = common::Named(new QPushButton(QStringLiteral("Αναζήτηση - Εύρεση")),
+                                   QStringLiteral("searchButton"));
 
     auto* layout = new QVBoxLayout(m_subfolderGroup);
     layout->addWidget(m_subfolderList, 1);
@@ -274,18 +271,18 @@ QGroupBox* PlayerWindow::buildSearchGroup()
 
 QGroupBox* PlayerWindow::buildPlayListGroup()
 {
-    auto* group = named(new QGroupBox, "playListGroup");
+    auto* group = common::Named(new QGroupBox, QStringLiteral("playListGroup"));
     m_playListEntries = new TextListModel(this);
-    m_playList = named(new QListView, "playList");
+    m_playList = common::Named(new QListView, QStringLiteral("playList"));
     m_playList->setModel(m_playListEntries);
     m_playList->setUniformItemSizes(true);
     m_playList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_playList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Drops on the list reach the window, which takes them for both.
     m_playList->setAcceptDrops(false);
-    m_counterLabel =
-        named(new QLabel(QStringLiteral("Τρέχων-Current : Όλα-Total : Υπολείπονται-Remaining")),
-              "counterLabel");
+    m_counterLabel = common::Named(
+        new QLabel(QStringLiteral("Τρέχων-Current : Όλα-Total : Υπολείπονται-Remaining")),
+        QStringLiteral("counterLabel"));
     // The counts run wider than a narrow list: they wrap below it rather than widen the window.
     m_counterLabel->setWordWrap(true);
 
@@ -297,20 +294,26 @@ QGroupBox* PlayerWindow::buildPlayListGroup()
 
 QGroupBox* PlayerWindow::buildScopeGroup()
 {
-    auto* group = named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")), "scopeGroup");
-    m_scopeOneButton = named(new QRadioButton(QStringLiteral("Έναν - One")), "scopeOneButton");
+    auto* group = common::Named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")),
+                                QStringLiteral("scopeGroup"));
+    m_scopeOneButton = common::Named(new QRadioButton(QStringLiteral("Έναν - One")),
+                                     QStringLiteral("scopeOneButton"));
     m_scopeOneButton->setChecked(true);
-    m_scopeAllButton = named(new QRadioButton(QStringLiteral("Όλους - All")), "scopeAllButton");
+    m_scopeAllButton = common::Named(new QRadioButton(QStringLiteral("Όλους - All")),
+                                     QStringLiteral("scopeAllButton"));
     m_scopeSelectedButton =
-        named(new QRadioButton(QStringLiteral("Επιλεγμένους - Selected")), "scopeSelectedButton");
-    m_addButton =
-        named(new QPushButton(QStringLiteral("Πρόσθεσε Αρχεία - Add Files")), "addButton");
-    m_subtractButton = named(new QPushButton(QStringLiteral("Αφαίρεσε Αρχεία - Subtract files")),
-                             "subtractButton");
-    m_allNoneButton = named(new QPushButton(QStringLiteral("Όλοι - All")), "allNoneButton");
+        common::Named(new QRadioButton(QStringLiteral("Επιλεγμένους - Selected")),
+                      QStringLiteral("scopeSelectedButton"));
+    m_addButton = common::Named(new QPushButton(QStringLiteral("Πρόσθεσε Αρχεία - Add Files")),
+                                QStringLiteral("addButton"));
+    m_subtractButton =
+        common::Named(new QPushButton(QStringLiteral("Αφαίρεσε Αρχεία - Subtract files")),
+                      QStringLiteral("subtractButton"));
+    m_allNoneButton = common::Named(new QPushButton(QStringLiteral("Όλοι - All")),
+                                    QStringLiteral("allNoneButton"));
     m_cancelSearchButton =
-        named(new QPushButton(QStringLiteral("Ακύρωση Αναζήτησης - Cancel Search")),
-              "cancelSearchButton");
+        common::Named(new QPushButton(QStringLiteral("Ακύρωση Αναζήτησης - Cancel Search")),
+                      QStringLiteral("cancelSearchButton"));
 
     // One column: side by side the two-language captions would make the window wider than
     // a small screen.
