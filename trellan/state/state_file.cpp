@@ -6,6 +6,7 @@
 #include "common/core/windows1253.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +15,13 @@ namespace trellan {
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// The UTF-8 after the mark; a second mark there is a character of the text (U+FEFF), kept.
+QString FromUtf8AfterMark(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes.sliced(3));
+}
 
 // The code page's undefined bytes read as control characters; they must go back as the same
 // bytes, so what fits is what survives the trip.
@@ -34,19 +42,33 @@ QByteArray StoredBytes(const QString& text)
     return QByteArray(kUtf8Mark) + text.toUtf8();
 }
 
-// Cut so that a UTF-8 text does not end inside a character.
-QByteArray CutToRecord(QByteArray bytes)
+// A UTF-8 form cut to the record so that it does not end inside a character.
+QByteArray CutUtf8ToRecord(QByteArray bytes)
 {
-    if (bytes.size() <= kStateTextLimit)
-        return bytes;
-    const bool utf8 = bytes.startsWith(kUtf8Mark);
     qsizetype end = kStateTextLimit;
-    if (utf8) {
-        while (end > 3 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-            --end;
-    }
+    while (end > 3 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        --end;
     bytes.truncate(end);
     return bytes;
+}
+
+// The bytes a text's record holds. A text too long for it keeps as many characters as fit, and
+// what is kept is stored as it would be on its own, so that reading and saving it again writes
+// the same bytes.
+QByteArray RecordBytes(const QString& text)
+{
+    const QByteArray whole = StoredBytes(text);
+    if (whole.size() <= kStateTextLimit)
+        return whole;
+    qsizetype keep = std::min<qsizetype>(kStateTextLimit, text.size());
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    // A beginning that fits the code page keeps a character per byte, even when a character
+    // further on does not fit it.
+    const QByteArray head = StoredBytes(text.left(keep));
+    if (head.size() <= kStateTextLimit)
+        return head;
+    return StoredBytes(FromUtf8AfterMark(CutUtf8ToRecord(head)));
 }
 
 class RecordWriter
@@ -69,7 +91,7 @@ public:
 
     void text(const QString& value)
     {
-        const QByteArray bytes = CutToRecord(StoredBytes(value));
+        const QByteArray bytes = RecordBytes(value);
         char* record = next();
         record[0] = char(bytes.size() & 0xFF);
         record[1] = char(bytes.size() >> 8);
@@ -116,7 +138,7 @@ public:
             return QString();
         const QByteArrayView stored = m_bytes.sliced(at + 2, length);
         if (stored.startsWith(kUtf8Mark))
-            return QString::fromUtf8(stored.sliced(3));
+            return FromUtf8AfterMark(stored);
         return common::FromWindows1253(stored);
     }
 

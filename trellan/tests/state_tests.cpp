@@ -180,6 +180,44 @@ private slots:
         QCOMPARE(back.playList[1], QStringLiteral("/short.mp3"));
     }
 
+    // What was cut must be saved again as the same bytes, and a cut keeps every character the
+    // record can hold.
+    void cutTextsSaveAgainUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString greek(300, QChar(0x03B1)); // α
+        const QString cyrillic(300, QChar(0x0436)); // ж
+        QTest::newRow("code page letters, then one outside it")
+            << greek + QChar(0x0436) << greek.left(kStateTextLimit);
+        QTest::newRow("outside the code page only in the part cut away")
+            << greek.left(200) + QChar(0x0436) + greek << greek.left(125);
+        QTest::newRow("two-byte letters throughout") << cyrillic << cyrillic.left(125);
+        QTest::newRow("a character beyond the basic plane at the cut")
+            << QString(kStateTextLimit - 1, QChar(u'a')) + QStringLiteral("𝄞")
+            << QString(kStateTextLimit - 1, QChar(u'a'));
+    }
+
+    void cutTextsSaveAgainUnchanged()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        StateFileContent content;
+        content.playList = {text};
+        content.playedFlags = {false};
+        const QByteArray saved = EncodeStateFile(content);
+        const StateFileContent back = DecodeStateFile(saved);
+        QCOMPARE(back.playList, QStringList {kept});
+        QCOMPARE(EncodeStateFile(back), saved);
+    }
+
+    void textBeginningWithAByteOrderMarkKeepsIt()
+    {
+        StateFileContent content;
+        content.folder = QStringLiteral("\uFEFF\uFEFFφάκελος");
+        QCOMPARE(DecodeStateFile(EncodeStateFile(content)).folder, content.folder);
+    }
+
     void corruptFilesReadWithinTheirSize_data()
     {
         QTest::addColumn<QByteArray>("bytes");
