@@ -6,7 +6,6 @@
 #include "common/core/windows1253.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -15,13 +14,6 @@ namespace trellan {
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-// The UTF-8 after the mark; a second mark there is a character of the text (U+FEFF), kept.
-QString FromUtf8AfterMark(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes.sliced(3));
-}
 
 // The code page's undefined bytes read as control characters; they must go back as the same
 // bytes, so what fits is what survives the trip.
@@ -68,7 +60,7 @@ QByteArray RecordBytes(const QString& text)
     const QByteArray head = StoredBytes(text.left(keep));
     if (head.size() <= kStateTextLimit)
         return head;
-    return StoredBytes(FromUtf8AfterMark(CutUtf8ToRecord(head)));
+    return StoredBytes(common::DecodeUtf8WithoutMark(CutUtf8ToRecord(head)));
 }
 
 class RecordWriter
@@ -138,7 +130,7 @@ public:
             return QString();
         const QByteArrayView stored = m_bytes.sliced(at + 2, length);
         if (stored.startsWith(kUtf8Mark))
-            return FromUtf8AfterMark(stored);
+            return common::DecodeUtf8WithoutMark(stored);
         return common::FromWindows1253(stored);
     }
 
