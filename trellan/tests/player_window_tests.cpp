@@ -28,8 +28,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace trellan;
@@ -705,6 +707,41 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
         QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+    }
+
+    void playerBarPausesAndMovesThePlayingFile()
+    {
+        Fixture& f = *m_fixture;
+        f.open();
+        f.window->start();
+        auto* button = f.find<QToolButton>("playPauseButton");
+        auto* bar = f.find<QSlider>("positionBar");
+        QVERIFY(!button->isEnabled()); // nothing to play
+        QVERIFY(!bar->isEnabled());
+
+        f.saveStateFile(f.threeFiles());
+        f.open();
+        f.window->start();
+        button = f.find<QToolButton>("playPauseButton");
+        bar = f.find<QSlider>("positionBar");
+        QVERIFY(button->isEnabled());
+        QCOMPARE(bar->maximum(), 100);
+        QTRY_COMPARE(bar->value(), 42);
+
+        button->click();
+        QVERIFY(!f.mainPlayer.isPlaying());
+        QVERIFY(f.find("trayPauseAction")->isChecked());
+        bar->setValue(90);
+        QCOMPARE(f.mainPlayer.currentPosition(), 90.0);
+        QVERIFY(!f.mainPlayer.isPlaying()); // moving does not end the pause
+        button->click();
+        QVERIFY(f.mainPlayer.isPlaying());
+        QVERIFY(!f.find("trayPauseAction")->isChecked());
+
+        // Moved to its end, the file is finished and the next one starts.
+        bar->setValue(100);
+        QTRY_COMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
+        QTRY_COMPARE(bar->value(), 0);
     }
 
     void nextFromTheButtonAndTheTray()

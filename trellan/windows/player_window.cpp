@@ -35,9 +35,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -286,8 +290,28 @@ QGroupBox* PlayerWindow::buildPlayListGroup()
     // The counts run wider than a narrow list: they wrap below it rather than widen the window.
     m_counterLabel->setWordWrap(true);
 
+    // The main player's own controls: pause and go on, and move within the file.
+    m_playPauseButton = common::Named(new QToolButton, QStringLiteral("playPauseButton"));
+    m_playPauseButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_playPauseButton->setToolTip(QStringLiteral("Αναπαραγωγή / Παύση - Play / Pause"));
+    m_playPauseButton->setAccessibleName(m_playPauseButton->toolTip());
+    m_playPauseButton->setEnabled(false);
+    m_positionBar = common::Named(new QSlider(Qt::Horizontal), QStringLiteral("positionBar"));
+    m_positionBar->setToolTip(QStringLiteral("Θέση - Position"));
+    m_positionBar->setAccessibleName(m_positionBar->toolTip());
+    // The player moves when the user lets go of the bar, not at every step of a drag.
+    m_positionBar->setTracking(false);
+    m_positionBar->setSingleStep(5);
+    m_positionBar->setPageStep(30);
+    m_positionBar->setRange(0, 0);
+    m_positionBar->setEnabled(false);
+    auto* playerBar = new QHBoxLayout;
+    playerBar->addWidget(m_playPauseButton);
+    playerBar->addWidget(m_positionBar, 1);
+
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_playList, 1);
+    layout->addLayout(playerBar);
     layout->addWidget(m_counterLabel);
     return group;
 }
@@ -443,6 +467,9 @@ void PlayerWindow::setupControlConnections()
     connect(m_completedListWindow, &CompletedListWindow::entryActivated, this,
             &PlayerWindow::onCompletedEntryActivated);
     connect(m_tickTimer, &QTimer::timeout, this, &PlayerWindow::onTick);
+    connect(m_playPauseButton, &QToolButton::clicked, this, &PlayerWindow::playPause);
+    connect(m_positionBar, &QSlider::valueChanged, this, &PlayerWindow::onPositionChosen);
+    connect(this, &PlayerWindow::playbackChanged, this, &PlayerWindow::refreshPlayerBar);
 
     // menus -> modes
     connect(m_shuffleAction, &QAction::triggered, this, &PlayerWindow::onShuffleToggled);
@@ -750,6 +777,7 @@ void PlayerWindow::videoWindowClosed(double second)
     if (m_ending)
         return;
     m_sequencer->videoWindowClosed(second);
+    emit playbackChanged();
 }
 
 void PlayerWindow::saveState()
@@ -930,7 +958,41 @@ void PlayerWindow::onTick()
     if (!m_sequencer->playingPlayer().isPlaying()) {
         m_tickTimer->stop();
         emit playbackChanged();
+    } else {
+        refreshPlayerBar();
     }
+}
+
+void PlayerWindow::refreshPlayerBar()
+{
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    const bool loaded = !player.fileName().isEmpty();
+    m_playPauseButton->setEnabled(loaded);
+    if (player.isPlaying() != m_playIconShowsPause) {
+        m_playIconShowsPause = player.isPlaying();
+        m_playPauseButton->setIcon(style()->standardIcon(
+            m_playIconShowsPause ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    }
+    const int length = loaded ? int(player.duration()) : 0;
+    m_positionBar->setEnabled(length > 0);
+    // A bar the user holds is theirs until they let go.
+    if (m_positionBar->isSliderDown())
+        return;
+    const QSignalBlocker quiet(m_positionBar);
+    m_positionBar->setRange(0, length);
+    m_positionBar->setValue(int(player.currentPosition()));
+}
+
+void PlayerWindow::onPositionChosen(int second)
+{
+    MediaPlayer& player = m_sequencer->playingPlayer();
+    if (player.fileName().isEmpty())
+        return;
+    player.setCurrentPosition(second);
+    // A file moved to its very end is finished: the tick sees it and moves on.
+    if (player.isPlaying())
+        startTicking();
+    emit playbackChanged();
 }
 
 void PlayerWindow::onSearchClicked()

@@ -32,7 +32,9 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class QTimer;
+class QToolButton;
 class QTreeView;
 
 namespace common {
@@ -190,6 +192,9 @@ private:
     void onCompletedEntryActivated(int row);
     void onTick();
     void startTicking();
+    /// The play button and the position bar follow the player that plays.
+    void refreshPlayerBar();
+    void onPositionChosen(int second);
     void onSearchClicked();
     void onAddClicked();
     void onSubtractClicked();
@@ -218,6 +223,7 @@ private:
     CompletedList m_completed;
     std::unique_ptr<Sequencer> m_sequencer;
     QTimer* m_tickTimer = nullptr;
+    bool m_playIconShowsPause = false;
     bool m_ending = false;
     bool m_searching = false;
     // Shared with the worker of a scan or an Add, which may outlive a cancelled search.
@@ -238,6 +244,8 @@ private:
     QComboBox* m_fileTypeBox = nullptr;
     QLineEdit* m_titleBox = nullptr;
     QLineEdit* m_lengthBox = nullptr;
+    QToolButton* m_playPauseButton = nullptr;
+    QSlider* m_positionBar = nullptr;
     QLineEdit* m_elapsedBox = nullptr;
     QLineEdit* m_artistBox = nullptr;
     QLineEdit* m_albumBox = nullptr;
