@@ -676,6 +676,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(folderShown(), 10000);
     }
 
+    void firstStartShowsTheFolderItWasStartedIn()
+    {
+        Fixture& f = *m_fixture;
+        f.open();
+        f.window->start();
+        auto* tree = f.find<QTreeView>("folderTree");
+        const auto* folders = static_cast<QFileSystemModel*>(tree->model());
+        QCOMPARE(folders->filePath(tree->currentIndex()), f.stateFolder.path());
+    }
+
     void tickRunsOnlyWhileAFilePlays()
     {
         Fixture& f = *m_fixture;

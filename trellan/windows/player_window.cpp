@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -725,6 +726,13 @@ void PlayerWindow::endProgram()
 
 void PlayerWindow::start()
 {
+    // The first time, the folder chooser opens where the player was started, which is also
+    // where it keeps its state; later starts show the folder of the last session.
+    if (!QFileInfo::exists(m_stateFile)) {
+        const QString startFolder = QFileInfo(m_stateFile).absolutePath();
+        setDrive(QStorageInfo(startFolder).rootPath());
+        setFolder(startFolder);
+    }
     const LoadOutcome loaded = LoadState(m_state, *this, m_stateFile);
     playListChanged();
     m_shuffleAction->setChecked(m_state.shuffleOn);
