@@ -8,6 +8,7 @@
 #include "trellan/windows/mpris_service.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
+#include "trellan/windows/termination_signals.h"
 #include "trellan/windows/tray_icon.h"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::endProgram);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
                      &trellan::PlayerWindow::endProgram);
+    // kill, Ctrl+C, a closed terminal or a session that ends without asking: the same end
+    trellan::TerminationSignals termination;
+    QObject::connect(&termination, &trellan::TerminationSignals::terminationRequested, &window,
+                     &trellan::PlayerWindow::quitProgram);
 
     window.start();
     return QApplication::exec();

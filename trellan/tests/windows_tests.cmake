@@ -5,6 +5,8 @@ if(TARGET trellan_windows)
         LINKS trellan_windows common_testing)
     greeksuite_test_on_small_screen(trellan_window_tests)
     greeksuite_add_test(trellan_autostart_tests SOURCES autostart_tests.cpp LINKS trellan_windows)
+    greeksuite_add_test(trellan_termination_tests SOURCES termination_tests.cpp
+        LINKS trellan_windows)
 
     # MPRIS on a private session bus of its own, never the user's.
     add_executable(trellan_mpris_tests mpris_tests.cpp)
