@@ -32,6 +32,10 @@ public:
     void play() override { calls << QStringLiteral("play"); }
     void pause() override { calls << QStringLiteral("pause"); }
     void next() override { calls << QStringLiteral("next"); }
+    void seekTo(qint64 microseconds) override
+    {
+        calls << QStringLiteral("seekTo %1").arg(microseconds);
+    }
     PlaybackStatus playbackStatus() const override { return status; }
     qint64 positionMicroseconds() const override { return position; }
     NowPlaying nowPlaying() const override { return playing; }
@@ -72,7 +76,7 @@ private slots:
         QVERIFY(property(kRoot, "CanQuit").toBool());
         QVERIFY(property(kRoot, "CanRaise").toBool());
         QVERIFY(property(kPlayer, "CanGoNext").toBool());
-        QVERIFY(!property(kPlayer, "CanSeek").toBool());
+        QVERIFY(property(kPlayer, "CanSeek").toBool());
     }
 
     void aSecondPlayerTakesAnInstanceName()
@@ -120,6 +124,59 @@ private slots:
         QCOMPARE(callFromDesktop(kPlayer, QStringLiteral("Previous"), {}).type(),
                  QDBusMessage::ReplyMessage);
         QVERIFY(m_controls.calls.isEmpty());
+    }
+
+    // A file of 100 s at second 10.
+    void seekingFollowsTheRulesOfMpris_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("currentTrack");
+        QTest::addColumn<qlonglong>("value");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("forward") << "Seek" << true << 5'000'000LL << "seekTo 15000000";
+        QTest::newRow("back before the start") << "Seek" << true << -60'000'000LL << "seekTo 0";
+        QTest::newRow("beyond the end goes on") << "Seek" << true << 95'000'000LL << "next";
+        QTest::newRow("to a point") << "SetPosition" << true << 42'000'000LL << "seekTo 42000000";
+        QTest::newRow("to a point of another track")
+            << "SetPosition" << false << 42'000'000LL << "";
+        QTest::newRow("to a point past the end") << "SetPosition" << true << 101'000'000LL << "";
+        QTest::newRow("to a point before the start") << "SetPosition" << true << -1LL << "";
+    }
+    void seekingFollowsTheRulesOfMpris()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, currentTrack);
+        QFETCH(qlonglong, value);
+        QFETCH(QString, call);
+        m_controls.playing = {QStringLiteral("/m/a.mp3"), {}, {}, 100'000'000};
+        m_controls.position = 10'000'000;
+        const QDBusObjectPath track = currentTrack
+            ? metadata().value("mpris:trackid").value<QDBusObjectPath>()
+            : QDBusObjectPath(QStringLiteral("/org/trellan/track/0"));
+        const QVariantList arguments = method == QLatin1String("Seek")
+            ? QVariantList {value}
+            : QVariantList {QVariant::fromValue(track), value};
+        QCOMPARE(callFromDesktop(kPlayer, method, arguments).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_controls.calls, call.isEmpty() ? QStringList() : QStringList {call});
+    }
+
+    void seekingWithNothingLoadedDoesNothing()
+    {
+        QCOMPARE(callFromDesktop(kPlayer, QStringLiteral("Seek"), {qlonglong(5'000'000)}).type(),
+                 QDBusMessage::ReplyMessage);
+        QVERIFY(m_controls.calls.isEmpty());
+    }
+
+    void aJumpIsAnnounced()
+    {
+        auto desktop = desktopConnection();
+        QSignalSpy spy(this, &MprisTests::seeked);
+        QVERIFY(desktop.connect(QString(), MprisService::ObjectPath, kPlayer,
+                                QStringLiteral("Seeked"), this, SLOT(onSeeked(qlonglong))));
+        m_controls.position = 33'000'000;
+        m_service->notifySeeked();
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toLongLong(), 33'000'000);
     }
 
     void statusAndPositionAreRead()
@@ -198,8 +255,10 @@ private slots:
 
 signals:
     void propertiesChanged(const QString& interface);
+    void seeked(qlonglong position);
 
 public slots:
+    void onSeeked(qlonglong position) { emit seeked(position); }
     void onPropertiesChanged(const QString& interface, const QVariantMap& changed,
                              const QStringList&)
     {
@@ -223,7 +282,8 @@ private:
             MprisService::ServiceName, MprisService::ObjectPath, interface, method);
         message.setArguments(arguments);
         QDBusPendingCall call = desktopConnection().asyncCall(message, 5000);
-        QTest::qWaitFor([&call] { return call.isFinished(); }, 5000);
+        [[maybe_unused]] const bool finished =
+            QTest::qWaitFor([&call] { return call.isFinished(); }, 5000);
         return call.reply();
     }
 

@@ -748,6 +748,11 @@ private slots:
         QVERIFY(f.mainPlayer.isPlaying());
         QVERIFY(!f.find("trayPauseAction")->isChecked());
 
+        // The desktop's player widgets move it through the same path.
+        f.window->seekTo(30'500'000);
+        QCOMPARE(f.mainPlayer.currentPosition(), 30.5);
+        QCOMPARE(bar->value(), 30);
+
         // Moved to its end, the file is finished and the next one starts.
         bar->setValue(100);
         QTRY_COMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);

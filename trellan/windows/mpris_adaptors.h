@@ -43,7 +43,7 @@ private:
 };
 
 /// org.mpris.MediaPlayer2.Player: playback. The player plays its own list, so there is no going
-/// back, no seeking and no opening of addresses from outside.
+/// back and no opening of addresses from outside.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(bool CanGoPrevious READ cannot)
     Q_PROPERTY(bool CanPlay READ canControl)
     Q_PROPERTY(bool CanPause READ canControl)
-    Q_PROPERTY(bool CanSeek READ cannot)
+    Q_PROPERTY(bool CanSeek READ canControl)
     Q_PROPERTY(bool CanControl READ canControl)
 public:
     explicit MprisPlayerAdaptor(MprisService* service);
@@ -79,11 +79,12 @@ public slots:
     void PlayPause();
     void Stop();
     void Play();
-    void Seek(qlonglong) { }
-    void SetPosition(const QDBusObjectPath&, qlonglong) { }
+    void Seek(qlonglong offset);
+    void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
     void OpenUri(const QString&) { }
 
 signals:
+    // Sent by the service; declared here so that the interface describes it.
     void Seeked(qlonglong position);
 
 private:

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace trellan {
 
 const QString MprisService::ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
@@ -18,6 +20,12 @@ const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2
 namespace {
 
 const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+// A track id only has to be a valid object path that changes with the file.
+QString TrackId(const QString& path)
+{
+    return QStringLiteral("/org/trellan/track/") + QString::number(qHash(path), 16);
+}
 
 } // namespace
 
@@ -83,10 +91,8 @@ QVariantMap MprisService::metadata() const
                        QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
         return map;
     }
-    // A track id only has to be a valid object path that changes with the file.
-    const QString trackId =
-        QStringLiteral("/org/trellan/track/") + QString::number(qHash(playing.path), 16);
-    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(trackId)));
+    map.insert(QStringLiteral("mpris:trackid"),
+               QVariant::fromValue(QDBusObjectPath(TrackId(playing.path))));
     map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(playing.path).toString());
     map.insert(QStringLiteral("xesam:title"),
                playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName()
@@ -120,6 +126,40 @@ void MprisService::notifyPlaybackChanged()
                                    QStringLiteral("PropertiesChanged"));
     signal << kPlayerInterface << changed << QStringList();
     m_connection.send(signal);
+}
+
+void MprisService::notifySeeked()
+{
+    if (!isRegistered())
+        return;
+    QDBusMessage signal =
+        QDBusMessage::createSignal(ObjectPath, kPlayerInterface, QStringLiteral("Seeked"));
+    signal << qlonglong(m_controls.positionMicroseconds());
+    m_connection.send(signal);
+}
+
+void MprisService::seekBy(qint64 offset)
+{
+    const NowPlaying playing = m_controls.nowPlaying();
+    if (playing.path.isEmpty())
+        return;
+    const qint64 target = std::max<qint64>(0, m_controls.positionMicroseconds() + offset);
+    if (playing.lengthMicroseconds > 0 && target > playing.lengthMicroseconds) {
+        m_controls.next();
+        return;
+    }
+    m_controls.seekTo(target);
+    notifySeeked();
+}
+
+void MprisService::seekTrackTo(const QString& trackId, qint64 position)
+{
+    const NowPlaying playing = m_controls.nowPlaying();
+    if (playing.path.isEmpty() || trackId != TrackId(playing.path) || position < 0 ||
+        (playing.lengthMicroseconds > 0 && position > playing.lengthMicroseconds))
+        return;
+    m_controls.seekTo(position);
+    notifySeeked();
 }
 
 MprisRootAdaptor::MprisRootAdaptor(MprisService* service)
@@ -170,6 +210,16 @@ qlonglong MprisPlayerAdaptor::position() const
 void MprisPlayerAdaptor::Next()
 {
     m_service->controls().next();
+}
+
+void MprisPlayerAdaptor::Seek(qlonglong offset)
+{
+    m_service->seekBy(offset);
+}
+
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position)
+{
+    m_service->seekTrackTo(trackId.path(), position);
 }
 
 void MprisPlayerAdaptor::Pause()

@@ -30,6 +30,14 @@ public:
 
     /// Tells listeners that the playback status or the current file changed.
     void notifyPlaybackChanged();
+    /// Tells listeners that the position jumped (the player's own position bar was moved).
+    void notifySeeked();
+
+    /// Moves by offset microseconds; beyond the end it goes on to the next file, as MPRIS asks.
+    void seekBy(qint64 offset);
+    /// Moves the file named by trackId to position; a stale id or a point outside the file is
+    /// ignored, as MPRIS asks.
+    void seekTrackTo(const QString& trackId, qint64 position);
 
     RemoteControls& controls() const { return m_controls; }
     /// The current file as MPRIS metadata.

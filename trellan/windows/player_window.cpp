@@ -993,6 +993,17 @@ void PlayerWindow::refreshPlayerBar()
 
 void PlayerWindow::onPositionChosen(int second)
 {
+    moveTo(second);
+    emit positionMoved();
+}
+
+void PlayerWindow::seekTo(qint64 microseconds)
+{
+    moveTo(double(microseconds) / 1e6);
+}
+
+void PlayerWindow::moveTo(double second)
+{
     MediaPlayer& player = m_sequencer->playingPlayer();
     if (player.fileName().isEmpty())
         return;

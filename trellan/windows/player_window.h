@@ -117,6 +117,7 @@ public:
     void pause() override;
     void next() override;
     PlaybackStatus playbackStatus() const override;
+    void seekTo(qint64 microseconds) override;
     qint64 positionMicroseconds() const override;
     NowPlaying nowPlaying() const override;
 
@@ -125,6 +126,8 @@ signals:
     void programEnding();
     /// The playback status or the current file changed.
     void playbackChanged();
+    /// The user moved the file that plays with the position bar.
+    void positionMoved();
     /// The tray icon's tip should become this text.
     void trayTipChanged(const QString& text);
     /// A file is about to play in the video window: it must be shown.
@@ -195,6 +198,7 @@ private:
     /// The play button and the position bar follow the player that plays.
     void refreshPlayerBar();
     void onPositionChosen(int second);
+    void moveTo(double second);
     void onSearchClicked();
     void onAddClicked();
     void onSubtractClicked();

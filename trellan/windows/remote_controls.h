@@ -32,6 +32,8 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void next() = 0;
+    /// Moves the file that plays to this point, which lies within it.
+    virtual void seekTo(qint64 microseconds) = 0;
 
     virtual PlaybackStatus playbackStatus() const = 0;
     virtual qint64 positionMicroseconds() const = 0;
