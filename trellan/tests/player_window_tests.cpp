@@ -89,6 +89,13 @@ struct Fixture
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(EncodeStateFile(content));
     }
+    /// Starts the player on this state file.
+    void startWith(const StateFileContent& content)
+    {
+        saveStateFile(content);
+        open();
+        window->start();
+    }
     StateFileContent savedState() const
     {
         QFile file(StateFilePath(stateFolder.path()));
@@ -197,9 +204,7 @@ private slots:
         Fixture& f = *m_fixture;
         StateFileContent saved = f.threeFiles();
         saved.shuffleOn = shuffle;
-        f.saveStateFile(saved);
-        f.open();
-        f.window->start();
+        f.startWith(saved);
         VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*f.window, focused));
         // Every control has its room: none is squeezed below what it needs to show its caption.
         for (const QWidget* control : f.window->findChildren<QWidget*>()) {
@@ -615,9 +620,7 @@ private slots:
             content.playedFlags.insert(content.playedFlags.begin(), false);
             content.currentIndex = 2;
         }
-        f.saveStateFile(content);
-        f.open();
-        f.window->start();
+        f.startWith(content);
 
         QCOMPARE(f.mainPlayer.fileName(), resumed);
         QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
@@ -640,9 +643,7 @@ private slots:
     void closingSavesTheFileAndSecondThatPlay()
     {
         Fixture& f = *m_fixture;
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         f.mainPlayer.setCurrentPosition(77.4);
         f.window->close();
         const StateFileContent saved = f.savedState();
@@ -663,9 +664,7 @@ private slots:
         StateFileContent content = f.threeFiles();
         content.drive = QStringLiteral("/");
         content.folder = deep;
-        f.saveStateFile(content);
-        f.open();
-        f.window->start();
+        f.startWith(content);
 
         auto* tree = f.find<QTreeView>("folderTree");
         const auto folderShown = [tree, &deep] {
@@ -692,9 +691,7 @@ private slots:
         f.open();
         f.window->start();
         QVERIFY(!f.window->isTicking()); // nothing to play
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         QVERIFY(f.window->isTicking());
 
         f.trigger("trayPauseAction");
@@ -729,9 +726,7 @@ private slots:
         QVERIFY(!button->isEnabled()); // nothing to play
         QVERIFY(!bar->isEnabled());
 
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         button = f.find<QToolButton>("playPauseButton");
         bar = f.find<QSlider>("positionBar");
         QVERIFY(button->isEnabled());
@@ -762,9 +757,7 @@ private slots:
     void nextFromTheButtonAndTheTray()
     {
         Fixture& f = *m_fixture;
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         f.find<QPushButton>("nextButton")->click();
         QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
         QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
@@ -930,9 +923,7 @@ private slots:
         Fixture& f = *m_fixture;
         StateFileContent content = f.threeFiles();
         content.shuffleOn = true;
-        f.saveStateFile(content);
-        f.open();
-        f.window->start();
+        f.startWith(content);
         QVERIFY(!f.find<QListView>("playList")->isEnabled());
         emit f.window->completedListWindow()->entryActivated(2);
         QCOMPARE(f.mainPlayer.fileName(), content.playList[2]);
@@ -943,9 +934,7 @@ private slots:
     void completedListHighlightsThePlayedEntries()
     {
         Fixture& f = *m_fixture;
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         f.trigger("completedAction");
         QVERIFY(f.window->completedListWindow()->isVisible());
         QModelIndexList selected =
@@ -959,9 +948,7 @@ private slots:
     void searchSelectsTheFindsInTheCompletedList()
     {
         Fixture& f = *m_fixture;
-        f.saveStateFile(f.threeFiles());
-        f.open();
-        f.window->start();
+        f.startWith(f.threeFiles());
         f.find<QLineEdit>("messageLine")->setText(QStringLiteral("  C.MP3 "));
         f.find<QPushButton>("searchButton")->click();
         QVERIFY(f.window->completedListWindow()->isVisible());

@@ -54,6 +54,15 @@ QByteArray Text(const QByteArray& stored)
     return Integer(int(stored.size())) + stored;
 }
 
+// A play list of one unplayed entry.
+StateFileContent OneEntry(const QString& path)
+{
+    StateFileContent content;
+    content.playList = {path};
+    content.playedFlags = {false};
+    return content;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -158,9 +167,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, asUtf8);
-        StateFileContent content;
-        content.playList = {text};
-        content.playedFlags = {false};
+        const StateFileContent content = OneEntry(text);
         const QByteArray bytes = EncodeStateFile(content);
         const QByteArray stored = Record(bytes, 15).mid(2);
         QCOMPARE(stored.startsWith("\xEF\xBB\xBF"), asUtf8);
@@ -202,9 +209,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        StateFileContent content;
-        content.playList = {text};
-        content.playedFlags = {false};
+        const StateFileContent content = OneEntry(text);
         const QByteArray saved = EncodeStateFile(content);
         const StateFileContent back = DecodeStateFile(saved);
         QCOMPARE(back.playList, QStringList {kept});

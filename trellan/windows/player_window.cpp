@@ -1007,10 +1007,9 @@ void PlayerWindow::moveTo(double second)
     MediaPlayer& player = m_sequencer->playingPlayer();
     if (player.fileName().isEmpty())
         return;
+    // A playing file moved to its very end is finished: the tick, which runs while it plays,
+    // sees it and moves on.
     player.setCurrentPosition(second);
-    // A file moved to its very end is finished: the tick sees it and moves on.
-    if (player.isPlaying())
-        startTicking();
     emit playbackChanged();
 }
 
