@@ -2,14 +2,40 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "veskara/engine/beta_code.h"
 #include "veskara/engine/conversions.h"
 
 namespace greektext {
 namespace {
 
+using veskara::BetaCodeText;
+
 QString MarkupToUnicode(QStringView paragraph)
 {
     return veskara::ReferencesToCharacters(veskara::MarkupToReferences(paragraph));
+}
+
+// A Beta Code conversion of the whole input, line ends kept. What it could not convert is in the
+// output as it stood, and a line on the error stream says how much.
+Command BetaCodeCommand(const QString& name, const QString& summary,
+                        BetaCodeText (*convert)(QStringView), const QString& leftOver)
+{
+    return {name, QString(), summary,
+            [name, convert, leftOver](const QStringList& arguments, Context& context) {
+                if (!arguments.isEmpty())
+                    return int(Usage);
+                const auto text = context.inputText();
+                if (!text)
+                    return int(Failure);
+                const BetaCodeText converted = convert(*text);
+                context.write(converted.text);
+                if (converted.unconverted > 0)
+                    context.error(QStringLiteral("greektext: %1: %2 %3")
+                                      .arg(name)
+                                      .arg(converted.unconverted)
+                                      .arg(leftOver));
+                return int(Ok);
+            }};
 }
 
 } // namespace
@@ -48,6 +74,16 @@ std::vector<Command> VeskaraCommands()
              context.write(veskara::ToMonotonic(*text, options));
              return int(Ok);
          }},
+        BetaCodeCommand(QStringLiteral("to-betacode"),
+                        QStringLiteral("polytonic Unicode to lower-case Beta Code"),
+                        veskara::UnicodeToBetaCode,
+                        QStringLiteral("characters have no Beta Code and would read back as "
+                                       "something else; they were kept as they are")),
+        BetaCodeCommand(QStringLiteral("from-betacode"),
+                        QStringLiteral("Beta Code, lower or upper case, to polytonic Unicode"),
+                        veskara::BetaCodeToUnicode,
+                        QStringLiteral("places could not be read as Beta Code; they were kept "
+                                       "as written")),
     };
 }
 
