@@ -41,8 +41,9 @@ struct MonotonicOptions
     /// Off: letter by letter with the monotonic table, as ToMonotonic(text). On: by the rules of
     /// the monotonic system, word by word: breathings, iota subscripts and length marks go, every
     /// accent becomes the tonos and the diaeresis stays; a word of one syllable (diphthongs
-    /// counted as one vowel) loses its accent unless the accent tells it from another word
-    /// (ή, and πού, πώς with a circumflex); a second accent that an enclitic brings stays.
+    /// counted as one vowel) loses its accent unless the accent tells it from another word (the
+    /// conjunction ή, the questions πού and πώς, the ό of ό,τι); a second accent that an
+    /// enclitic brings stays.
     bool orthographic = false;
 };
 

@@ -42,8 +42,9 @@ const QString& MarkupRef(int row);
 int MarkupCode(int row);
 
 /// The monotonic letter that replaces the character U+1EFF + j (j from 1 to 255), or 0 when
-/// that character has no replacement. Accented letters become their base letter with tonos,
-/// the others their bare base letter.
+/// that character is not a letter (the spacing marks, the unassigned code points). Accented
+/// letters become their base letter with tonos, the others their bare base letter ("Ῥ" gives
+/// "Ρ", "Ὰ" "Ά", "ᾱ" "α").
 char16_t MonotonicEntry(int j);
 
 /// A reference form written by earlier versions of the page, and the key it reads back as.

@@ -65,6 +65,7 @@ struct Letter
     bool circumflex = false;
     bool dialytika = false;
     bool subscript = false;
+    bool rough = false;
     QString otherMarks; // marks that are none of the Greek ones, kept as they are
 };
 
@@ -98,23 +99,42 @@ int Syllables(const std::vector<Letter>& letters)
     return count;
 }
 
-// The words of one syllable whose accent the monotonic system keeps, because it tells them from
-// an unaccented word: ή ("or", "was", the relative) from the article η, and the questions πού
-// and πώς, with the circumflex of their polytonic form, from the enclitics που and πως.
-bool KeepsItsAccent(const std::vector<Letter>& letters)
+QString BareLetters(const std::vector<Letter>& letters)
 {
     QString bare;
-    bool circumflex = false;
-    for (const Letter& letter : letters) {
+    for (const Letter& letter : letters)
         bare += QChar(Lower(letter.base));
-        circumflex = circumflex || letter.circumflex;
-    }
-    if (bare == u"η")
-        return true;
-    return circumflex && (bare == u"που" || bare == u"πως");
+    return bare;
 }
 
-QString MonotonicWord(QStringView word)
+// The words of one syllable whose accent the monotonic system keeps, because it tells them from
+// an unaccented word: the conjunction ή ("or": ἤ, ἢ, ή) from the article, the relative (ἥ, ἣ,
+// ᾗ) and ἦ, and the questions πού and πώς, however their accent is written, from the enclitics
+// που and πως. `beforeTi` says that "τι" follows after a comma or a space: the ό of ό,τι.
+bool KeepsItsAccent(const std::vector<Letter>& letters, bool beforeTi)
+{
+    const QString bare = BareLetters(letters);
+    if (bare == u"η") {
+        const Letter& eta = letters.front();
+        return !eta.rough && !eta.circumflex && !eta.subscript;
+    }
+    if (bare == u"ο")
+        return beforeTi;
+    return bare == u"που" || bare == u"πως";
+}
+
+// Whether the text at `i` is "," or a space, then "τι" as a word of its own.
+bool TiFollows(QStringView text, qsizetype i)
+{
+    if (i + 3 > text.size() || (text[i] != u',' && text[i] != u' '))
+        return false;
+    const QStringView ti = text.sliced(i + 1, 2);
+    if (ti.compare(u"τι", Qt::CaseInsensitive) != 0)
+        return false;
+    return i + 3 == text.size() || !IsWordCharacter(text[i + 3]);
+}
+
+QString MonotonicWord(QStringView word, bool beforeTi)
 {
     const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
     std::vector<Letter> letters;
@@ -134,8 +154,10 @@ QString MonotonicWord(QStringView word)
             continue;
         }
         switch (c.unicode()) {
-        case Psili:
         case Dasia:
+            letter.rough = true;
+            break;
+        case Psili:
         case Vrachy:
         case Macron:
             break;
@@ -162,7 +184,8 @@ QString MonotonicWord(QStringView word)
     bool accented = false;
     for (const Letter& letter : letters)
         accented = accented || letter.accent;
-    const bool dropAccent = accented && Syllables(letters) == 1 && !KeepsItsAccent(letters);
+    const bool dropAccent =
+        accented && Syllables(letters) == 1 && !KeepsItsAccent(letters, beforeTi);
 
     QString out;
     out.reserve(decomposed.size());
@@ -195,7 +218,7 @@ QString ToMonotonic(QStringView text, const MonotonicOptions& options)
         qsizetype end = i;
         while (end < n && IsWordCharacter(text[end]))
             ++end;
-        out += MonotonicWord(text.sliced(i, end - i));
+        out += MonotonicWord(text.sliced(i, end - i), TiFollows(text, end));
         i = end;
     }
     return out;

@@ -181,17 +181,13 @@ void EngineTests::monotonicEntriesFollowTheRule()
 {
     const QString withTonos = u"άέήίόύώΆΈΉΊΌΎΏ"_s;
     const QString bare = u"αεηιουωΑΕΗΙΟΥΩ"_s;
-    // Vrachy and macron, capitals with an accent and no breathing, ᾼ ῌ, ῗ ῧ ῤ Ῥ.
-    const QString none = u"\u1FB0\u1FB1\u1FB8\u1FB9\u1FD0\u1FD1\u1FD8\u1FD9\u1FE0\u1FE1\u1FE8"
-                         u"\u1FE9\u1FBA\u1FBB\u1FC8\u1FC9\u1FCA\u1FCB\u1FDA\u1FDB\u1FEA\u1FEB"
-                         u"\u1FF8\u1FF9\u1FFA\u1FFB\u1FBC\u1FCC\u1FD7\u1FE7\u1FE4\u1FEC"_s;
     int filled = 0;
     QCOMPARE(veskara::MonotonicEntry(0), char16_t(0));
     for (int j = 1; j <= 255; ++j) {
         const QChar c(char16_t(7935 + j));
         const QString d = QString(c).normalized(QString::NormalizationForm_D);
         char16_t expected = 0;
-        if (c.isLetter() && !none.contains(c) && d.size() > 1) {
+        if (c.isLetter() && d != QString(c)) {
             const bool accent =
                 d.contains(u'\u0301') || d.contains(u'\u0300') || d.contains(u'\u0342');
             const qsizetype base = bare.indexOf(d[0]);
@@ -202,9 +198,11 @@ void EngineTests::monotonicEntriesFollowTheRule()
         QVERIFY2(veskara::MonotonicEntry(j) == expected, qPrintable(u"entry %1"_s.arg(j)));
         filled += expected != 0;
     }
-    QCOMPARE(filled, 185);
+    // Every letter of the block: none is left polytonic.
+    QCOMPARE(filled, 218);
     QCOMPARE(veskara::MonotonicEntry(1), u'α');
-    QCOMPARE(veskara::MonotonicEntry(189), char16_t(0));
+    QCOMPARE(veskara::MonotonicEntry(189), u'Α');
+    QCOMPARE(veskara::MonotonicEntry(237), u'Ρ');
     QCOMPARE(veskara::MonotonicEntry(253), u'Ω');
 }
 
@@ -330,8 +328,10 @@ void EngineTests::toMonotonic_data()
     QTest::newRow("omega dasia perispomeni subscript") << u"\u1FA7"_s << u"\u03CE"_s;
     QTest::newRow("rho dasia") << u"\u1FE5"_s << u"ρ"_s;
     QTest::newRow("capital omega prosgegrammeni") << u"\u1FFC"_s << u"Ω"_s;
-    QTest::newRow("letters without entry stay")
-        << u"\u1FBC\u1FEC\u1FD7"_s << u"\u1FBC\u1FEC\u1FD7"_s;
+    QTest::newRow("Ῥ, ᾼ and ῗ") << u"\u1FEC\u1FBC\u1FD7"_s << u"\u03A1\u0391\u03AF"_s;
+    QTest::newRow("capitals with varia or oxia and no breathing")
+        << u"\u1FBA\u1FC8\u1FCA\u1FDA\u1FEA\u1FF8\u1FFA\u1FBB"_s << u"ΆΈΉΊΎΌΏΆ"_s;
+    QTest::newRow("vrachy and macron") << u"\u1FB0\u1FD1\u1FE9"_s << u"αιΥ"_s;
     QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u03AF"_s;
     QTest::newRow("capital with breathing and varia") << u"\u1F0A"_s << u"\u0386"_s;
     QTest::newRow("tonos letters and others stay")
@@ -471,7 +471,7 @@ void EngineTests::orthographicMonotonic_data()
            u"εὐδόκησα."_s
         << u"Και ιδού, φωνή εκ των ουρανών, λέγουσα, Ούτός εστιν ο υιός μου ο αγαπητός, εν ω "
            u"ευδόκησα."_s;
-    QTest::newRow("Matthew 7:4: ἢ and πῶς keep their accent")
+    QTest::newRow("Matthew 7:4: the conjunction ἢ and πῶς keep their accent")
         << u"Ἢ πῶς ἐρεῖς τῷ ἀδελφῷ σου, Ἄφες ἐκβάλω τὸ κάρφος ἀπὸ τοῦ ὀφθαλμοῦ σου· καὶ ἰδού, "
            u"ἡ δοκὸς ἐν τῷ ὀφθαλμῷ σου;"_s
         << u"Ή πώς ερείς τω αδελφώ σου, Άφες εκβάλω το κάρφος από του οφθαλμού σου· και ιδού, "
@@ -497,10 +497,13 @@ void EngineTests::orthographicMonotonic_data()
         << u"Τω αιτούντί σε δίδου· και τον θέλοντα από σου δανείσασθαι μη αποστραφής."_s;
 
     // The rules one by one.
-    QTest::newRow("every ή keeps its accent, the article has none")
-        << u"ἤ ἢ ἦ ᾗ ἥ Ἢ ἡ"_s << u"ή ή ή ή ή Ή η"_s;
-    QTest::newRow("πού and πώς keep only the circumflex of the question")
-        << u"ποῦ πού πῶς πως Ποῦ"_s << u"πού που πώς πως Πού"_s;
+    QTest::newRow("only the conjunction ή keeps its accent")
+        << u"ἤ ἢ ή ὴ Ἢ ἦ ᾗ ἣ ἥ ἡ ἧ"_s << u"ή ή ή ή Ή η η η η η η"_s;
+    QTest::newRow("the questions πού and πώς keep their accent however it is written")
+        << u"ποῦ πού ποὺ πῶς πώς πὼς Ποῦ"_s << u"πού πού πού πώς πώς πώς Πού"_s;
+    QTest::newRow("the enclitics που and πως have none") << u"που πως"_s << u"που πως"_s;
+    QTest::newRow("ό,τι keeps its accent, ὅτι and ὅ alone do not")
+        << u"ὅ,τι ό,τι Ὅ,τι ὃ τι ὅτι ὅ, ὅ,τις"_s << u"ό,τι ό,τι Ό,τι ό τι ότι ο, ο,τις"_s;
     QTest::newRow("diphthongs make one syllable")
         << u"καὶ εἶ οἷς υἱ αὐ εὖ ηὗ οὐ"_s << u"και ει οις υι αυ ευ ηυ ου"_s;
     QTest::newRow("a diaeresis or an accent on the first vowel parts a pair")
@@ -569,7 +572,8 @@ void EngineTests::orthographicMonotonicOnNewTestament()
             continue;
         ++kept;
         const QString letters = bare(word).toLower().remove(QRegularExpression(u"[^α-ω]"_s));
-        QVERIFY2(letters == u"η"_s || letters == u"που"_s || letters == u"πως"_s,
+        const bool oTi = letters == u"ο"_s && i + 1 < after.size() && after[i + 1] == u"τι"_s;
+        QVERIFY2(letters == u"η"_s || letters == u"που"_s || letters == u"πως"_s || oTi,
                  qPrintable(before[i] + u" -> "_s + word));
     }
     QVERIFY(kept > 0);

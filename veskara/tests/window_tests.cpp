@@ -556,7 +556,7 @@ void WindowTests::clipboardConversions_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("orthographic");
-    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ"_s << u"αγάπη ώ ρ Ω ᾼ"_s << false;
+    QTest::newRow("monotonic") << 0 << u"ἀγάπη ᾧ ῥ ῼ ᾼ Ῥ Ὸ"_s << u"αγάπη ώ ρ Ω Α Ρ Ό"_s << false;
     QTest::newRow("monotonic, letter by letter")
         << 0 << u"καὶ τὸν ἤ πῶς"_s << u"καί τόν ή πώς"_s << false;
     QTest::newRow("monotonic by its rules")
