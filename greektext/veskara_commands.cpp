@@ -30,10 +30,9 @@ Command BetaCodeCommand(const QString& name, const QString& summary,
                 const BetaCodeText converted = convert(*text);
                 context.write(converted.text);
                 if (converted.unconverted > 0)
-                    context.error(QStringLiteral("greektext: %1: %2 %3")
-                                      .arg(name)
-                                      .arg(converted.unconverted)
-                                      .arg(leftOver));
+                    context.error(QStringLiteral("greektext: %1: %2: %3")
+                                      .arg(name, leftOver)
+                                      .arg(converted.unconverted));
                 return int(Ok);
             }};
 }
@@ -77,13 +76,12 @@ std::vector<Command> VeskaraCommands()
         BetaCodeCommand(QStringLiteral("to-betacode"),
                         QStringLiteral("polytonic Unicode to lower-case Beta Code"),
                         veskara::UnicodeToBetaCode,
-                        QStringLiteral("characters have no Beta Code and would read back as "
-                                       "something else; they were kept as they are")),
+                        QStringLiteral("characters kept as they are, which would read back as "
+                                       "something else")),
         BetaCodeCommand(QStringLiteral("from-betacode"),
                         QStringLiteral("Beta Code, lower or upper case, to polytonic Unicode"),
                         veskara::BetaCodeToUnicode,
-                        QStringLiteral("places could not be read as Beta Code; they were kept "
-                                       "as written")),
+                        QStringLiteral("places kept as written, not readable as Beta Code")),
     };
 }
 
