@@ -240,15 +240,11 @@ void BetaCodeTests::tool_data()
     QTest::newRow("from Beta Code, what cannot be read counted")
         << u"from-betacode"_s << u"e= j"_s << u"ε= j"_s
         << u"greektext: from-betacode: places kept as written, not readable as Beta Code: 2\n"_s;
-    they were kept "
-                   u"as written\n"_s;
     QTest::newRow("to Beta Code, Latin letters counted")
         << u"to-betacode"_s << u"ab"_s << u"ab"_s
         << u"greektext: to-betacode: characters kept as they are, which would read back as "
            u"something else: 2\n"_s;
-    they were kept as they are\n "_s;
-        QTest::newRow("empty input")
-        << u"to-betacode"_s << QString() << QString() << QString();
+    QTest::newRow("empty input") << u"to-betacode"_s << QString() << QString() << QString();
 }
 
 void BetaCodeTests::tool()
