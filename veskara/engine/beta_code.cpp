@@ -415,9 +415,4 @@ BetaCodeText BetaCodeToMarkup(QStringView betaCode)
     return result;
 }
 
-BetaCodeText MarkupToBetaCode(QStringView markup)
-{
-    return UnicodeToBetaCode(ReferencesToCharacters(MarkupToReferences(markup)));
-}
-
 } // namespace veskara

@@ -47,8 +47,4 @@ BetaCodeText UnicodeToBetaCode(QStringView unicode);
 /// BetaCodeToUnicode.
 BetaCodeText BetaCodeToMarkup(QStringView betaCode);
 
-/// The editor's markup as Beta Code: the markup made Unicode, then written as UnicodeToBetaCode
-/// writes it.
-BetaCodeText MarkupToBetaCode(QStringView markup);
-
 } // namespace veskara

@@ -219,10 +219,10 @@ void BetaCodeTests::markup()
     const veskara::BetaCodeText converted = veskara::BetaCodeToMarkup(betaCode);
     QCOMPARE(converted.text, markup);
     QCOMPARE(converted.unconverted, 0);
-    // Through the editor's page and back.
-    const veskara::BetaCodeText back = veskara::MarkupToBetaCode(markup);
-    QCOMPARE(back.text, betaCode);
-    QCOMPARE(back.unconverted, 0);
+    // The markup stands for the letters that the Beta Code does.
+    QCOMPARE(veskara::ReferencesToCharacters(veskara::MarkupToReferences(markup))
+                 .normalized(QString::NormalizationForm_C),
+             veskara::BetaCodeToUnicode(betaCode).text);
 }
 
 void BetaCodeTests::tool_data()

@@ -7,6 +7,7 @@
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/window_checks.h"
+#include "veskara/editing/beta_code_editing.h"
 #include "veskara/page/page_document.h"
 #include "veskara/windows/browser_window.h"
 #include "veskara/windows/editor_window.h"
@@ -86,6 +87,7 @@ private slots:
     void clearEmptiesOnlyTheEditor();
     void editingAMissingPageReportsIt();
     void editorClipboardButtons();
+    void betaCodeButtons();
     void clipboardConversions_data();
     void clipboardConversions();
     void clipboardConversionsNeedText_data();
@@ -548,6 +550,58 @@ void WindowTests::editorClipboardButtons()
     copyUnicode->click();
     QCOMPARE(QApplication::clipboard()->text(), u"ᾅ\nἐν"_s);
     QCOMPARE(FileBytes(path), page);
+}
+
+void WindowTests::betaCodeButtons()
+{
+    open();
+    // "Από Beta Code": the clipboard's Beta Code as markup at the caret, on the page at once.
+    auto* fromBetaCode = child<QPushButton>(u"fromBetaCodeButton"_s);
+    QCOMPARE(fromBetaCode->text(), u"Από Beta Code"_s);
+    QCOMPARE(fromBetaCode->parentWidget(),
+             child<QPushButton>(u"translateButton"_s)->parentWidget());
+    editor()->setPlainText(u"10 \nτέλος"_s);
+    editor()->moveCursor(QTextCursor::Start);
+    editor()->moveCursor(QTextCursor::EndOfLine);
+    QApplication::clipboard()->setText(u"*)/ANDRA MOI\r\nmou=sa:"_s);
+    fromBetaCode->click();
+    QCOMPARE(editor()->toPlainText(), u"10 ]/Ανδρα μοι\nμο-υσα*\nτέλος"_s);
+    QVERIFY(dialogs.shown.isEmpty());
+    const QByteArray page = FileBytes(path);
+    QVERIFY(page.contains("10 &#7948;"));
+    QVERIFY(page.contains("&#8166;\xF3\xE1&#903;")); // ῦσα·
+
+    // What cannot be read comes in as written, and the user is told how much.
+    editor()->clear();
+    QApplication::clipboard()->setText(u"e= j"_s);
+    fromBetaCode->click();
+    QCOMPARE(editor()->toPlainText(), u"ε= j"_s);
+    QCOMPARE(dialogs.messageTexts(), QStringList {veskara::UnreadBetaCodeMessage(2)});
+    QCOMPARE(dialogs.shown[0].icon, Icon::Information);
+
+    dialogs.shown.clear();
+    QApplication::clipboard()->clear();
+    fromBetaCode->click();
+    QCOMPARE(dialogs.messageTexts(), QStringList {veskara::EmptyBetaCodeClipboardMessage()});
+    QCOMPARE(editor()->toPlainText(), u"ε= j"_s);
+
+    // "Αντιγραφή Beta Code": the letters that "Αντιγραφή Unicode" copies, in Beta Code.
+    dialogs.shown.clear();
+    auto* copyBetaCode = child<QPushButton>(u"copyBetaCodeButton"_s);
+    QCOMPARE(copyBetaCode->text(), u"Αντιγραφή Beta Code"_s);
+    QCOMPARE(copyBetaCode->parentWidget(),
+             child<QPushButton>(u"copyUnicodeButton"_s)->parentWidget());
+    const QByteArray pageBefore = FileBytes(path);
+    editor()->setPlainText(u"<b>[/_α</b>\n]εν;*"_s);
+    copyBetaCode->click();
+    QCOMPARE(QApplication::clipboard()->text(), u"a(/|\ne)n;:"_s);
+    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(FileBytes(path), pageBefore);
+
+    editor()->setPlainText(u"ab ]α"_s);
+    copyBetaCode->click();
+    QCOMPARE(QApplication::clipboard()->text(), u"ab a)"_s);
+    QCOMPARE(dialogs.messageTexts(), QStringList {veskara::UnwrittenBetaCodeMessage(2)});
 }
 
 void WindowTests::clipboardConversions_data()

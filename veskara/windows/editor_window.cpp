@@ -11,6 +11,7 @@
 #include "common/widgets/shell.h"
 #include "common/widgets/text_box.h"
 #include "common/widgets/window_setup.h"
+#include "veskara/editing/beta_code_editing.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/windows/browser_window.h"
 #include "veskara/windows/instructions_window.h"
@@ -111,6 +112,10 @@ void EditorWindow::buildControls()
         Named(new QPushButton(u"Αντιγραφή Unicode"_s, m_actionGroup), u"copyUnicodeButton"_s);
     m_copyUnicodeButton->setToolTip(
         u"Αντιγράφει το κείμενο με πολυτονικά γράμματα Unicode, χωρίς τη σελίδα"_s);
+    m_copyBetaCodeButton =
+        Named(new QPushButton(u"Αντιγραφή Beta Code"_s, m_actionGroup), u"copyBetaCodeButton"_s);
+    m_copyBetaCodeButton->setToolTip(
+        u"Αντιγράφει το κείμενο σε Beta Code, με λατινικούς χαρακτήρες"_s);
     auto* actions = new QGridLayout(m_actionGroup);
     actions->addWidget(m_convertButton, 0, 0);
     actions->addWidget(m_readBackButton, 0, 1);
@@ -118,6 +123,7 @@ void EditorWindow::buildControls()
     actions->addWidget(m_pasteButton, 1, 0);
     actions->addWidget(m_copyButton, 1, 1);
     actions->addWidget(m_copyUnicodeButton, 1, 2);
+    actions->addWidget(m_copyBetaCodeButton, 2, 2);
 
     m_fontGroup = Named(new QGroupBox(u"Γραμματοσειρά ISO"_s, central), u"fontGroup"_s);
     m_fontOptions[0] = Named(new QRadioButton(u"Athena"_s, m_fontGroup), u"fontOption0"_s);
@@ -172,6 +178,10 @@ void EditorWindow::buildControls()
         Named(new QPushButton(u"Μετάφραση"_s, m_clipboardGroup), u"translateButton"_s);
     m_copyResultButton =
         Named(new QPushButton(u"Αντιγραφή"_s, m_clipboardGroup), u"copyResultButton"_s);
+    m_fromBetaCodeButton =
+        Named(new QPushButton(u"Από Beta Code"_s, m_clipboardGroup), u"fromBetaCodeButton"_s);
+    m_fromBetaCodeButton->setToolTip(
+        u"Φέρνει το κείμενο Beta Code της μνήμης στα γραφόμενα, με τη σήμανση Veskara"_s);
     m_orthographicBox =
         Named(new QCheckBox(u"Ορθογραφικό"_s, m_clipboardGroup), u"orthographicBox"_s);
     m_orthographicBox->setToolTip(
@@ -181,6 +191,7 @@ void EditorWindow::buildControls()
     clipboardButtons->addWidget(m_orthographicBox, 0, 1);
     clipboardButtons->addWidget(m_translateButton, 1, 0);
     clipboardButtons->addWidget(m_copyResultButton, 1, 1);
+    clipboardButtons->addWidget(m_fromBetaCodeButton, 2, 0);
     auto* clipboard = new QVBoxLayout(m_clipboardGroup);
     clipboard->addWidget(m_clipboardBox, 1);
     clipboard->addLayout(clipboardButtons);
@@ -223,6 +234,8 @@ void EditorWindow::buildControls()
     connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_pageOps->Paste(); });
     connect(m_copyButton, &QPushButton::clicked, this, [this] { m_pageOps->Copy(); });
     connect(m_copyUnicodeButton, &QPushButton::clicked, this, &EditorWindow::copyAsUnicode);
+    connect(m_copyBetaCodeButton, &QPushButton::clicked, this, &EditorWindow::copyAsBetaCode);
+    connect(m_fromBetaCodeButton, &QPushButton::clicked, this, &EditorWindow::insertBetaCode);
     for (int i = 0; i < 2; ++i) {
         connect(m_methodOptions[i], &QRadioButton::clicked, this,
                 [this, i] { onMethodClicked(i); });
@@ -361,6 +374,32 @@ void EditorWindow::copyAsUnicode()
 {
     QGuiApplication::clipboard()->setText(
         EditorTextAsUnicode(common::BoxToEngine(common::BoxText(*m_editBox))));
+}
+
+void EditorWindow::copyAsBetaCode()
+{
+    const BetaCodeText betaCode =
+        EditorTextAsBetaCode(common::BoxToEngine(common::BoxText(*m_editBox)));
+    QGuiApplication::clipboard()->setText(betaCode.text);
+    if (betaCode.unconverted > 0)
+        tell(UnwrittenBetaCodeMessage(betaCode.unconverted), common::Icon::Information);
+}
+
+void EditorWindow::insertBetaCode()
+{
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    if (clipboard.isEmpty()) {
+        tell(EmptyBetaCodeClipboardMessage(), common::Icon::Information);
+        return;
+    }
+    // Into the editor at the caret, as "Επικόλληση" puts text there, so that nothing typed is
+    // lost; then converted as a Space would, so that the preview shows it at once.
+    const BetaCodeText markup = BetaCodeToMarkup(clipboard);
+    m_editBox->insertPlainText(common::EngineToBox(markup.text));
+    m_editBox->setFocus();
+    convert();
+    if (markup.unconverted > 0)
+        tell(UnreadBetaCodeMessage(markup.unconverted), common::Icon::Information);
 }
 
 void EditorWindow::convertClipboard(bool translate)

@@ -73,6 +73,8 @@ private:
     void copyClipboardBox();
     /// Puts the editor's text on the clipboard as polytonic letters, without the page around it.
     void copyAsUnicode();
+    void copyAsBetaCode();
+    void insertBetaCode();
     void showKeyboardWindow();
     void showBrowserWindow();
     void showInstructionsWindow();
@@ -111,12 +113,14 @@ private:
     QPushButton* m_pasteButton;
     QPushButton* m_copyButton;
     QPushButton* m_copyUnicodeButton;
+    QPushButton* m_copyBetaCodeButton;
     std::array<QRadioButton*, 2> m_fontOptions;
     std::array<QRadioButton*, 2> m_methodOptions;
     QPlainTextEdit* m_clipboardBox;
     QPushButton* m_monotonicButton;
     QCheckBox* m_orthographicBox;
     QPushButton* m_translateButton;
+    QPushButton* m_fromBetaCodeButton;
     QPushButton* m_copyResultButton;
 
     std::unique_ptr<common::PageOperations> m_pageOps;
