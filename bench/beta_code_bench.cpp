@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "bench_data.h"
+#include "reference.h"
 #include "veskara/engine/beta_code.h"
 
 namespace {
@@ -59,6 +60,23 @@ void BetaCodeToUnicode_NT_upperCase(benchmark::State& state)
     Measure(state, veskara::BetaCodeToUnicode, NewTestament().upperCase);
 }
 BENCHMARK(BetaCodeToUnicode_NT_upperCase)->Unit(benchmark::kMillisecond);
+
+// The plain forms on the first verses, for the ratio.
+constexpr qsizetype ReferenceSlice = 200000;
+
+void UnicodeToBetaCode_NT_reference(benchmark::State& state)
+{
+    Measure(state, veskara::reference::UnicodeToBetaCode,
+            NewTestament().unicode.left(ReferenceSlice));
+}
+BENCHMARK(UnicodeToBetaCode_NT_reference)->Unit(benchmark::kMillisecond);
+
+void BetaCodeToUnicode_NT_reference(benchmark::State& state)
+{
+    Measure(state, veskara::reference::BetaCodeToUnicode,
+            NewTestament().lowerCase.left(ReferenceSlice));
+}
+BENCHMARK(BetaCodeToUnicode_NT_reference)->Unit(benchmark::kMillisecond);
 
 // The Unicode form's size, so that both directions can be compared on the same text.
 void BetaCodeToUnicode_NT_perUnicodeByte(benchmark::State& state)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/shared_text.h"
 #include "greektext/cli.h"
+#include "reference.h"
 #include "veskara/engine/beta_code.h"
 #include "veskara/engine/conversions.h"
 
@@ -34,6 +35,7 @@ private slots:
     void writing_data();
     void writing();
     void randomTextComesBack();
+    void matchesReferenceOnRandomText();
     void newTestamentComesBack_data();
     void newTestamentComesBack();
     void markup_data();
@@ -174,6 +176,47 @@ void BetaCodeTests::randomTextComesBack()
         const QString nfc = text.normalized(QString::NormalizationForm_C);
         QCOMPARE(veskara::BetaCodeToUnicode(written.text).text, nfc);
         QCOMPARE(veskara::BetaCodeToUnicode(UpperCaseForm(written.text)).text, nfc);
+    }
+}
+
+// Random Beta Code, well and badly formed, and random Unicode: the engine reads and writes as
+// the plain forms do, counts included.
+void BetaCodeTests::matchesReferenceOnRandomText()
+{
+    QStringList betaPieces;
+    for (const QChar c : u"abgdezhqiklmncoprstufxywvjABSWVJ*)(+/\\=|123 ,.:;'-#$%&@^<>{}?~`\r\n"_s)
+        betaPieces << QString(c);
+    betaPieces << u"*"_s << u"s"_s << u"S"_s << u"ά"_s << u"ϐ"_s;
+    QStringList unicodePieces = {u"σ"_s,      u"ς"_s,      u"Σ"_s,      u"1"_s,      u"a"_s,
+                                 u"*"_s,      u")"_s,      u":"_s,      u"'"_s,      u" "_s,
+                                 u"\u0301"_s, u"\u0313"_s, u"\u0345"_s, u"\u0387"_s, u"\u037E"_s,
+                                 u"\u1FEF"_s, u"ϝ"_s,      u"ϲ"_s,      u"Ϲ"_s};
+    for (char16_t c = 0x0370; c < 0x0400; ++c)
+        unicodePieces << QString(QChar(c));
+    for (char16_t c = 0x1F00; c <= 0x1FFE; ++c)
+        unicodePieces << QString(QChar(c));
+
+    QRandomGenerator random(2326);
+    const auto pick = [&random](const QStringList& pieces) {
+        QString text;
+        const int length = random.bounded(1, 25);
+        for (int i = 0; i < length; ++i)
+            text += pieces[random.bounded(int(pieces.size()))];
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const QString betaCode = pick(betaPieces);
+        const veskara::BetaCodeText read = veskara::BetaCodeToUnicode(betaCode);
+        const veskara::BetaCodeText expectedRead = veskara::reference::BetaCodeToUnicode(betaCode);
+        QCOMPARE(read.text, expectedRead.text);
+        QCOMPARE(read.unconverted, expectedRead.unconverted);
+
+        const QString unicode = pick(unicodePieces);
+        const veskara::BetaCodeText written = veskara::UnicodeToBetaCode(unicode);
+        const veskara::BetaCodeText expectedWritten =
+            veskara::reference::UnicodeToBetaCode(unicode);
+        QCOMPARE(written.text, expectedWritten.text);
+        QCOMPARE(written.unconverted, expectedWritten.unconverted);
     }
 }
 

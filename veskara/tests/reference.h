@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "veskara/engine/beta_code.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +17,11 @@ QString MarkupToReferences(const QString& paragraph);
 QString ReferencesToMarkup(const QString& paragraph);
 QString ToMonotonic(const QString& text);
 QString ToMarkup(const QString& line);
+
+/// Beta Code read code by code, each letter and its marks composed by Unicode normalisation.
+BetaCodeText BetaCodeToUnicode(const QString& betaCode);
+/// Unicode written as Beta Code character by character from each one's decomposition (the text
+/// composed first when it holds marks apart from their letters).
+BetaCodeText UnicodeToBetaCode(const QString& unicode);
 
 } // namespace veskara::reference
