@@ -84,6 +84,10 @@ struct Tables
     // The mark field and value of each mark sign.
     std::array<uint8_t, 128> markField {};
     std::array<uint8_t, 128> markValue {};
+    std::array<bool, 128> isMark {};
+    // What a code gives on its own when no mark follows it, or 0 when that takes more reading
+    // (an asterisk, a sigma, a mark, an unknown code).
+    std::array<char16_t, 128> direct {};
     // The letter with a set of marks, or 0 where Unicode has no single character for it.
     char16_t composed[LetterCount][2][MarkSets] = {};
     // The code of each character of the Greek and Coptic and the Greek Extended blocks.
@@ -143,6 +147,7 @@ const Tables& BuildTables()
         t.kind[';'] = Semicolon;
         t.kind['\''] = Quote;
         for (const MarkSign& mark : MarkSigns) {
+            t.isMark[uint8_t(mark.sign)] = true;
             t.kind[uint8_t(mark.sign)] = MarkKind;
             t.markField[uint8_t(mark.sign)] = mark.field;
             t.markValue[uint8_t(mark.sign)] = mark.value;
@@ -168,6 +173,19 @@ const Tables& BuildTables()
                         *slot = MakeCode(letter, capital, marks);
                 }
             }
+        }
+        for (char16_t c = 1; c < 128; ++c) {
+            const uint8_t kind = t.kind[c];
+            if (kind < LetterCount && kind != Sigma)
+                t.direct[c] = SmallLetters[kind];
+            else if (kind == Text)
+                t.direct[c] = c;
+            else if (kind == Colon)
+                t.direct[c] = AnoTeleia;
+            else if (kind == Semicolon)
+                t.direct[c] = u';';
+            else if (kind == Quote)
+                t.direct[c] = Apostrophe;
         }
         // Characters that are the same as a composed one (the oxia letters as the tonos ones,
         // the ano teleia and the Greek question mark as their ASCII forms).
@@ -312,6 +330,15 @@ BetaCodeText BetaCodeToUnicode(QStringView betaCode)
     while (i < n) {
         const char16_t c = p[i];
         const uint8_t kind = c < 128 ? t.kind[c] : uint8_t(Text);
+        // Most codes are a small letter or a space with no mark after it.
+        if (const char16_t direct = c < 128 ? t.direct[c] : 0) {
+            const char16_t next = i + 1 < n ? p[i + 1] : u' ';
+            if (next >= 128 || !t.isMark[next]) {
+                *o++ = direct;
+                ++i;
+                continue;
+            }
+        }
         if (kind == Text) {
             *o++ = c;
             ++i;
