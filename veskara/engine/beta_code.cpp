@@ -48,7 +48,7 @@ struct MarkSign
     uint8_t value;
     char16_t combining;
 };
-// In the usual order of writing, which is also their canonical order in Unicode.
+// In the usual order of writing, which is also the order in which Unicode composes them.
 constexpr MarkSign MarkSigns[] = {
     {')', BreathingField, 0x01, 0x0313}, {'(', BreathingField, 0x02, 0x0314},
     {'+', DiaeresisField, 0x10, 0x0308}, {'/', AccentField, 0x04, 0x0301},
