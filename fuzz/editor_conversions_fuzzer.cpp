@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
-// The editor's conversions between markup, references and Unicode letters: each against the
-// rules written plainly, and the round trips that a text free of markup signs makes.
+// The editor's conversions between markup, references, Unicode letters and Beta Code: each
+// against the rules written plainly, and the round trips that a text free of markup signs (or,
+// for Beta Code, of characters it cannot write) makes.
 #include "fuzz_support.h"
 #include "reference.h"
+#include "veskara/engine/beta_code.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/engine/markup_tables.h"
 
@@ -57,6 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(monotonic.size() == text.size(), "monotonic letters replace letters one for one");
     Require(fuzzing::WellFormed(monotonic) == fuzzing::WellFormed(text),
             "monotonic text is as well-formed as its source");
+
+    const veskara::BetaCodeText read = veskara::BetaCodeToUnicode(text);
+    const veskara::BetaCodeText plainRead = veskara::reference::BetaCodeToUnicode(text);
+    Require(read.text == plainRead.text && read.unconverted == plainRead.unconverted,
+            "Beta Code reads as the plain rules read it");
+    Require(read.text.size() <= text.size(), "Beta Code reading drops nothing and adds nothing");
+    const veskara::BetaCodeText written = veskara::UnicodeToBetaCode(text);
+    const veskara::BetaCodeText plainWritten = veskara::reference::UnicodeToBetaCode(text);
+    Require(written.text == plainWritten.text && written.unconverted == plainWritten.unconverted,
+            "Beta Code is written as the plain rules write it");
+    if (written.unconverted == 0 && text == text.normalized(QString::NormalizationForm_C)) {
+        Require(veskara::BetaCodeToUnicode(written.text).text == text,
+                "composed letters come back from their Beta Code");
+    }
 
     for (const QString& paragraph : paragraphs) {
         const QString refs = veskara::MarkupToReferences(paragraph);
