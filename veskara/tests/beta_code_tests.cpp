@@ -132,7 +132,7 @@ void BetaCodeTests::writing_data()
     QTest::newRow("characters without a code stay uncounted")
         << u"«ϐ» — ᾰ 1 [2] - ,."_s << u"«ϐ» — ᾰ 1 [2] - ,."_s << 0;
     QTest::newRow("characters that would read back otherwise are counted")
-        << u"café a* (α) x:y 'τ'"_s << u"café a* (a) x:y 't'"_s << 12;
+        << u"café a* (α) x:y 'τ' j#"_s << u"café a* (a) x:y 't' j#"_s << 12;
 }
 
 void BetaCodeTests::writing()
@@ -187,10 +187,10 @@ void BetaCodeTests::matchesReferenceOnRandomText()
     for (const QChar c : u"abgdezhqiklmncoprstufxywvjABSWVJ*)(+/\\=|123 ,.:;'-#$%&@^<>{}?~`\r\n"_s)
         betaPieces << QString(c);
     betaPieces << u"*"_s << u"s"_s << u"S"_s << u"ά"_s << u"ϐ"_s;
-    QStringList unicodePieces = {u"σ"_s,      u"ς"_s,      u"Σ"_s,      u"1"_s,      u"a"_s,
-                                 u"*"_s,      u")"_s,      u":"_s,      u"'"_s,      u" "_s,
-                                 u"\u0301"_s, u"\u0313"_s, u"\u0345"_s, u"\u0387"_s, u"\u037E"_s,
-                                 u"\u1FEF"_s, u"ϝ"_s,      u"ϲ"_s,      u"Ϲ"_s};
+    QStringList unicodePieces = {
+        u"σ"_s,      u"ς"_s,      u"Σ"_s, u"1"_s,      u"a"_s,      u"*"_s,      u")"_s,
+        u":"_s,      u"'"_s,      u" "_s, u"\u0301"_s, u"\u0313"_s, u"\u0345"_s, u"\u0387"_s,
+        u"\u037E"_s, u"\u1FEF"_s, u"ϝ"_s, u"ϲ"_s,      u"Ϲ"_s,      u"j"_s,      u"#"_s};
     for (char16_t c = 0x0370; c < 0x0400; ++c)
         unicodePieces << QString(QChar(c));
     for (char16_t c = 0x1F00; c <= 0x1FFE; ++c)

@@ -220,7 +220,7 @@ BetaCodeText UnicodeToBetaCode(const QString& unicode)
     for (qsizetype i = 0; i < in.size(); ++i) {
         const QChar c = in[i];
         if (c.unicode() < 128) {
-            if (IsAsciiLetter(c) || c == u'*' || Signs.contains(c) || c == u':' || c == u'\'')
+            if (BetaLetter(c) >= 0 || c == u'*' || Signs.contains(c) || c == u':' || c == u'\'')
                 ++result.unconverted;
             result.text += c;
             continue;
