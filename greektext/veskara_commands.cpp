@@ -15,15 +15,12 @@ QString MarkupToUnicode(QStringView paragraph)
     return veskara::ReferencesToCharacters(veskara::MarkupToReferences(paragraph));
 }
 
-// A Beta Code conversion of the whole input, line ends kept. What it could not convert is in the
-// output as it stood, and a line on the error stream says how much.
+// A Beta Code conversion of the whole input, line ends kept as they are. What it could not
+// convert is in the output as it stood, and a line on the error stream says how much.
 Command BetaCodeCommand(const QString& name, const QString& summary,
                         BetaCodeText (*convert)(QStringView), const QString& leftOver)
 {
-    return {name, QString(), summary,
-            [name, convert, leftOver](const QStringList& arguments, Context& context) {
-                if (!arguments.isEmpty())
-                    return int(Usage);
+    return {name, {}, summary, {}, [name, convert, leftOver](const Arguments&, Context& context) {
                 const auto text = context.inputText();
                 if (!text)
                     return int(Failure);
@@ -56,23 +53,15 @@ std::vector<Command> VeskaraCommands()
         EachLineCommand(QStringLiteral("unicode-to-markup"),
                         QStringLiteral("polytonic Unicode letters to markup, line by line"),
                         veskara::ToMarkup),
-        {QStringLiteral("monotonic"), QStringLiteral("[--orthographic]"),
-         QStringLiteral("polytonic Unicode letters to monotonic ones; --orthographic: by the "
-                        "monotonic system's rules"),
-         [](const QStringList& arguments, Context& context) {
-             const QString orthographic = QStringLiteral("--orthographic");
-             QStringList positional;
-             const auto flags = TakeFlags(arguments, {orthographic}, &positional);
-             if (!flags || !positional.isEmpty())
-                 return int(Usage);
-             const auto text = context.inputText();
-             if (!text)
-                 return int(Failure);
-             veskara::MonotonicOptions options;
-             options.orthographic = flags->contains(orthographic);
-             context.write(veskara::ToMonotonic(*text, options));
-             return int(Ok);
-         }},
+        WholeTextCommand<veskara::MonotonicOptions>(
+            QStringLiteral("monotonic"),
+            QStringLiteral("polytonic Unicode letters to monotonic ones"),
+            {{{QStringLiteral("--orthographic"),
+               QStringLiteral("by the monotonic system's rules, word by word")},
+              [](veskara::MonotonicOptions& options) { options.orthographic = true; }}},
+            [](QStringView text, const veskara::MonotonicOptions& options) {
+                return veskara::ToMonotonic(text, options);
+            }),
         BetaCodeCommand(QStringLiteral("to-betacode"),
                         QStringLiteral("polytonic Unicode to lower-case Beta Code"),
                         veskara::UnicodeToBetaCode,

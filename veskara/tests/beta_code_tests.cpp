@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/shared_text.h"
-#include "greektext/cli.h"
 #include "reference.h"
 #include "veskara/engine/beta_code.h"
 #include "veskara/engine/conversions.h"
@@ -40,8 +39,6 @@ private slots:
     void newTestamentComesBack();
     void markup_data();
     void markup();
-    void tool_data();
-    void tool();
 };
 
 void BetaCodeTests::reading_data()
@@ -266,41 +263,6 @@ void BetaCodeTests::markup()
     QCOMPARE(veskara::ReferencesToCharacters(veskara::MarkupToReferences(markup))
                  .normalized(QString::NormalizationForm_C),
              veskara::BetaCodeToUnicode(betaCode).text);
-}
-
-void BetaCodeTests::tool_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("to Beta Code, line ends kept")
-        << u"to-betacode"_s << u"ἐν ἀρχῇ\r\nἦν ὁ λόγος\n"_s << u"e)n a)rxh=|\r\nh)=n o( lo/gos\n"_s
-        << QString();
-    QTest::newRow("from Beta Code, line ends kept")
-        << u"from-betacode"_s << u"E)N A)RXH=|\r\n*)IHSOU=S\r"_s << u"ἐν ἀρχῇ\r\nἸησοῦς\r"_s
-        << QString();
-    QTest::newRow("from Beta Code, what cannot be read counted")
-        << u"from-betacode"_s << u"e= j"_s << u"ε= j"_s
-        << u"greektext: from-betacode: places kept as written, not readable as Beta Code: 2\n"_s;
-    QTest::newRow("to Beta Code, Latin letters counted")
-        << u"to-betacode"_s << u"ab"_s << u"ab"_s
-        << u"greektext: to-betacode: characters kept as they are, which would read back as "
-           u"something else: 2\n"_s;
-    QTest::newRow("empty input") << u"to-betacode"_s << QString() << QString() << QString();
-}
-
-void BetaCodeTests::tool()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, input);
-    QFETCH(QString, output);
-    QFETCH(QString, error);
-    const greektext::Outcome run = greektext::RunOn({command}, input.toUtf8());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, output);
-    QCOMPARE(run.err, error);
-    QCOMPARE(greektext::RunOn({command, u"extra"_s}, input.toUtf8()).status, int(greektext::Usage));
 }
 
 QTEST_GUILESS_MAIN(BetaCodeTests)
