@@ -82,7 +82,7 @@ void WindowTests::convertsBothWays()
     // The small s before a line break is final: the engine sees the box's break as CR LF.
     source()->setPlainText(u"logos\nkai 8eos"_s);
     click(u"convertButton"_s);
-    QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεοσ"_s);
+    QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεος"_s);
     QCOMPARE(result()->textCursor().selectedText().size(), result()->toPlainText().size());
     QCOMPARE(source()->toPlainText(), u"logos\nkai 8eos"_s);
 

@@ -59,7 +59,7 @@ void CliTests::lineBreaksComeBackAsLf()
 {
     greektext::Context context([] { return QByteArray("as\nas\r\nas\ras"); });
     QCOMPARE(greektext::Run({u"to-greek"_s}, context), 0);
-    QCOMPARE(QString::fromUtf8(context.out), u"ας\nας\nας\nασ"_s);
+    QCOMPARE(QString::fromUtf8(context.out), u"ας\nας\nας\nας"_s);
 }
 
 void CliTests::invalidUtf8NamesTheOffset()
