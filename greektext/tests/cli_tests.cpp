@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/version.h"
+#include "common/dictionary/greek_dictionary.h"
 #include "greektext/cli.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,8 @@ private slots:
     void runsAsAProcess();
     void versionIsTheProjects();
     void manualDescribesEveryCommandOfTheHelp();
+    void dictionaryCommands();
+    void dictionaryCommandsWithoutDictionary();
 };
 
 void CliTests::statuses_data()
@@ -38,6 +42,8 @@ void CliTests::statuses_data()
     QTest::newRow("unknown option") << QStringList {u"to-greek"_s, u"--fast"_s} << 2 << true;
     QTest::newRow("known command") << QStringList {u"to-greek"_s} << 0 << false;
     QTest::newRow("version") << QStringList {u"--version"_s} << 0 << false;
+    QTest::newRow("words of a value without number")
+        << QStringList {u"words-of-value"_s} << 2 << true;
     QTest::newRow("version and more") << QStringList {u"--version"_s, u"x"_s} << 2 << true;
 }
 
@@ -183,6 +189,40 @@ void CliTests::manualDescribesEveryCommandOfTheHelp()
 
     for (const QString& name : manual.keys())
         QVERIFY2(inHelp.contains(name), qPrintable(name));
+}
+
+void CliTests::dictionaryCommands()
+{
+    if (!QFile::exists(common::DefaultGreekWordList()))
+        QSKIP("The Greek word list (hunspell-el) is not installed");
+    QStandardPaths::setTestModeEnabled(true);
+    auto run = greektext::RunOn({u"to-greek"_s, u"--spell"_s}, "8elw na paw? \r\nOxi\n");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, u"Θέλω να πάω; \nΌχι\n"_s);
+    run = greektext::RunOn({u"words-of-value"_s, u"1310"_s}, {});
+    QCOMPARE(run.status, 0);
+    const QStringList words = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(words.contains(u"αποκάλυψη"_s));
+    QVERIFY(run.out.endsWith(u'\n'));
+    run = greektext::RunOn({u"words-of-value"_s, u"--stigma"_s, u"76"_s}, {});
+    QVERIFY(run.out.split(u'\n').contains(u"στο"_s));
+    run = greektext::RunOn({u"words-of-value"_s, u"many"_s}, {});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.startsWith(u"greektext: "_s));
+}
+
+void CliTests::dictionaryCommandsWithoutDictionary()
+{
+    qputenv("GREEKSUITE_GREEK_WORDS", "/nonexistent/el_GR.dic");
+    for (const QStringList& arguments :
+         {QStringList {u"to-greek"_s, u"--spell"_s}, QStringList {u"words-of-value"_s, u"5"_s}}) {
+        const auto run = greektext::RunOn(arguments, "kalimera");
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.startsWith(u"greektext: "_s));
+        QVERIFY(run.err.contains(u"hunspell-el"_s));
+    }
+    QCOMPARE(greektext::RunOn({u"to-greek"_s}, "kalimera").out, u"καλιμερα"_s);
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
 }
 
 QTEST_GUILESS_MAIN(CliTests)
