@@ -28,6 +28,8 @@ public:
     };
 
     qsizetype size() const { return m_wordCount; }
+    /// The bytes that the words and their index take.
+    qsizetype memoryBytes() const { return m_storage.size(); }
 
     /// The word at a position in key order.
     QString word(qsizetype position) const;

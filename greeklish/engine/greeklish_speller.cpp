@@ -122,6 +122,8 @@ CaseStyle CaseStyleOf(QStringView latin)
 
 QString InCaseStyle(const QString& word, CaseStyle style)
 {
+    if (style == CaseStyle::Small)
+        return word;
     QString shown = word;
     if (style == CaseStyle::FirstCapital && !shown.isEmpty()) {
         shown[0] = shown[0].toUpper();
@@ -297,7 +299,54 @@ const QList<GreeklishSpeller::Candidate>& GreeklishSpeller::candidates(const QSt
     return *m_lookedUp.insert(smallLetters, found);
 }
 
+const QStringList& GreeklishSpeller::rankedSpellings(QStringView latin, int caseStyle,
+                                                     bool opensSentence)
+{
+    // The small letters and the case, in a key kept from word to word: no allocation for a
+    // word met before.
+    m_key.resize(latin.size() + 1);
+    QChar* k = m_key.data();
+    for (const QChar c : latin) {
+        const char16_t u = c.unicode();
+        *k++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+    *k = QChar(u'0' + caseStyle * 2 + opensSentence);
+    auto known = m_ranked.constFind(m_key);
+    if (known != m_ranked.cend())
+        return *known;
+    const CaseStyle style = CaseStyle(caseStyle);
+    QList<Candidate> found = candidates(m_key.left(latin.size()));
+    // A capital first inside a sentence points to a name, at its start less so.
+    double smallWordCost = 0, nameCost = 0;
+    if (style == CaseStyle::Small)
+        nameCost = NameCost;
+    else if (style == CaseStyle::FirstCapital && opensSentence)
+        nameCost = NameCost / 2;
+    else if (style == CaseStyle::FirstCapital)
+        smallWordCost = NameCost / 2;
+    if (smallWordCost > 0 || nameCost > 0) {
+        for (Candidate& candidate : found)
+            candidate.cost += IsSmallWord(candidate.word) ? smallWordCost : nameCost;
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+    }
+    QStringList spellings;
+    for (const Candidate& candidate : found)
+        spellings.append(candidate.word);
+    return *m_ranked.insert(m_key, spellings);
+}
+
 SpelledText GreeklishSpeller::spell(QStringView text)
+{
+    return spell(text, true);
+}
+
+QString GreeklishSpeller::toGreek(QStringView text)
+{
+    return spell(text, false).text;
+}
+
+SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
 {
     // The words first, so that each can see its neighbours.
     QList<Token> tokens;
@@ -350,25 +399,7 @@ SpelledText GreeklishSpeller::spell(QStringView text)
             sentenceStart == t && hasCapitals)
             choice.style = CaseStyle::FirstCapital;
         choice.placeInSentence = place++;
-        QList<Candidate> found = candidates(latin.toString().toLower());
-        // A capital first inside a sentence points to a name, at its start less so.
-        const bool opensSentence = sentenceStart == t;
-        double smallWordCost = 0, nameCost = 0;
-        if (choice.style == CaseStyle::Small)
-            nameCost = NameCost;
-        else if (choice.style == CaseStyle::FirstCapital && opensSentence)
-            nameCost = NameCost / 2;
-        else if (choice.style == CaseStyle::FirstCapital)
-            smallWordCost = NameCost / 2;
-        if (smallWordCost > 0 || nameCost > 0) {
-            for (Candidate& candidate : found)
-                candidate.cost += IsSmallWord(candidate.word) ? smallWordCost : nameCost;
-            std::stable_sort(
-                found.begin(), found.end(),
-                [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
-        }
-        for (const Candidate& candidate : found)
-            choice.spellings.append(candidate.word);
+        choice.spellings = rankedSpellings(latin, int(choice.style), sentenceStart == t);
         choice.chosen = choice.spellings.value(0);
         choices.append(choice);
     }
@@ -387,10 +418,15 @@ SpelledText GreeklishSpeller::spell(QStringView text)
 
     for (qsizetype t = 0; t < choices.size(); ++t) {
         Choice& choice = choices[t];
-        for (const auto& [asking, telling] : AskingForms) {
-            const QString askingForm = QString::fromUtf16(asking);
-            const QString tellingForm = QString::fromUtf16(telling);
-            if (!choice.spellings.contains(askingForm) || !choice.spellings.contains(tellingForm))
+        static const QList<std::pair<QString, QString>> askingForms = [] {
+            QList<std::pair<QString, QString>> forms;
+            for (const auto& [asking, telling] : AskingForms)
+                forms.append({QString::fromUtf16(asking), QString::fromUtf16(telling)});
+            return forms;
+        }();
+        for (const auto& [askingForm, tellingForm] : askingForms) {
+            if (choice.spellings.size() < 2 || !choice.spellings.contains(askingForm) ||
+                !choice.spellings.contains(tellingForm))
                 continue;
             const QString before = t > 0 ? WithoutAccents(choices[t - 1].chosen) : QString();
             const bool opensQuestion = choice.question &&
@@ -436,6 +472,12 @@ SpelledText GreeklishSpeller::spell(QStringView text)
                             choice.style);
         } else {
             greek = InCaseStyle(choice.chosen, choice.style);
+        }
+        spelled.text += greek;
+        at = token.start + token.length;
+        if (!withWords)
+            continue;
+        if (!choice.chosen.isEmpty()) {
             word.spellings.append(greek);
             for (const QString& other : choice.spellings) {
                 const QString shown = InCaseStyle(other, choice.style);
@@ -443,10 +485,8 @@ SpelledText GreeklishSpeller::spell(QStringView text)
                     word.spellings.append(shown);
             }
         }
-        spelled.text += greek;
         word.length = greek.size();
         spelled.words.append(word);
-        at = token.start + token.length;
     }
     copyUpTo(text.size());
     return spelled;

@@ -44,7 +44,7 @@ public:
     explicit GreeklishSpeller(std::shared_ptr<const common::GreekDictionary> dictionary);
 
     SpelledText spell(QStringView greeklish);
-    QString toGreek(QStringView greeklish) { return spell(greeklish).text; }
+    QString toGreek(QStringView greeklish);
 
 private:
     struct Candidate
@@ -52,10 +52,15 @@ private:
         QString word;
         double cost = 0;
     };
+    SpelledText spell(QStringView greeklish, bool withWords);
     const QList<Candidate>& candidates(const QString& smallLetters);
+    /// The dictionary's spellings of a word as written, best first.
+    const QStringList& rankedSpellings(QStringView latin, int caseStyle, bool opensSentence);
 
     std::shared_ptr<const common::GreekDictionary> m_dictionary;
     QHash<QString, QList<Candidate>> m_lookedUp;
+    QHash<QString, QStringList> m_ranked;
+    QString m_key;
 };
 
 } // namespace greeklish
