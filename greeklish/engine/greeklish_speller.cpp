@@ -278,6 +278,18 @@ constexpr std::pair<const char16_t*, const char16_t*> AskingForms[] = {
 
 } // namespace
 
+void ChooseSpelling(SpelledText& spelled, qsizetype index, const QString& spelling)
+{
+    SpelledWord& word = spelled.words[index];
+    const qsizetype growth = spelling.size() - word.length;
+    spelled.text.replace(word.start, word.length, spelling);
+    word.length = spelling.size();
+    word.spellings.removeAll(spelling);
+    word.spellings.prepend(spelling);
+    for (qsizetype i = index + 1; i < spelled.words.size(); ++i)
+        spelled.words[i].start += growth;
+}
+
 GreeklishSpeller::GreeklishSpeller(std::shared_ptr<const common::GreekDictionary> dictionary)
     : m_dictionary(std::move(dictionary))
 { }

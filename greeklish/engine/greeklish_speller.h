@@ -29,6 +29,10 @@ struct SpelledText
     QList<SpelledWord> words;
 };
 
+/// Puts one of a word's spellings in its place: the text, the word's length and the places of
+/// the words after it follow, and the chosen spelling becomes the word's first.
+void ChooseSpelling(SpelledText& spelled, qsizetype index, const QString& spelling);
+
 /// Greeklish as people write it, in Greek spelled from the dictionary. Reads the keyboard
 /// table's letters (u θ, c ψ, j ξ, v ω) and the phonetic ones (th and 8 θ, ps ψ, ks and x ξ,
 /// x, ch and h χ, ou and u ου, i for every ι sound, o and w ω, b μπ, d ντ, doubled or single

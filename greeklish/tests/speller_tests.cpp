@@ -62,6 +62,7 @@ private slots:
     void spells_data();
     void spells();
     void offersTheOtherSpellings();
+    void choosingASpellingMovesTheWordsAfter();
     void withoutDictionaryWritesLetterByLetter();
     void everydaySentences();
 };
@@ -122,6 +123,20 @@ void SpellerTests::offersTheOtherSpellings()
     QCOMPARE(spelled.words[1].spellings, QStringList {u"θάλασσα"_s});
     QVERIFY(spelled.words[2].spellings.isEmpty());
     QCOMPARE(spelled.words[2].start, 13);
+}
+
+void SpellerTests::choosingASpellingMovesTheWordsAfter()
+{
+    greeklish::GreeklishSpeller speller(SmallDictionary());
+    auto spelled = speller.spell(u"to psomi pou, thalasa"_s);
+    QCOMPARE(spelled.text, u"το ψωμί που, θάλασσα"_s);
+    greeklish::ChooseSpelling(spelled, 2, u"πού"_s);
+    QCOMPARE(spelled.text, u"το ψωμί πού, θάλασσα"_s);
+    QCOMPARE(spelled.words[2].spellings, (QStringList {u"πού"_s, u"που"_s}));
+    greeklish::ChooseSpelling(spelled, 1, u"ψωμάκι"_s);
+    QCOMPARE(spelled.text, u"το ψωμάκι πού, θάλασσα"_s);
+    QCOMPARE(spelled.text.mid(spelled.words[3].start, spelled.words[3].length), u"θάλασσα"_s);
+    QCOMPARE(spelled.text.mid(spelled.words[2].start, spelled.words[2].length), u"πού"_s);
 }
 
 void SpellerTests::withoutDictionaryWritesLetterByLetter()
