@@ -444,7 +444,22 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
             const bool opensQuestion = choice.question &&
                 (choice.placeInSentence <= 1 || before == u"απο"_s || before == u"για"_s ||
                  before == u"ως"_s);
-            choice.chosen = opensQuestion ? askingForm : tellingForm;
+            // An indirect question: ξέρω πού, ρώτησε πώς, ξέρει κανείς πότε.
+            bool asked = false;
+            for (qsizetype back = 1; back <= 2 && back <= t; ++back) {
+                const QString earlier = WithoutAccents(choices[t - back].chosen).toLower();
+                asked |= earlier.startsWith(u"ξερ"_s) || earlier.startsWith(u"ρωτ"_s) ||
+                    earlier.startsWith(u"καταλαβ"_s);
+            }
+            choice.chosen = opensQuestion || asked ? askingForm : tellingForm;
+        }
+        // After a preposition, the article: για τη δουλειά, με τη μαμά.
+        if (choice.chosen == u"τι"_s && choice.spellings.contains(u"τη"_s) && t > 0 &&
+            t + 1 < choices.size()) {
+            static const QStringList prepositions {u"για"_s,  u"με"_s,   u"απο"_s,  u"σε"_s,
+                                                   u"προς"_s, u"μετα"_s, u"χωρις"_s};
+            if (prepositions.contains(WithoutAccents(choices[t - 1].chosen).toLower()))
+                choice.chosen = u"τη"_s;
         }
         // "or" between two words that may stand on their own: ναι ή όχι, τώρα ή ποτέ.
         if (choice.chosen == u"η"_s && choice.spellings.contains(u"ή"_s) &&

@@ -16,13 +16,13 @@ namespace {
 std::shared_ptr<const common::GreekDictionary> SmallDictionary()
 {
     static const auto dictionary = common::GreekDictionary::FromWords(
-        {u"καλημέρα"_s, u"τι"_s,      u"τη"_s,      u"κάνεις"_s,   u"θέλω"_s,   u"να"_s,
-         u"πάω"_s,      u"στη"_s,     u"θάλασσα"_s, u"πού"_s,      u"που"_s,    u"είσαι"_s,
-         u"πότε"_s,     u"ποτέ"_s,    u"θα"_s,      u"έρθεις"_s,   u"δεν"_s,    u"το"_s,
-         u"έκανα"_s,    u"η"_s,       u"ή"_s,       u"ναι"_s,      u"όχι"_s,    u"ψωμί"_s,
-         u"ξέρω"_s,     u"χρόνια"_s,  u"πολλά"_s,   u"και"_s,      u"Αθήνα"_s,  u"αθηνά"_s,
-         u"ΗΠΑ"_s,      u"όνειρα"_s,  u"όνειρά"_s,  u"Γιάννη"_s,   u"γιάνει"_s, u"αύριο"_s,
-         u"μπορώ"_s,    u"ντομάτα"_s, u"αϊτός"_s,   u"ευχαριστώ"_s});
+        {u"καλημέρα"_s, u"τι"_s,     u"τη"_s,      u"κάνεις"_s,  u"θέλω"_s,   u"να"_s,
+         u"πάω"_s,      u"στη"_s,    u"θάλασσα"_s, u"πού"_s,     u"που"_s,    u"είσαι"_s,
+         u"πότε"_s,     u"ποτέ"_s,   u"θα"_s,      u"έρθεις"_s,  u"δεν"_s,    u"το"_s,
+         u"έκανα"_s,    u"η"_s,      u"ή"_s,       u"ναι"_s,     u"όχι"_s,    u"ψωμί"_s,
+         u"ξέρω"_s,     u"χρόνια"_s, u"πολλά"_s,   u"και"_s,     u"Αθήνα"_s,  u"αθηνά"_s,
+         u"ΗΠΑ"_s,      u"για"_s,    u"θέλεις"_s,  u"όνειρα"_s,  u"όνειρά"_s, u"Γιάννη"_s,
+         u"γιάνει"_s,   u"αύριο"_s,  u"μπορώ"_s,   u"ντομάτα"_s, u"αϊτός"_s,  u"ευχαριστώ"_s});
     return dictionary;
 }
 
@@ -88,6 +88,10 @@ void SpellerTests::spells_data()
         << u"pote tha ertheis? den to ekana pote."_s << u"πότε θα έρθεις; δεν το έκανα ποτέ."_s;
     QTest::newRow("relative που outside a question")
         << u"to psomi pou thelo"_s << u"το ψωμί που θέλω"_s;
+    QTest::newRow("asking form after a verb of knowing")
+        << u"den ksero pou, ksero pote"_s << u"δεν ξέρω πού, ξέρω πότε"_s;
+    QTest::newRow("article after a preposition")
+        << u"gia ti thalasa, ti theleis"_s << u"για τη θάλασσα, τι θέλεις"_s;
     QTest::newRow("or between two answers") << u"nai h oxi? h athina"_s << u"ναι ή όχι; η αθηνά"_s;
     QTest::newRow("a name for a capital")
         << u"h Athina, h athina, o Gianni, giani"_s << u"η Αθήνα, η αθηνά, ο Γιάννη, γιάνει"_s;
