@@ -9,28 +9,25 @@
 namespace greektext {
 namespace {
 
-const QString SpellFlag = QStringLiteral("--spell");
+const OptionHelp SpellOption {
+    QStringLiteral("--spell"),
+    QStringLiteral("Greeklish as people write it, spelled and accented from the Greek dictionary")};
 
-int ToGreek(const QStringList& arguments, Context& context)
+int ToGreek(const Arguments& arguments, Context& context)
 {
-    const auto flags = TakeFlags(arguments, {SpellFlag}, nullptr);
-    if (!flags)
-        return Usage;
     const auto text = context.inputWithCrLf();
     if (!text)
         return Failure;
-    if (!flags->contains(SpellFlag)) {
-        context.writeFromEngine(greeklish::ToGreek(*text));
+    if (!arguments.has(SpellOption.name)) {
+        context.writeWithInputBreaks(greeklish::ToGreek(*text));
         return Ok;
     }
     const auto load = common::LoadGreekDictionary(common::DefaultGreekWordList(),
                                                   common::DefaultDictionaryCacheFolder());
-    if (!load.dictionary) {
-        context.error(QStringLiteral("greektext: ") + load.problem);
-        return Failure;
-    }
+    if (!load.dictionary)
+        return Fail(context, load.problem);
     greeklish::GreeklishSpeller speller(load.dictionary);
-    context.writeFromEngine(speller.toGreek(*text));
+    context.writeWithInputBreaks(speller.toGreek(*text));
     return Ok;
 }
 
@@ -38,8 +35,10 @@ int ToGreek(const QStringList& arguments, Context& context)
 
 std::vector<Command> GreeklishCommands()
 {
-    return {{QStringLiteral("to-greek"), QStringLiteral("[--spell]"),
-             QStringLiteral("Greeklish to Greek letters (--spell: spelled from the dictionary)"),
+    return {{QStringLiteral("to-greek"),
+             {},
+             QStringLiteral("Greeklish to Greek letters"),
+             {SpellOption},
              ToGreek},
             WholeTextCommand(QStringLiteral("to-greeklish"),
                              QStringLiteral("Greek letters to Greeklish"), greeklish::ToGreeklish)};
