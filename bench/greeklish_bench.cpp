@@ -12,8 +12,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 namespace {
 
 const QString& NewTestament()
@@ -122,15 +120,6 @@ std::shared_ptr<const common::GreekDictionary> Dictionary()
     return dictionary;
 }
 
-qint64 ResidentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
 // The dictionary ready from its cache, as at every start but the first; its memory.
 void DictionaryReady(benchmark::State& state)
 {
@@ -138,17 +127,14 @@ void DictionaryReady(benchmark::State& state)
         state.SkipWithError("Greek word list absent");
         return;
     }
-    qint64 memory = 0, resident = 0;
+    qint64 memory = 0;
     for (auto _ : state) {
-        const qint64 before = ResidentBytes();
         const auto load =
             common::LoadGreekDictionary(common::DefaultGreekWordList(), DictionaryCacheFolder());
-        resident = ResidentBytes() - before;
         memory = load.dictionary->memoryBytes();
         benchmark::DoNotOptimize(load.dictionary->size());
     }
     state.counters["memory_MB"] = double(memory) / 1e6;
-    state.counters["resident_MB"] = double(resident) / 1e6;
 }
 
 // The first start: the word list read and indexed, the cache written.
