@@ -354,26 +354,35 @@ DictionaryLoad LoadGreekDictionary(const QString& wordList, const QString& cache
             u"Το ελληνικό λεξικό (%1) δεν διαβάζεται: %2"_s.arg(wordList, file.errorString());
         return load;
     }
-    const std::optional<QString> text = DecodeWordList(file.readAll(), DeclaredEncoding(wordList));
-    if (!text) {
-        load.problem =
-            u"Το ελληνικό λεξικό (%1) δεν είναι στην κωδικοποίηση που δηλώνει."_s.arg(wordList);
-        return load;
-    }
+    // The decoded text lives only while the words are taken out of it: the two together are
+    // the most memory the first reading needs.
     std::vector<QByteArray> words;
-    words.reserve(text->count(u'\n') + 1);
-    bool first = true;
-    for (QStringView line : QStringView(*text).split(u'\n')) {
-        line = line.trimmed();
-        // The first line counts the words; a word may carry affix flags after a slash.
-        if (std::exchange(first, false) && !line.isEmpty() &&
-            std::all_of(line.begin(), line.end(), [](QChar c) { return c.isDigit(); }))
-            continue;
-        const qsizetype slash = line.indexOf(u'/');
-        if (slash >= 0)
-            line = line.left(slash);
-        if (auto bytes = EncodeWord(line))
-            words.push_back(std::move(*bytes));
+    {
+        const std::optional<QString> text =
+            DecodeWordList(file.readAll(), DeclaredEncoding(wordList));
+        if (!text) {
+            load.problem =
+                u"Το ελληνικό λεξικό (%1) δεν είναι στην κωδικοποίηση που δηλώνει."_s.arg(wordList);
+            return load;
+        }
+        words.reserve(text->count(u'\n') + 1);
+        bool first = true;
+        for (qsizetype start = 0; start < text->size();) {
+            qsizetype end = text->indexOf(u'\n', start);
+            if (end < 0)
+                end = text->size();
+            QStringView line = QStringView(*text).mid(start, end - start).trimmed();
+            start = end + 1;
+            // The first line counts the words; a word may carry affix flags after a slash.
+            if (std::exchange(first, false) && !line.isEmpty() &&
+                std::all_of(line.begin(), line.end(), [](QChar c) { return c.isDigit(); }))
+                continue;
+            const qsizetype slash = line.indexOf(u'/');
+            if (slash >= 0)
+                line = line.left(slash);
+            if (auto bytes = EncodeWord(line))
+                words.push_back(std::move(*bytes));
+        }
     }
     load.dictionary = DictionaryFile::Build(std::move(words));
     if (!cachePath.isEmpty() && load.dictionary) {
