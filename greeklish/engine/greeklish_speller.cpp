@@ -243,6 +243,10 @@ double EncliticCost(const QString& word)
     return accents > 1 ? 1.5 : 0;
 }
 
+// How far behind the best a spelling may be to be offered, and how many are offered at most.
+constexpr double OfferedCostMargin = 2.0;
+constexpr qsizetype MostOffered = 8;
+
 // A name or an abbreviation for a word written in small letters only when nothing else fits.
 constexpr double NameCost = 1.0;
 
@@ -342,9 +346,14 @@ const QStringList& GreeklishSpeller::rankedSpellings(QStringView latin, int case
         std::stable_sort(found.begin(), found.end(),
                          [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
     }
+    // The spellings worth offering: those not far behind the best.
     QStringList spellings;
-    for (const Candidate& candidate : found)
+    for (const Candidate& candidate : found) {
+        if (candidate.cost > found.front().cost + OfferedCostMargin ||
+            spellings.size() == MostOffered)
+            break;
         spellings.append(candidate.word);
+    }
     return *m_ranked.insert(m_key, spellings);
 }
 
