@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "bench_data.h"
+#include "common/dictionary/greek_dictionary.h"
+#include "greeklish/engine/greeklish_speller.h"
 #include "greeklish/engine/transliteration.h"
+#include "numerel/engine/dictionary_words.h"
 #include "reference.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -95,8 +101,125 @@ void ToGreeklish_10MB_reference(benchmark::State& s)
     Measure(s, greeklish::reference::ToGreeklish, Slice(GeneratedGreek()));
 }
 
+// The dictionary's cache in a folder of the benchmark's own, made once.
+QString DictionaryCacheFolder()
+{
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        return common::LoadGreekDictionary(common::DefaultGreekWordList(), folder.path())
+                   .dictionary != nullptr;
+    }();
+    return made ? folder.path() : QString();
+}
+
+std::shared_ptr<const common::GreekDictionary> Dictionary()
+{
+    static const auto dictionary =
+        common::LoadGreekDictionary(common::DefaultGreekWordList(), DictionaryCacheFolder())
+            .dictionary;
+    return dictionary;
+}
+
+// The dictionary ready from its cache, as at every start but the first; its memory.
+void DictionaryReady(benchmark::State& state)
+{
+    if (DictionaryCacheFolder().isEmpty()) {
+        state.SkipWithError("Greek word list absent");
+        return;
+    }
+    qint64 memory = 0;
+    for (auto _ : state) {
+        const auto load =
+            common::LoadGreekDictionary(common::DefaultGreekWordList(), DictionaryCacheFolder());
+        memory = load.dictionary->memoryBytes();
+        benchmark::DoNotOptimize(load.dictionary->size());
+    }
+    state.counters["memory_MB"] = double(memory) / 1e6;
+}
+
+// The first start: the word list read and indexed, the cache written.
+void DictionaryFirstBuild(benchmark::State& state)
+{
+    if (!QFile::exists(common::DefaultGreekWordList())) {
+        state.SkipWithError("Greek word list absent");
+        return;
+    }
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        benchmark::DoNotOptimize(
+            common::LoadGreekDictionary(common::DefaultGreekWordList(), folder.path()));
+    }
+}
+
+// 5 MB of the everyday sentences of the tests, in their several Greeklish habits.
+const QString& EverydayGreeklish()
+{
+    static const QString text = [] {
+        QFile file(
+            QStringLiteral(GREEKSUITE_SOURCE_DIR "/greeklish/tests/data/everyday_greeklish.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QString piece;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                piece += line.section(u'\t', 0, 0) + QStringLiteral("\r\n");
+        }
+        return bench::Grow(piece, 5'000'000);
+    }();
+    return text;
+}
+
+// Spelling with a new speller each time, so that every word is looked up afresh once.
+void Spell_5MB(benchmark::State& state)
+{
+    const auto dictionary = Dictionary();
+    if (!dictionary || EverydayGreeklish().isEmpty()) {
+        state.SkipWithError("Greek word list absent");
+        return;
+    }
+    for (auto _ : state) {
+        greeklish::GreeklishSpeller speller(dictionary);
+        benchmark::DoNotOptimize(speller.toGreek(EverydayGreeklish()));
+    }
+    bench::CountBytes(state, EverydayGreeklish());
+}
+
+// Every distinct word looked up in the dictionary: the sentences once, without repeats to help.
+void Spell_Sentences_once(benchmark::State& state)
+{
+    const auto dictionary = Dictionary();
+    if (!dictionary || EverydayGreeklish().isEmpty()) {
+        state.SkipWithError("Greek word list absent");
+        return;
+    }
+    const QString sentences =
+        EverydayGreeklish().left(EverydayGreeklish().indexOf(EverydayGreeklish().left(40), 1));
+    for (auto _ : state) {
+        greeklish::GreeklishSpeller speller(dictionary);
+        benchmark::DoNotOptimize(speller.toGreek(sentences));
+    }
+    bench::CountBytes(state, sentences);
+}
+
+void WordsOfValue(benchmark::State& state)
+{
+    const auto dictionary = Dictionary();
+    if (!dictionary) {
+        state.SkipWithError("Greek word list absent");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            numerel::DictionaryWordsOfValue(*dictionary, 1310, numerel::StigmaMode::Off));
+}
+
 } // namespace
 
+BENCHMARK(DictionaryReady)->Unit(benchmark::kMillisecond);
+BENCHMARK(DictionaryFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Spell_5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(Spell_Sentences_once)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordsOfValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreek_NT)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreek_NT_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreek_10MB)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include "greektext/cli.h"
 
 #include "common/core/line_breaks.h"
+#include "common/dictionary/greek_dictionary.h"
+#include "numerel/engine/dictionary_words.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
 
@@ -64,6 +66,25 @@ int Search(const Arguments& arguments, Context& context)
     return Ok;
 }
 
+int WordsOfValue(const Arguments& arguments, Context& context)
+{
+    bool isNumber = false;
+    const qint64 value = arguments.operands[0].toLongLong(&isNumber);
+    if (!isNumber || value < 0)
+        return Fail(context,
+                    QStringLiteral("the value is not a number: \"%1\"").arg(arguments.operands[0]));
+    const auto load = common::LoadGreekDictionary(common::DefaultGreekWordList(),
+                                                  common::DefaultDictionaryCacheFolder());
+    if (!load.dictionary)
+        return Fail(context, load.problem);
+    QString out;
+    const auto mode = OptionsFrom(arguments, StigmaOption);
+    for (const QString& word : numerel::DictionaryWordsOfValue(*load.dictionary, value, mode))
+        out += word + u'\n';
+    context.write(out);
+    return Ok;
+}
+
 } // namespace
 
 std::vector<Command> NumerelCommands()
@@ -77,7 +98,12 @@ std::vector<Command> NumerelCommands()
              {QStringLiteral("NUMBER")},
              QStringLiteral("the runs of words whose value is NUMBER"),
              HelpOf(StigmaOption),
-             Search}};
+             Search},
+            {QStringLiteral("words-of-value"),
+             {QStringLiteral("NUMBER")},
+             QStringLiteral("the Greek dictionary's words whose value is NUMBER, one a line"),
+             HelpOf(StigmaOption),
+             WordsOfValue}};
 }
 
 } // namespace greektext

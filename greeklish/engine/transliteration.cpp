@@ -17,20 +17,13 @@ constexpr std::array<char16_t, 26> SmallToGreek = {
     u'α', u'β', u'ψ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ξ', u'κ', u'λ', u'μ',
     u'ν', u'ο', u'π', u' ', u'ρ', 0,    u'τ', u'θ', u'ω', u'ω', u'χ', u'υ', u'ζ'};
 
-bool EndsWord(char16_t n)
+// Whether a sigma before this character stands inside a word: before a letter (Latin or Greek)
+// or the digit 8, which is a theta.
+bool ContinuesWord(char16_t n)
 {
-    switch (n) {
-    case u'\r':
-    case u'!':
-    case u':':
-    case u'.':
-    case u',':
-    case u';':
-    case u' ':
-        return true;
-    default:
-        return false;
-    }
+    if (n < 0x80)
+        return (n >= u'a' && n <= u'z') || (n >= u'A' && n <= u'Z') || n == u'8';
+    return QChar::isLetter(char32_t(n)) || QChar::isMark(char32_t(n));
 }
 
 // Whether upper-casing leaves the character as it is (a capital, or not a letter).
@@ -73,6 +66,48 @@ struct GreeklishTable
 };
 constexpr GreeklishTable Greeklish;
 
+// The Latin letters of every character of the Greek and Extended Greek blocks, marks dropped:
+// one lookup per character. An empty entry keeps the character.
+struct MarkedGreeklishTable
+{
+    struct Entry
+    {
+        char16_t first = 0;
+        char16_t second = 0;
+    };
+    static constexpr char16_t GreekStart = 0x0370;
+    static constexpr char16_t GreekEnd = 0x0400;
+    static constexpr char16_t ExtendedStart = 0x1F00;
+    static constexpr char16_t ExtendedEnd = 0x2000;
+    std::array<Entry, GreekEnd - GreekStart> greek {};
+    std::array<Entry, ExtendedEnd - ExtendedStart> extended {};
+
+    MarkedGreeklishTable()
+    {
+        auto fill = [](Entry& entry, char16_t c) {
+            const char16_t base = common::GreekBaseLetter(c);
+            if (base < 0x0386 || base > 0x03CE || !Greeklish.text[base - 0x0386])
+                return;
+            const char16_t* latin = Greeklish.text[base - 0x0386];
+            entry.first = latin[0];
+            entry.second = latin[1];
+        };
+        for (char16_t c = GreekStart; c < GreekEnd; ++c)
+            fill(greek[c - GreekStart], c);
+        for (char16_t c = ExtendedStart; c < ExtendedEnd; ++c)
+            fill(extended[c - ExtendedStart], c);
+    }
+
+    const Entry* find(char16_t c) const
+    {
+        if (c >= GreekStart && c < GreekEnd)
+            return &greek[c - GreekStart];
+        if (c >= ExtendedStart && c < ExtendedEnd)
+            return &extended[c - ExtendedStart];
+        return nullptr;
+    }
+};
+
 } // namespace
 
 QString ToGreek(QStringView text)
@@ -88,12 +123,13 @@ QString ToGreek(QStringView text)
         const bool hasNext = i + 1 < n;
         ++i;
         if (c >= u'A' && c <= u'Z') {
-            if ((c == u'K' || c == u'P') && hasNext && next == u'S') {
+            // A capital forms a pair with the second letter in either case: KS and Ks are Ξ.
+            if ((c == u'K' || c == u'P') && (next == u'S' || next == u's')) {
                 *d++ = QChar(c == u'K' ? u'Ξ' : u'Ψ');
                 ++i;
-            } else if (c == u'O' && hasNext && next == u'U') {
+            } else if (c == u'O' && (next == u'U' || next == u'u')) {
                 *d++ = QChar(u'Ο');
-                *d++ = QChar(u'Υ');
+                *d++ = QChar(next == u'U' ? u'Υ' : u'υ');
                 ++i;
             } else {
                 *d++ = QChar(CapitalToGreek[c - u'A']);
@@ -107,7 +143,7 @@ QString ToGreek(QStringView text)
                 *d++ = QChar(u'υ');
                 ++i;
             } else if (c == u's') {
-                *d++ = QChar(hasNext && EndsWord(next) ? u'ς' : u'σ');
+                *d++ = QChar(hasNext && ContinuesWord(next) ? u'σ' : u'ς');
             } else {
                 *d++ = QChar(SmallToGreek[c - u'a']);
             }
@@ -123,19 +159,22 @@ QString ToGreek(QStringView text)
 
 QString ToGreeklish(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
+    static const MarkedGreeklishTable table;
+    // At most two Latin letters per character (ψ and ξ): room for the worst case, cut at the end.
+    QString out(text.size() * 2, Qt::Uninitialized);
+    QChar* d = out.data();
     for (const QChar ch : text) {
-        // A letter with marks is written as its letter: ἐ as e, ᾧ as w, ϊ as i.
-        const char16_t c = common::GreekBaseLetter(ch.unicode());
-        const char16_t* latin = nullptr;
-        if (c >= 0x0386 && c <= 0x03CE)
-            latin = Greeklish.text[c - 0x0386];
-        if (latin)
-            out += QStringView(latin);
-        else
-            out += ch;
+        const char16_t c = ch.unicode();
+        const MarkedGreeklishTable::Entry* entry = c < 0x0370 ? nullptr : table.find(c);
+        if (entry && entry->first) {
+            *d++ = QChar(entry->first);
+            if (entry->second)
+                *d++ = QChar(entry->second);
+        } else {
+            *d++ = ch;
+        }
     }
+    out.truncate(d - out.constData());
     return out;
 }
 

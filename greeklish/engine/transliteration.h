@@ -7,8 +7,9 @@
 namespace greeklish {
 
 /// The Greeklish text written in Greek letters: one Latin letter to one Greek letter, with the
-/// pairs ks, ps and ou, the final sigma before a line break, a space or ! : . , ; and the digit 8
-/// as theta (a capital where upper-casing, one character to one, leaves the next character as it
+/// pairs ks, ps and ou (KS, Ks, PS, Ps, OU, Ou too), the final sigma wherever the word ends (at
+/// the end of the text and before any character that is not a letter or 8), and the digit 8 as
+/// theta (a capital where upper-casing, one character to one, leaves the next character as it
 /// is). Every other character is kept.
 QString ToGreek(QStringView text);
 

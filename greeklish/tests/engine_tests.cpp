@@ -45,14 +45,19 @@ void EngineTests::toGreek_data()
     QTest::addColumn<QString>("greek");
     QTest::newRow("h is eta, no accents") << u"kalimera kalhmera"_s << u"καλιμερα καλημερα"_s;
     QTest::newRow("final s before space") << u"logos "_s << u"λογος "_s;
-    QTest::newRow("s at the very end stays medial") << u"logos"_s << u"λογοσ"_s;
+    QTest::newRow("final s at the very end") << u"logos"_s << u"λογος"_s;
     QTest::newRow("final s before comma") << u"logos,"_s << u"λογος,"_s;
-    QTest::newRow("question mark is not a word end") << u"logos?"_s << u"λογοσ?"_s;
+    QTest::newRow("final s before any sign that is not a letter")
+        << u"logos? (logos) \"logos\" 'logos' logos-logos logos1 as\nb as\tb as\r\n"_s
+        << u"λογος? (λογος) \"λογος\" 'λογος' λογος-λογος λογος1 ας\nβ ας\tβ ας\r\n"_s;
     QTest::newRow("final s before every listed sign")
         << u"as! as: as. as; as\r\n"_s << u"ας! ας: ας. ας; ας\r\n"_s;
-    QTest::newRow("line feed alone is not a word end") << u"as\nb"_s << u"ασ\nβ"_s;
-    QTest::newRow("ks ps ou pairs") << u"ksenos psari ouranos"_s << u"ξενος ψαρι ουρανοσ"_s;
-    QTest::newRow("8 before small letter") << u"8eos"_s << u"θεοσ"_s;
+    QTest::newRow("medial s before a letter of any kind")
+        << u"asb aSb as8ma asα asά"_s << u"ασβ αΣβ ασθμα ασα ασά"_s;
+    QTest::newRow("ks ps ou pairs") << u"ksenos psari ouranos"_s << u"ξενος ψαρι ουρανος"_s;
+    QTest::newRow("capital with small second letter forms the pair")
+        << u"Psomi Ksero Ouranos"_s << u"Ψομι Ξερο Ουρανος"_s;
+    QTest::newRow("8 before small letter") << u"8eos"_s << u"θεος"_s;
     QTest::newRow("8 before capital") << u"8EOS"_s << u"ΘΕΟΣ"_s;
     QTest::newRow("8 in a number") << u"180"_s << u"1Θ0"_s;
     QTest::newRow("8 alone and at the end") << u"8 8"_s << u"Θ Θ"_s;
@@ -60,7 +65,7 @@ void EngineTests::toGreek_data()
     QTest::newRow("8 before a small letter with iota subscript") << u"8ῃ 8ᾧ"_s << u"θῃ θᾧ"_s;
     QTest::newRow("8 before a letter without a one-character capital") << u"8ΐ"_s << u"Θΐ"_s;
     QTest::newRow("u alone is theta") << u"ulh"_s << u"θλη"_s;
-    QTest::newRow("mixed-case pairs are no pairs") << u"OU Ou oU Ks kS"_s << u"ΟΥ Οθ οΘ Κς κΣ"_s;
+    QTest::newRow("small then capital is no pair") << u"OU Ou oU Ks kS"_s << u"ΟΥ Ου οΘ Ξ κΣ"_s;
     QTest::newRow("capital pairs") << u"KSENOS PSARI"_s << u"ΞΕΝΟΣ ΨΑΡΙ"_s;
     QTest::newRow("q is a space, Q stays") << u"aqb Q"_s << u"α β Q"_s;
     QTest::newRow("c w v") << u"c C w v W V"_s << u"ψ Ψ ω ω Ω Ω"_s;

@@ -24,12 +24,14 @@ QString ToGreek(const QString& text)
         const QString n = text.mid(position + 1, 1);
         qsizetype width = 1;
         QString piece;
-        if (c == u"K" && n == u"S") {
+        if (c == u"K" && (n == u"S" || n == u"s")) {
             piece = u"Ξ"_s, width = 2;
-        } else if (c == u"P" && n == u"S") {
+        } else if (c == u"P" && (n == u"S" || n == u"s")) {
             piece = u"Ψ"_s, width = 2;
         } else if (c == u"O" && n == u"U") {
             piece = u"ΟΥ"_s, width = 2;
+        } else if (c == u"O" && n == u"u") {
+            piece = u"Ου"_s, width = 2;
         } else if (c == u"k" && n == u"s") {
             piece = u"ξ"_s, width = 2;
         } else if (c == u"p" && n == u"s") {
@@ -37,8 +39,9 @@ QString ToGreek(const QString& text)
         } else if (c == u"o" && n == u"u") {
             piece = u"ου"_s, width = 2;
         } else if (c == u"s") {
-            const bool final = n == u"\r" || n == u"!" || n == u":" || n == u"." || n == u"," ||
-                n == u";" || n == u" ";
+            // The word ends unless a letter (or 8, a theta) follows.
+            const bool final =
+                n.isEmpty() || !(n.at(0).isLetter() || n.at(0).isMark() || n == u"8");
             piece = final ? u"ς"_s : u"σ"_s;
         } else if (c == u"8") {
             // Upper-casing one character to one, as the simple case mapping does.

@@ -9,10 +9,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +37,8 @@ private slots:
     void directionChangesOnlyCaptions();
     void infoOpensAboutWindow();
     void opensToFitWithFocusInTheSourceBox();
+    void spelledGreekMarksWordsAndOffersSpellings();
+    void spelledGreekWithoutDictionary();
 
 private:
     template<typename T>
@@ -82,7 +89,7 @@ void WindowTests::convertsBothWays()
     // The small s before a line break is final: the engine sees the box's break as CR LF.
     source()->setPlainText(u"logos\nkai 8eos"_s);
     click(u"convertButton"_s);
-    QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεοσ"_s);
+    QCOMPARE(result()->toPlainText(), u"λογος\nκαι θεος"_s);
     QCOMPARE(result()->textCursor().selectedText().size(), result()->toPlainText().size());
     QCOMPARE(source()->toPlainText(), u"logos\nkai 8eos"_s);
 
@@ -165,6 +172,63 @@ void WindowTests::infoOpensAboutWindow()
 void WindowTests::opensToFitWithFocusInTheSourceBox()
 {
     VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"sourceBox"_s));
+}
+
+void WindowTests::spelledGreekMarksWordsAndOffersSpellings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(u"4\nπού\nπου\nείσαι\nθάλασσα\n"_s.toUtf8());
+    file.close();
+    qputenv("GREEKSUITE_GREEK_WORDS", list.toUtf8());
+
+    // Converting before the dictionary is ready converts once it is.
+    child<QRadioButton>(u"spelledGreekOption"_s)->click();
+    source()->setPlainText(u"pou eisai?\nthalasa xyz"_s);
+    click(u"convertButton"_s);
+    QTRY_COMPARE(result()->toPlainText(), u"πού είσαι;\nθάλασσα χυζ"_s);
+    QVERIFY(!child<QLabel>(u"dictionaryStatus"_s)->isVisible());
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Ελληνικά"_s);
+    // πού has another spelling, χυζ is not in the dictionary.
+    QCOMPARE(result()->extraSelections().size(), 2);
+
+    QTextCursor at(result()->document());
+    at.setPosition(1);
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, result()->cursorRect(at).center());
+    auto* menu = form->findChild<QMenu*>(u"spellingMenu"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), u"που"_s);
+    menu->actions().first()->trigger();
+    menu->close();
+    QTRY_VERIFY(!form->findChild<QMenu*>(u"spellingMenu"_s));
+    QCOMPARE(result()->toPlainText(), u"που είσαι;\nθάλασσα χυζ"_s);
+    QCOMPARE(result()->extraSelections().size(), 2);
+    // A click on a word with one spelling offers nothing.
+    at.setPosition(6);
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, result()->cursorRect(at).center());
+    QVERIFY(!form->findChild<QMenu*>(u"spellingMenu"_s));
+    // The user's own editing ends the marks.
+    result()->appendPlainText(u"!"_s);
+    QVERIFY(result()->extraSelections().isEmpty());
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
+}
+
+void WindowTests::spelledGreekWithoutDictionary()
+{
+    qputenv("GREEKSUITE_GREEK_WORDS", "/nonexistent/el_GR.dic");
+    auto* option = child<QRadioButton>(u"spelledGreekOption"_s);
+    option->click();
+    QTRY_VERIFY(!option->isEnabled());
+    QVERIFY(child<QLabel>(u"dictionaryStatus"_s)->text().contains(u"hunspell-el"_s));
+    QVERIFY(child<QRadioButton>(u"toGreekOption"_s)->isChecked());
+    source()->setPlainText(u"logos"_s);
+    click(u"convertButton"_s);
+    QCOMPARE(result()->toPlainText(), u"λογος"_s);
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
 }
 
 QTEST_MAIN(WindowTests)

@@ -7,14 +7,20 @@
 #include "common/widgets/window_setup.h"
 #include "greeklish/engine/transliteration.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace greeklish {
@@ -60,6 +66,17 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     m_toGreekOption->setObjectName(QStringLiteral("toGreekOption"));
     m_toGreeklishOption->setObjectName(QStringLiteral("toGreeklishOption"));
     m_toGreekOption->setChecked(true);
+    m_spelledGreekOption =
+        common::Named(new QRadioButton(QStringLiteral("σε Ελληνικά με λεξικό"), m_sourceGroup),
+                      QStringLiteral("spelledGreekOption"));
+    m_spelledGreekOption->setToolTip(
+        QStringLiteral("Greeklish όπως γράφεται, με την ορθογραφία και τους τόνους του λεξικού. "
+                       "Υπογραμμίζονται οι λέξεις με άλλες γραφές (κλικ για επιλογή) και όσες "
+                       "δεν βρέθηκαν."));
+    m_dictionaryStatus =
+        common::Named(new QLabel(m_sourceGroup), QStringLiteral("dictionaryStatus"));
+    m_dictionaryStatus->setWordWrap(true);
+    m_dictionaryStatus->hide();
 
     auto button = [this](const QString& caption, const QString& name) {
         return common::Named(new QPushButton(caption, m_sourceGroup), name);
@@ -71,6 +88,7 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_toGreekOption);
+    options->addWidget(m_spelledGreekOption);
     options->addWidget(m_toGreeklishOption);
     options->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -79,6 +97,7 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     auto* source = new QVBoxLayout(m_sourceGroup);
     source->addWidget(m_sourceBox, 1);
     source->addLayout(options);
+    source->addWidget(m_dictionaryStatus);
     source->addLayout(buttons);
     auto* result = new QVBoxLayout(m_resultGroup);
     result->addWidget(m_resultBox);
@@ -98,6 +117,17 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     // direction options -> group captions
     connect(m_toGreekOption, &QRadioButton::clicked, this, [this] { showDirection(true); });
     connect(m_toGreeklishOption, &QRadioButton::clicked, this, [this] { showDirection(false); });
+    connect(m_spelledGreekOption, &QRadioButton::clicked, this,
+            &ConverterWindow::onSpelledGreekChosen);
+    // a word of the spelled result clicked -> its other spellings; the user's own editing
+    // -> no more marks
+    m_resultBox->viewport()->installEventFilter(this);
+    connect(m_resultBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_fillingResult && !m_spelled.words.isEmpty()) {
+            m_spelled = {};
+            m_resultBox->setExtraSelections({});
+        }
+    });
     // menu -> about window
     connect(info, &QAction::triggered, this, &ConverterWindow::showAboutWindow);
 
@@ -110,12 +140,132 @@ void ConverterWindow::onConvertClicked()
     const QString source = common::BoxText(*m_sourceBox);
     if (source.isEmpty())
         return;
+    if (m_spelledGreekOption->isChecked()) {
+        if (!m_speller) {
+            // Converted as soon as the dictionary is ready.
+            m_convertWhenLoaded = true;
+            return;
+        }
+        // The box's own line breaks, so that the words' places are places in the box.
+        m_spelled = m_speller->spell(source);
+        showSpelled();
+        return;
+    }
+    m_spelled = {};
+    m_resultBox->setExtraSelections({});
     m_resultBox->clear();
     const QString engineText = common::BoxToEngine(source);
     const QString result =
         m_toGreekOption->isChecked() ? ToGreek(engineText) : ToGreeklish(engineText);
     m_resultBox->setPlainText(common::EngineToBox(result));
     m_resultBox->selectAll();
+}
+
+void ConverterWindow::onSpelledGreekChosen()
+{
+    showDirection(true);
+    if (m_dictionaryWatcher)
+        return;
+    m_dictionaryStatus->setText(QStringLiteral("Φόρτωση λεξικού…"));
+    m_dictionaryStatus->show();
+    m_dictionaryWatcher = new QFutureWatcher<common::DictionaryLoad>(this);
+    connect(m_dictionaryWatcher, &QFutureWatcherBase::finished, this,
+            &ConverterWindow::onDictionaryLoaded);
+    m_dictionaryWatcher->setFuture(common::LoadGreekDictionaryInBackground(
+        common::DefaultGreekWordList(), common::DefaultDictionaryCacheFolder()));
+}
+
+void ConverterWindow::onDictionaryLoaded()
+{
+    const common::DictionaryLoad load = m_dictionaryWatcher->result();
+    if (!load.dictionary) {
+        // Without the dictionary the converter works as before.
+        m_dictionaryStatus->setText(load.problem);
+        m_spelledGreekOption->setEnabled(false);
+        if (m_spelledGreekOption->isChecked())
+            m_toGreekOption->setChecked(true);
+        m_convertWhenLoaded = false;
+        return;
+    }
+    m_dictionaryStatus->hide();
+    m_speller = std::make_unique<GreeklishSpeller>(load.dictionary);
+    if (std::exchange(m_convertWhenLoaded, false) && m_spelledGreekOption->isChecked())
+        onConvertClicked();
+}
+
+void ConverterWindow::showSpelled()
+{
+    m_fillingResult = true;
+    m_resultBox->setPlainText(m_spelled.text);
+    m_fillingResult = false;
+    markSpelledWords();
+    m_resultBox->selectAll();
+}
+
+void ConverterWindow::markSpelledWords()
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const SpelledWord& word : m_spelled.words) {
+        if (word.spellings.size() == 1)
+            continue;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(m_resultBox->document());
+        mark.cursor.setPosition(int(word.start));
+        mark.cursor.setPosition(int(word.start + word.length), QTextCursor::KeepAnchor);
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        // Blue: other spellings to choose from; red: not in the dictionary.
+        mark.format.setUnderlineColor(word.spellings.isEmpty() ? Qt::red : Qt::blue);
+        marks.append(mark);
+    }
+    m_resultBox->setExtraSelections(marks);
+}
+
+void ConverterWindow::offerSpellings(const QPoint& at)
+{
+    const int position = m_resultBox->cursorForPosition(at).position();
+    for (qsizetype index = 0; index < m_spelled.words.size(); ++index) {
+        const SpelledWord& word = m_spelled.words[index];
+        if (position < word.start || position > word.start + word.length)
+            continue;
+        if (word.spellings.size() < 2)
+            return;
+        auto* menu = common::Named(new QMenu(this), QStringLiteral("spellingMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (const QString& spelling : word.spellings.mid(1)) {
+            connect(menu->addAction(spelling), &QAction::triggered, this, [this, index, spelling] {
+                if (index >= m_spelled.words.size())
+                    return;
+                const SpelledWord chosen = m_spelled.words[index];
+                ChooseSpelling(m_spelled, index, spelling);
+                QTextCursor cursor(m_resultBox->document());
+                cursor.setPosition(int(chosen.start));
+                cursor.setPosition(int(chosen.start + chosen.length), QTextCursor::KeepAnchor);
+                m_fillingResult = true;
+                cursor.insertText(spelling);
+                m_fillingResult = false;
+                markSpelledWords();
+            });
+        }
+        menu->popup(m_resultBox->viewport()->mapToGlobal(at));
+        return;
+    }
+}
+
+bool ConverterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click, not the end of a drag that selects text.
+    if (watched == m_resultBox->viewport() && !m_spelled.words.isEmpty()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_pressedAt = mouse->position().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   mouse->button() == Qt::LeftButton &&
+                   (mouse->position().toPoint() - m_pressedAt).manhattanLength() <
+                       QApplication::startDragDistance()) {
+            offerSpellings(mouse->position().toPoint());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ConverterWindow::onClearClicked()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/version.h"
+#include "common/dictionary/greek_dictionary.h"
 #include "greektext/cli.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,8 @@ private slots:
     void runsAsAProcess();
     void versionIsTheProjects();
     void manualDescribesEveryCommandOfTheHelp();
+    void dictionaryCommands();
+    void dictionaryCommandsWithoutDictionary();
 };
 
 void CliTests::statuses_data()
@@ -49,6 +53,9 @@ void CliTests::statuses_data()
         << u"greektext: isopsephy: unknown option \"--write\""_s + help;
     QTest::newRow("search without a number")
         << QStringList {u"search"_s} << 2 << u"greektext: search: missing NUMBER"_s + help;
+    QTest::newRow("words of a value without a number")
+        << QStringList {u"words-of-value"_s} << 2
+        << u"greektext: words-of-value: missing NUMBER"_s + help;
     QTest::newRow("tag without a file")
         << QStringList {u"tag"_s, u"--write"_s} << 2 << u"greektext: tag: missing FILE"_s + help;
     QTest::newRow("version and more") << QStringList {u"--version"_s, u"x"_s} << 2
@@ -232,6 +239,39 @@ void CliTests::manualDescribesEveryCommandOfTheHelp()
 
     for (const QString& name : manual.keys())
         QVERIFY2(inHelp.contains(name), qPrintable(name));
+}
+
+void CliTests::dictionaryCommands()
+{
+    if (!QFile::exists(common::DefaultGreekWordList()))
+        QSKIP("The Greek word list (hunspell-el) is not installed");
+    QStandardPaths::setTestModeEnabled(true);
+    auto run = greektext::RunOn({u"to-greek"_s, u"--spell"_s}, "8elw na paw? \r\nOxi\r\n");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, u"Θέλω να πάω; \r\nΌχι\r\n"_s);
+    run = greektext::RunOn({u"words-of-value"_s, u"1310"_s}, {});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.split(u'\n').contains(u"αποκάλυψη"_s));
+    QVERIFY(run.out.endsWith(u'\n'));
+    run = greektext::RunOn({u"words-of-value"_s, u"--stigma"_s, u"76"_s}, {});
+    QVERIFY(run.out.split(u'\n').contains(u"στο"_s));
+    run = greektext::RunOn({u"words-of-value"_s, u"many"_s}, {});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, u"greektext: the value is not a number: \"many\"\n"_s);
+}
+
+void CliTests::dictionaryCommandsWithoutDictionary()
+{
+    qputenv("GREEKSUITE_GREEK_WORDS", "/nonexistent/el_GR.dic");
+    for (const QStringList& arguments :
+         {QStringList {u"to-greek"_s, u"--spell"_s}, QStringList {u"words-of-value"_s, u"5"_s}}) {
+        const auto run = greektext::RunOn(arguments, "kalimera");
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.startsWith(u"greektext: "_s));
+        QVERIFY(run.err.contains(u"hunspell-el"_s));
+    }
+    QCOMPARE(greektext::RunOn({u"to-greek"_s}, "kalimera").out, u"καλιμερα"_s);
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
 }
 
 QTEST_GUILESS_MAIN(CliTests)

@@ -3,6 +3,7 @@
 #include "common/core/line_breaks.h"
 #include "common/core/windows1253.h"
 #include "common/testing/shared_text.h"
+#include "numerel/engine/dictionary_words.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
 #include "numerel/engine/text_file.h"
@@ -105,6 +106,9 @@ private slots:
     void readTextFile();
     void readTextFileFailures();
     void readTextFileUnderAMemoryLimit();
+    void dictionaryWordsOfValue_data();
+    void dictionaryWordsOfValue();
+    void dictionaryWordsMatchTheWordSum();
 };
 
 void EngineTests::wordSum_data()
@@ -673,6 +677,56 @@ void EngineTests::readTextFileUnderAMemoryLimit()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 #endif
+}
+
+void EngineTests::dictionaryWordsOfValue_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("stigma");
+    QTest::addColumn<QStringList>("words");
+    // στο: 200 + 300 + 70, or 6 + 70 with the pair as the stigma.
+    QTest::newRow("accents and case do not count, Greek order")
+        << qint64(1310) << false << QStringList {u"αποκάλυψη"_s, u"Αποκάλυψη"_s};
+    QTest::newRow("pair as two letters") << qint64(570) << false << QStringList {u"στο"_s};
+    QTest::newRow("pair as the stigma") << qint64(76) << true << QStringList {u"στο"_s};
+    QTest::newRow("both sigmas count 200")
+        << qint64(201) << false << QStringList {u"ας"_s, u"σα"_s};
+    QTest::newRow("none") << qint64(3) << false << QStringList {};
+}
+
+void EngineTests::dictionaryWordsOfValue()
+{
+    QFETCH(qint64, value);
+    QFETCH(bool, stigma);
+    QFETCH(QStringList, words);
+    const auto dictionary = common::GreekDictionary::FromWords(
+        {u"Αποκάλυψη"_s, u"στο"_s, u"σα"_s, u"ας"_s, u"αποκάλυψη"_s, u"λόγος"_s});
+    QCOMPARE(numerel::DictionaryWordsOfValue(*dictionary, value,
+                                             stigma ? StigmaMode::On : StigmaMode::Off),
+             words);
+}
+
+void EngineTests::dictionaryWordsMatchTheWordSum()
+{
+    // Every word of the system's list, counted one by one as the live sum counts it.
+    const auto load = common::LoadGreekDictionary(common::DefaultGreekWordList(), QString());
+    if (!load.dictionary)
+        QSKIP("The Greek word list (hunspell-el) is not installed");
+    const auto& dictionary = *load.dictionary;
+    std::array<QHash<qint64, qsizetype>, 2> counts;
+    for (qsizetype i = 0; i < dictionary.size(); ++i) {
+        const QString counted = numerel::NormaliseGreek(dictionary.word(i));
+        ++counts[0][numerel::WordSum(counted, StigmaMode::Off)];
+        ++counts[1][numerel::WordSum(counted, StigmaMode::On)];
+    }
+    for (const StigmaMode mode : {StigmaMode::Off, StigmaMode::On}) {
+        for (const qint64 value : {qint64(1310), qint64(777), qint64(1000), qint64(6)}) {
+            const QStringList words = numerel::DictionaryWordsOfValue(dictionary, value, mode);
+            QCOMPARE(words.size(), counts[int(mode)].value(value));
+            for (const QString& word : words)
+                QCOMPARE(numerel::WordSum(numerel::NormaliseGreek(word), mode), value);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(EngineTests)

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -57,6 +58,8 @@ private slots:
     void helpMenu();
     void opensToFitWithFocusInTheWordBox();
     void enterSearchesAndAClickSelectsTheFind();
+    void dictionaryWordsOfTheNumber();
+    void dictionaryWordsWithoutDictionary();
 
 private:
     template<typename T>
@@ -69,6 +72,7 @@ private:
     QPushButton* button(const QString& name) { return child<QPushButton>(name); }
     QAction* action(const QString& name) { return child<QAction>(name); }
     bool search();
+    bool listDictionaryWords();
     bool load(const QString& path);
     QString writeFile(const QString& name, const QByteArray& bytes);
     // Types Greek text key by key, as a Greek keyboard layout sends it.
@@ -107,6 +111,16 @@ bool WindowTests::search()
     if (button(u"searchButton"_s)->isEnabled())
         qFatal("a second search could start");
     return finished.wait(60000);
+}
+
+// Clicks "Λέξεις λεξικού" and waits for the listing.
+bool WindowTests::listDictionaryWords()
+{
+    QSignalSpy listed(form, &numerel::CalculatorWindow::dictionaryWordsListed);
+    button(u"dictionaryWordsButton"_s)->click();
+    if (!form->busy())
+        return false;
+    return listed.wait(60000);
 }
 
 // Chooses the file in the open-file dialog and waits for it to be read.
@@ -470,6 +484,46 @@ void WindowTests::enterSearchesAndAClickSelectsTheFind()
     words->setPlainText(u"ΑΒΓ ΔΕ"_s);
     const auto unselected = clickFind(u"ΔΕ :  (6-2 )"_s);
     QCOMPARE(unselected.first, unselected.second);
+}
+
+void WindowTests::dictionaryWordsOfTheNumber()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(u"5\nστο\nΑποκάλυψη\nαποκάλυψη\nλόγος\nσα\n"_s.toUtf8());
+    file.close();
+    qputenv("GREEKSUITE_GREEK_WORDS", list.toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+
+    QCOMPARE(button(u"dictionaryWordsButton"_s)->text(), u"Λέξεις λεξικού"_s);
+    QVERIFY(listDictionaryWords());
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
+    QCOMPARE(box(u"resultsBox"_s)->toPlainText(),
+             u"Λέξεις του λεξικού με αριθμό 1310: 2\n\nαποκάλυψη\nΑποκάλυψη"_s);
+    // The stigma rule of the live sum: ΣΤ counts 6.
+    button(u"stigmaButton"_s)->click();
+    line(u"searchNumberBox"_s)->setText(u"76"_s);
+    QVERIFY(listDictionaryWords());
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QVERIFY(box(u"resultsBox"_s)->toPlainText().endsWith(u"\n\nστο"_s));
+    // The number is checked as for the search.
+    line(u"searchNumberBox"_s)->setText(u"abc"_s);
+    QVERIFY(!listDictionaryWords());
+    QCOMPARE(dialogs.shown.size(), 1);
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
+}
+
+void WindowTests::dictionaryWordsWithoutDictionary()
+{
+    qputenv("GREEKSUITE_GREEK_WORDS", "/nonexistent/el_GR.dic");
+    QVERIFY(listDictionaryWords());
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown.first().text.contains(u"hunspell-el"_s));
+    QVERIFY(button(u"dictionaryWordsButton"_s)->isEnabled());
+    QVERIFY(search()); // the search works as before
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
 }
 
 QTEST_MAIN(WindowTests)

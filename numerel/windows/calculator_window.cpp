@@ -7,6 +7,7 @@
 #include "common/widgets/secondary_window.h"
 #include "common/widgets/text_box.h"
 #include "common/widgets/window_setup.h"
+#include "numerel/engine/dictionary_words.h"
 #include "numerel/engine/text_file.h"
 #include "numerel/windows/numeral_chart_window.h"
 #include "numerel/windows/texts.h"
@@ -155,6 +156,11 @@ void CalculatorWindow::buildWindow()
     m_fileTextBox->setTabChangesFocus(true);
     m_searchButton = new QPushButton(QStringLiteral("Εύρεση σε"), m_searchGroup);
     common::Named(m_searchButton, QStringLiteral("searchButton"));
+    m_dictionaryWordsButton =
+        common::Named(new QPushButton(QStringLiteral("Λέξεις λεξικού"), m_searchGroup),
+                      QStringLiteral("dictionaryWordsButton"));
+    m_dictionaryWordsButton->setToolTip(
+        QStringLiteral("Οι λέξεις του ελληνικού λεξικού με την αξία του αριθμού αναζήτησης"));
     m_searchNumberLabel = new QLabel(QStringLiteral("Αρθμ. Αναζήτησης"), m_searchGroup);
     common::Named(m_searchNumberLabel, QStringLiteral("searchNumberLabel"));
     m_searchNumberBox = new QLineEdit(m_searchGroup);
@@ -197,7 +203,11 @@ void CalculatorWindow::buildWindow()
     controls->addWidget(m_searchedTextGroup);
     controls->addWidget(m_searchNumberLabel);
     controls->addWidget(m_searchNumberBox);
-    controls->addWidget(m_searchButton);
+    // The dictionary's words of the number beside the search, in the same row.
+    auto* searchButtons = new QHBoxLayout;
+    searchButtons->addWidget(m_searchButton);
+    searchButtons->addWidget(m_dictionaryWordsButton);
+    controls->addLayout(searchButtons);
     controls->addWidget(m_occurrenceLabel);
     controls->addWidget(m_occurrenceBox);
     controls->addWidget(m_progressLabel);
@@ -238,6 +248,10 @@ void CalculatorWindow::buildWindow()
     connect(m_sumButton, &QPushButton::clicked, this, &CalculatorWindow::onSumClicked);
     connect(m_stigmaButton, &QPushButton::clicked, this, &CalculatorWindow::onStigmaClicked);
     connect(m_searchButton, &QPushButton::clicked, this, &CalculatorWindow::onSearchClicked);
+    connect(m_dictionaryWordsButton, &QPushButton::clicked, this,
+            &CalculatorWindow::onDictionaryWordsClicked);
+    connect(&m_dictionaryWords, &QFutureWatcherBase::finished, this,
+            &CalculatorWindow::dictionaryWordsDone);
     // menus -> handlers
     connect(m_fileAction, &QAction::triggered, this, &CalculatorWindow::openTextFile);
     connect(m_numbersAction, &QAction::triggered, this, &CalculatorWindow::showNumeralChartWindow);
@@ -308,24 +322,9 @@ void CalculatorWindow::onSearchClicked()
         return;
     const QString searched = m_fileTextOption->isChecked() ? common::BoxText(*m_fileTextBox)
                                                            : common::BoxText(*m_wordBox);
-    const SearchRequest request = CheckSearch(m_searchNumberBox->text(), searched);
-    const QString problem = ProblemMessage(request.problem);
-    switch (request.problem) {
-    case SearchProblem::None:
-        break;
-    case SearchProblem::NotNumeric:
-        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::None);
-        m_searchNumberBox->clear();
+    const std::optional<int> number = acceptedNumber(searched);
+    if (!number)
         return;
-    case SearchProblem::TooLarge:
-        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::Exclamation);
-        m_searchNumberBox->setText(QString::number(MaxSearchNumber));
-        return;
-    case SearchProblem::NotPositive:
-    case SearchProblem::NoText:
-        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::Exclamation);
-        return;
-    }
 
     m_resultsBox->clear();
     m_occurrenceBox->clear();
@@ -338,15 +337,89 @@ void CalculatorWindow::onSearchClicked()
     // The search works on the text as it was at the click; editing the boxes meanwhile does
     // not change what it finds.
     const QString text = common::BoxToEngine(searched);
-    const int number = request.number;
     const StigmaMode mode = m_stigmaMode;
-    m_search.setFuture(QtConcurrent::run([text, number, mode](QPromise<SearchResults>& promise) {
-        SearchControl control;
-        control.progress = ProgressTo(promise);
-        control.cancelled = [&] { return promise.isCanceled(); };
-        if (auto results = NumberSearch(text, number, mode, control))
-            promise.addResult(std::move(*results));
+    m_search.setFuture(
+        QtConcurrent::run([text, number = *number, mode](QPromise<SearchResults>& promise) {
+            SearchControl control;
+            control.progress = ProgressTo(promise);
+            control.cancelled = [&] { return promise.isCanceled(); };
+            if (auto results = NumberSearch(text, number, mode, control))
+                promise.addResult(std::move(*results));
+        }));
+}
+
+std::optional<int> CalculatorWindow::acceptedNumber(QStringView searched)
+{
+    const SearchRequest request = CheckSearch(m_searchNumberBox->text(), searched);
+    const QString problem = ProblemMessage(request.problem);
+    switch (request.problem) {
+    case SearchProblem::None:
+        return request.number;
+    case SearchProblem::NotNumeric:
+        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::None);
+        m_searchNumberBox->clear();
+        return std::nullopt;
+    case SearchProblem::TooLarge:
+        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::Exclamation);
+        m_searchNumberBox->setText(QString::number(MaxSearchNumber));
+        return std::nullopt;
+    case SearchProblem::NotPositive:
+    case SearchProblem::NoText:
+        m_dialogs.message(problem, Title, common::Buttons::Ok, common::Icon::Exclamation);
+        return std::nullopt;
+    }
+
+    return std::nullopt;
+}
+
+void CalculatorWindow::onDictionaryWordsClicked()
+{
+    if (m_busy)
+        return;
+    // Any text will do: the number alone is checked.
+    const std::optional<int> number = acceptedNumber(u"α");
+    if (!number)
+        return;
+    m_resultsBox->clear();
+    m_occurrenceBox->clear();
+    m_listedFinds.clear();
+    resetProgress();
+    setBusy(true);
+    const StigmaMode mode = m_stigmaMode;
+    std::shared_ptr<const common::GreekDictionary> dictionary = m_dictionary;
+    m_dictionaryWords.setFuture(QtConcurrent::run([dictionary, number = *number, mode] {
+        DictionaryWords found;
+        found.dictionary = dictionary;
+        if (!found.dictionary) {
+            common::DictionaryLoad load = common::LoadGreekDictionary(
+                common::DefaultGreekWordList(), common::DefaultDictionaryCacheFolder());
+            found.dictionary = load.dictionary;
+            found.problem = load.problem;
+        }
+        if (found.dictionary)
+            found.words = DictionaryWordsOfValue(*found.dictionary, number, mode);
+        found.number = number;
+        return found;
     }));
+}
+
+void CalculatorWindow::dictionaryWordsDone()
+{
+    const DictionaryWords found = m_dictionaryWords.result();
+    setBusy(false);
+    if (!found.dictionary) {
+        m_dialogs.message(found.problem, Title, common::Buttons::Ok, common::Icon::Exclamation);
+        emit dictionaryWordsListed();
+        return;
+    }
+    m_dictionary = found.dictionary;
+    showProgress(100);
+    m_occurrenceBox->setText(QString::number(found.words.size()));
+    m_resultsBox->setPlainText(QStringLiteral("Λέξεις του λεξικού με αριθμό %1: %2\n\n")
+                                   .arg(found.number)
+                                   .arg(found.words.size()) +
+                               found.words.join(u'\n'));
+    emit dictionaryWordsListed();
 }
 
 void CalculatorWindow::searchDone()
@@ -439,6 +512,7 @@ void CalculatorWindow::setBusy(bool busy)
     // One long job at a time: both share the progress display.
     m_busy = busy;
     m_searchButton->setEnabled(!busy);
+    m_dictionaryWordsButton->setEnabled(!busy);
     m_fileAction->setEnabled(!busy);
 }
 

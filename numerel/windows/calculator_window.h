@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "common/dictionary/greek_dictionary.h"
 #include "common/widgets/about_window.h"
 #include "common/widgets/program_services.h"
 #include "numerel/engine/letters.h"
@@ -52,6 +53,8 @@ signals:
     void searchFinished();
     /// A m_fileAction reading has ended, with the text shown or the failure reported.
     void fileLoaded();
+    /// The dictionary's words of the number are listed, or the missing dictionary reported.
+    void dictionaryWordsListed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +66,10 @@ private:
     void onSumClicked();
     void onStigmaClicked();
     void onSearchClicked();
+    /// The number box's number, or nothing after telling the user what is wrong with it.
+    std::optional<int> acceptedNumber(QStringView searched);
+    void onDictionaryWordsClicked();
+    void dictionaryWordsDone();
     void openTextFile();
     void showNumeralChartWindow();
     void showInformation();
@@ -93,6 +100,16 @@ private:
     std::vector<Find> m_listedFinds;
     ListingPositions m_listing;
     QFutureWatcher<QString> m_reading;
+    /// The dictionary's words of a number, and the dictionary, loaded at the first listing.
+    struct DictionaryWords
+    {
+        std::shared_ptr<const common::GreekDictionary> dictionary;
+        QString problem;
+        QStringList words;
+        int number = 0;
+    };
+    QFutureWatcher<DictionaryWords> m_dictionaryWords;
+    std::shared_ptr<const common::GreekDictionary> m_dictionary;
     QPointer<NumeralChartWindow> m_numeralChart;
     QPointer<common::AboutWindow> m_about;
 
@@ -112,6 +129,7 @@ private:
     QPushButton* m_sumButton;
     QPushButton* m_stigmaButton;
     QPushButton* m_searchButton;
+    QPushButton* m_dictionaryWordsButton;
     QLabel* m_progressLabel;
     QLabel* m_searchNumberLabel;
     QLabel* m_occurrenceLabel;

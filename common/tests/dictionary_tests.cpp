@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/dictionary/greek_dictionary.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList WordsWithKey(const common::GreekDictionary& dictionary, QStringView key)
+{
+    QStringList words;
+    const auto range = dictionary.withKey(key);
+    for (qsizetype i = range.begin; i < range.end; ++i)
+        words << dictionary.word(i);
+    return words;
+}
+
+// A word list as the Debian package writes it: a count, then one word a line, in the encoding
+// that the affix file beside it declares.
+void WriteWordList(const QString& path, const QStringList& words, const QByteArray& encoding)
+{
+    QByteArray bytes = QByteArray::number(words.size()) + '\n';
+    for (const QString& word : words) {
+        if (encoding == "UTF-8") {
+            bytes += word.toUtf8();
+        } else {
+            for (const QChar c : word)
+                bytes += char(common::GreekDictionary::Encode(c.unicode()));
+        }
+        bytes += '\n';
+    }
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(bytes);
+    QFile affixes(path.chopped(4) + u".aff"_s);
+    QVERIFY(affixes.open(QIODevice::WriteOnly));
+    affixes.write("# Greek\nSET " + encoding + "\nTRY αεο\n");
+}
+
+const QStringList SampleWords {u"πότε"_s, u"ποτέ"_s,  u"Αθήνα"_s, u"καλημέρα"_s,
+                               u"και"_s,  u"κάλος"_s, u"ψυχή"_s,  u"ψυχές"_s,
+                               u"ΗΠΑ"_s,  u"αϊτός"_s, u"πότε"_s,  u"πρωτεΐνη"_s};
+
+} // namespace
+
+class DictionaryTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsWordsByKey_data();
+    void findsWordsByKey();
+    void narrowsByPrefix();
+    void cacheIsUsedAndRebuiltWhenTheListChanges();
+    void damagedCacheIsRebuilt();
+    void missingListIsAProblemNotACrash();
+    void systemDictionary();
+};
+
+void DictionaryTests::findsWordsByKey_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("words");
+    for (const QByteArray encoding : {QByteArray("ISO8859-7"), QByteArray("UTF-8")}) {
+        const auto row = [&](const char* name) {
+            return &QTest::newRow((encoding + ": " + name).constData());
+        };
+        *row("one accent or the other, repeats once")
+            << encoding << u"ποτε"_s << QStringList {u"ποτέ"_s, u"πότε"_s};
+        *row("capital and accent") << encoding << u"αθηνα"_s << QStringList {u"Αθήνα"_s};
+        *row("final sigma") << encoding << u"ψυχεσ"_s << QStringList {u"ψυχές"_s};
+        *row("diaeresis") << encoding << u"αιτοσ"_s << QStringList {u"αϊτός"_s};
+        *row("all capitals") << encoding << u"ηπα"_s << QStringList {u"ΗΠΑ"_s};
+        *row("a prefix is no word") << encoding << u"καλ"_s << QStringList {};
+        *row("not there") << encoding << u"θαλασσα"_s << QStringList {};
+    }
+}
+
+void DictionaryTests::findsWordsByKey()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, key);
+    QFETCH(QStringList, words);
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    WriteWordList(list, SampleWords, encoding);
+    const auto load = common::LoadGreekDictionary(list, QString());
+    QVERIFY2(load.dictionary, qPrintable(load.problem));
+    QCOMPARE(load.dictionary->size(), SampleWords.size() - 1);
+    QStringList found = WordsWithKey(*load.dictionary, key);
+    found.sort();
+    words.sort();
+    QCOMPARE(found, words);
+}
+
+void DictionaryTests::narrowsByPrefix()
+{
+    const auto dictionary = common::GreekDictionary::FromWords(SampleWords);
+    auto range = dictionary->narrow(dictionary->all(), 0, u'κ');
+    range = dictionary->narrow(range, 1, u'α');
+    QCOMPARE(range.end - range.begin, 3); // και, κάλος, καλημέρα
+    QVERIFY(dictionary->whole(range, 2).isEmpty());
+    range = dictionary->narrow(range, 2, u'ι');
+    QCOMPARE(dictionary->word(dictionary->whole(range, 3).begin), u"και"_s);
+    QVERIFY(dictionary->narrow(range, 3, u'ς').isEmpty());
+    QVERIFY(dictionary->narrow(dictionary->all(), 0, u'Q').isEmpty());
+}
+
+void DictionaryTests::cacheIsUsedAndRebuiltWhenTheListChanges()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    const QString cache = folder.filePath(u"cache"_s);
+    WriteWordList(list, SampleWords, "ISO8859-7");
+    auto load = common::LoadGreekDictionary(list, cache);
+    QVERIFY(load.dictionary && !load.fromCache);
+    load = common::LoadGreekDictionary(list, cache);
+    QVERIFY(load.dictionary && load.fromCache);
+    QCOMPARE(WordsWithKey(*load.dictionary, u"ψυχη"_s), QStringList {u"ψυχή"_s});
+
+    WriteWordList(list, SampleWords + QStringList {u"θάλασσα"_s, u"ψυχο"_s}, "ISO8859-7");
+    load = common::LoadGreekDictionary(list, cache);
+    QVERIFY(load.dictionary && !load.fromCache);
+    QCOMPARE(WordsWithKey(*load.dictionary, u"θαλασσα"_s), QStringList {u"θάλασσα"_s});
+    QVERIFY(common::LoadGreekDictionary(list, cache).fromCache);
+}
+
+void DictionaryTests::damagedCacheIsRebuilt()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    const QString cacheFolder = folder.filePath(u"cache"_s);
+    WriteWordList(list, SampleWords, "ISO8859-7");
+    QVERIFY(common::LoadGreekDictionary(list, cacheFolder).dictionary);
+    const QStringList caches = QDir(cacheFolder).entryList(QDir::Files);
+    QCOMPARE(caches.size(), 1);
+    QFile cache(QDir(cacheFolder).filePath(caches.first()));
+    QVERIFY(cache.open(QIODevice::ReadWrite));
+    QByteArray bytes = cache.readAll();
+    // Offsets that point past the letters, then a file cut short.
+    for (qsizetype i = 48; i < 60; ++i)
+        bytes[i] = char(0xFF);
+    cache.seek(0);
+    cache.write(bytes);
+    cache.close();
+    auto load = common::LoadGreekDictionary(list, cacheFolder);
+    QVERIFY(load.dictionary && !load.fromCache);
+    QCOMPARE(WordsWithKey(*load.dictionary, u"και"_s), QStringList {u"και"_s});
+    QVERIFY(cache.resize(cache.size() / 2));
+    load = common::LoadGreekDictionary(list, cacheFolder);
+    QVERIFY(load.dictionary && !load.fromCache);
+}
+
+void DictionaryTests::missingListIsAProblemNotACrash()
+{
+    QTemporaryDir folder;
+    const auto load =
+        common::LoadGreekDictionary(folder.filePath(u"none.dic"_s), folder.filePath(u"c"_s));
+    QVERIFY(!load.dictionary);
+    QVERIFY(load.problem.contains(u"hunspell-el"_s));
+    QVERIFY(load.problem.contains(u"none.dic"_s));
+}
+
+void DictionaryTests::systemDictionary()
+{
+    const QString list = common::DefaultGreekWordList();
+    if (!QFile::exists(list))
+        QSKIP("The Greek word list (hunspell-el) is not installed");
+    QTemporaryDir folder;
+    auto future = common::LoadGreekDictionaryInBackground(list, folder.path());
+    const auto load = future.result();
+    QVERIFY2(load.dictionary, qPrintable(load.problem));
+    QVERIFY(load.dictionary->size() > 800000);
+    QVERIFY(WordsWithKey(*load.dictionary, u"καλημερα"_s).contains(u"καλημέρα"_s));
+    QVERIFY(WordsWithKey(*load.dictionary, u"που"_s).contains(u"πού"_s));
+    QVERIFY(common::LoadGreekDictionary(list, folder.path()).fromCache);
+}
+
+QTEST_GUILESS_MAIN(DictionaryTests)
+#include "dictionary_tests.moc"
