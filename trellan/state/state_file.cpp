@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/state/state_file.h"
 
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
@@ -150,7 +151,8 @@ private:
 
 QByteArray EncodeStateFile(const StateFileContent& content)
 {
-    const qsizetype count = content.playList.size();
+    // A longer list would not read back: its last index does not fit the record.
+    const qsizetype count = std::min<qsizetype>(content.playList.size(), MaxPlayListEntries);
     RecordWriter writer(14 + 2 * count);
     writer.text(content.drive);
     writer.text(content.folder);
@@ -167,8 +169,8 @@ QByteArray EncodeStateFile(const StateFileContent& content)
     writer.boolean(content.subfoldersOn);
     writer.boolean(content.allToggle);
     writer.integer(content.replayMode);
-    for (const QString& entry : content.playList)
-        writer.text(entry);
+    for (qsizetype i = 0; i < count; ++i)
+        writer.text(content.playList[i]);
     writer.integer(content.videoMode);
     return writer.bytes();
 }
@@ -227,10 +229,19 @@ QString StateFilePath(const QString& folder)
     return path + QString::fromUtf16(kStateFileName);
 }
 
-QString SaveFailedMessage(const QString& path)
+QString SaveFailedMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("Λάθος κατά την αποθήκευση του ") + path +
-        QStringLiteral(" - Error saving ") + path;
+        QStringLiteral(" - Error saving ") + path + QStringLiteral(": ") + reason;
+}
+
+QString StateUnreadableMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Η θέση της προηγούμενης φοράς δεν μπορεί να αποκατασταθεί από το ") +
+        path +
+        QStringLiteral(" και το αρχείο δεν θα αλλάξει - The last place cannot be restored "
+                       "from ") +
+        path + QStringLiteral(", and the file will be left as it is: ") + reason;
 }
 
 QString OverlongTextsMessage(const QStringList& texts)
@@ -265,17 +276,20 @@ SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QS
     content.videoMode = state.videoMode;
 
     QByteArray bytes = EncodeStateFile(content);
-    QFile old(path);
-    if (old.size() > bytes.size() && old.open(QIODevice::ReadOnly)) {
-        old.seek(bytes.size());
-        bytes += old.readAll();
-    }
+    const common::FileRead old = common::ReadRegularFile(path, MaxStateFileSize);
+    std::optional<QString> failure;
+    if (old.failure && !old.missing)
+        failure = old.failure;
+    else if (old.bytes.size() > bytes.size())
+        bytes += old.bytes.sliced(bytes.size());
 
     SaveOutcome outcome;
     QStringList messages;
-    outcome.saved = common::WriteFileAtomically(path, bytes);
-    if (!outcome.saved)
-        messages.append(SaveFailedMessage(path));
+    if (!failure)
+        failure = common::WriteFileAtomicallyOrReason(path, bytes);
+    outcome.saved = !failure;
+    if (failure)
+        messages.append(SaveFailedMessage(path, *failure));
     const QStringList overlong = OverlongStateTexts(content);
     if (!overlong.isEmpty())
         messages.append(OverlongTextsMessage(overlong));
@@ -311,11 +325,11 @@ QString ChangeReport(int storedCount, int currentCount, std::optional<int> misse
 
 LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString& path)
 {
-    QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    const StateFileContent content = DecodeStateFile(bytes);
+    LoadOutcome outcome;
+    const common::FileRead read = common::ReadRegularFile(path, MaxStateFileSize);
+    if (read.failure && !read.missing)
+        outcome.unreadable = StateUnreadableMessage(path, *read.failure);
+    const StateFileContent content = DecodeStateFile(read.bytes);
 
     if (!content.drive.isEmpty())
         surface.setDrive(content.drive);
@@ -323,16 +337,18 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
         surface.setFolder(content.folder);
     state.folderChanged = true;
 
-    state.currentIndex = content.currentIndex;
-    state.startPosition = content.startPosition;
+    // The file is outside input: each value is brought within what the windows can set.
+    state.currentIndex = std::max(content.currentIndex, -1);
+    state.startPosition = std::max(content.startPosition, 0);
     state.volumeLevel = std::clamp(content.volumeLevel, -4000, 0);
     state.shuffleOn = content.shuffleOn;
     state.previewOn = content.previewOn;
-    state.previewSeconds = content.previewSeconds == 0 ? 10 : content.previewSeconds;
+    state.previewSeconds =
+        content.previewSeconds == 0 ? 10 : std::clamp(content.previewSeconds, 2, 60);
     state.subfoldersOn = content.subfoldersOn;
     state.allToggle = content.allToggle;
-    state.replayMode = content.replayMode;
-    state.videoMode = content.videoMode;
+    state.replayMode = std::clamp(content.replayMode, int(NoReplay), int(ReplayAll));
+    state.videoMode = std::clamp(content.videoMode, int(HideVideo), int(ShowVideo));
 
     state.playList.clear();
     std::vector<bool> flags;
@@ -353,7 +369,6 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
     };
     makeCurrent(state.currentIndex);
 
-    LoadOutcome outcome;
     const int storedCount = int(content.playList.size());
     const int currentCount = int(state.playList.size());
     if (!content.currentEntry.isEmpty() && storedCount != currentCount) {
@@ -369,8 +384,9 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
             state.currentIndex = std::min(state.currentIndex, storedCount - 1);
         }
         if (!state.shuffleOn) {
-            outcome.changeReport = ChangeReport(storedCount, currentCount, missed,
-                                                content.currentEntry, content.startPosition);
+            outcome.changeReport =
+                ChangeReport(storedCount, currentCount, missed, content.currentEntry,
+                             std::max(content.startPosition, 0));
         }
     }
     state.justLoaded = true;

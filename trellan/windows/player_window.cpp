@@ -742,6 +742,10 @@ void PlayerWindow::start()
     m_durationAction->setEnabled(m_state.previewOn);
     showReplayMode(m_state.replayMode);
     m_volumeBar->setValue(m_state.volumeLevel);
+    m_keepStateFile = loaded.unreadable.has_value();
+    if (loaded.unreadable)
+        m_dialogs.message(*loaded.unreadable, MessageCaption, common::Buttons::Ok,
+                          common::Icon::Exclamation);
     if (loaded.changeReport)
         m_dialogs.message(*loaded.changeReport, MessageCaption, common::Buttons::Ok,
                           common::Icon::Exclamation);
@@ -790,6 +794,8 @@ void PlayerWindow::videoWindowClosed(double second)
 
 void PlayerWindow::saveState()
 {
+    if (m_keepStateFile)
+        return;
     const SaveOutcome saved = SaveState(m_state, *this, m_stateFile);
     if (saved.message)
         m_dialogs.message(*saved.message, MessageCaption, common::Buttons::Ok,
