@@ -3,6 +3,7 @@
 #include "trellan/playlist/list_building.h"
 
 #include "trellan/playlist/file_types.h"
+#include "trellan/state/state_file.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -14,6 +15,43 @@ QSet<QString> PathSet(const QStringList& paths)
 {
     return QSet<QString>(paths.begin(), paths.end());
 }
+
+// Appends paths the play list does not hold yet, as long as the list has room for them.
+class ListAppender
+{
+public:
+    explicit ListAppender(PlayerState& state)
+        : m_state(state)
+        , m_present(PathSet(state.playList))
+    { }
+
+    void add(const QString& path)
+    {
+        if (m_present.contains(path))
+            return;
+        if (m_state.playList.size() >= MaxPlayListEntries) {
+            ++m_leftOut;
+            return;
+        }
+        m_present.insert(path);
+        m_state.playList.append(path);
+        ++m_added;
+    }
+
+    int added() const { return m_added; }
+
+    // The status line ends with what did not fit, when anything did not.
+    QString withLeftOut(const QString& message) const
+    {
+        return m_leftOut == 0 ? message : message + QStringLiteral(". ") + ListFullText(m_leftOut);
+    }
+
+private:
+    PlayerState& m_state;
+    QSet<QString> m_present;
+    int m_added = 0;
+    int m_leftOut = 0;
+};
 
 } // namespace
 
@@ -29,22 +67,28 @@ QString SubtractingFromSubfoldersText()
                           "selected subdirectories");
 }
 
+QString ListFullText(int leftOut)
+{
+    return QStringLiteral("Δεν προστέθηκαν") + SpacedNumber(leftOut) +
+        QStringLiteral(" αρχεία: η λίστα χωράει το πολύ") + SpacedNumber(MaxPlayListEntries) +
+        QStringLiteral(" αρχεία - ") + QString::number(leftOut) +
+        QStringLiteral(" files were left out: the play list holds at most") +
+        SpacedNumber(MaxPlayListEntries) + QStringLiteral(" files");
+}
+
 ListChange AppendFiles(PlayerState& state, const QStringList& paths)
 {
     state.newPick = 0;
     state.startPosition = 0;
-    QSet<QString> present = PathSet(state.playList);
-    ListChange change;
-    for (const QString& path : paths) {
-        if (present.contains(path))
-            continue;
-        present.insert(path);
-        state.playList.append(path);
-        ++change.count;
-    }
+    ListAppender appender(state);
+    for (const QString& path : paths)
+        appender.add(path);
     ClearPlayedFlags(state);
-    change.message = QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
-        SpacedNumber(change.count);
+    ListChange change;
+    change.count = appender.added();
+    change.message = appender.withLeftOut(
+        QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
+        SpacedNumber(change.count));
     return change;
 }
 
@@ -78,15 +122,8 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
 
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
 {
-    QSet<QString> present = PathSet(state.playList);
+    ListAppender appender(state);
     DropOutcome outcome;
-    const auto add = [&](const QString& path) {
-        if (present.contains(path))
-            return;
-        present.insert(path);
-        state.playList.append(path);
-        ++outcome.count;
-    };
     const QString addedText =
         QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
     for (const QString& item : dropped) {
@@ -95,15 +132,17 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         if (info.isDir()) {
             const QString folder = WithSeparator(path);
             for (const QString& name : FolderFiles(folder, PatternForFileType(kAllFileTypes)))
-                add(folder + name);
+                appender.add(folder + name);
         } else if (IsMediaFile(path)) {
-            add(path);
+            appender.add(path);
         } else {
             outcome.message = QStringLiteral("Άκυρο Αρχείο - Invalid File");
             continue;
         }
-        outcome.message = addedText + SpacedNumber(outcome.count);
+        outcome.message = addedText + SpacedNumber(appender.added());
     }
+    outcome.count = appender.added();
+    outcome.message = appender.withLeftOut(outcome.message);
     if (outcome.count > 0)
         ResetPass(state);
     return outcome;

@@ -3,6 +3,7 @@
 #include "trellan/playlist/completed_list.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
+#include "trellan/state/state_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,50 @@ private slots:
         const DropOutcome outcome = DropFiles(state, {tree.root() + QStringLiteral("one")});
         QCOMPARE(outcome.count, 1);
         QCOMPARE(state.playList, QStringList {tree.root() + QStringLiteral("one/x.mp3")});
+    }
+
+    void listStopsAtWhatTheStateFileHolds_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("add") << false;
+        QTest::newRow("drop") << true;
+    }
+
+    void listStopsAtWhatTheStateFileHolds()
+    {
+        QFETCH(bool, drop);
+        PlayerState state;
+        for (int i = 0; i < MaxPlayListEntries - 3; ++i)
+            state.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+        ClearPlayedFlags(state);
+        // One already listed, then five new ones of which three fit.
+        QStringList paths {QStringLiteral("/m/0.mp3")};
+        for (int i = 0; i < 5; ++i)
+            paths.append(QStringLiteral("/new/%1.mp3").arg(i));
+        int count = 0;
+        QString message;
+        if (drop) {
+            const DropOutcome dropped = DropFiles(state, paths);
+            count = dropped.count;
+            message = dropped.message;
+        } else {
+            const ListChange added = AppendFiles(state, paths);
+            count = added.count;
+            message = added.message.value_or(QString());
+        }
+        QCOMPARE(count, 3);
+        QCOMPARE(state.playList.size(), MaxPlayListEntries);
+        QCOMPARE(state.playedFlags.size(), size_t(MaxPlayListEntries));
+        QCOMPARE(state.playList.last(), QStringLiteral("/new/2.mp3"));
+        QVERIFY2(message.contains(QStringLiteral(" 3")), qPrintable(message));
+        QVERIFY2(message.endsWith(ListFullText(2)), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("2 files were left out: the play list holds at "
+                                                "most 32768 files")));
+
+        // A full list adds nothing more and says so again.
+        const ListChange again = AppendFiles(state, {QStringLiteral("/new/9.mp3")});
+        QCOMPARE(again.count, 0);
+        QVERIFY(again.message->endsWith(ListFullText(1)));
     }
 
     void completedListEntriesAndFind()
