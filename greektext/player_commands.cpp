@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "common/core/regular_file.h"
+
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 
@@ -217,9 +219,11 @@ int Tag(const QStringList& arguments, Context& context)
     if (!flags || positional.size() != 1)
         return Usage;
     const QString path = positional[0];
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.error(QStringLiteral("greektext: cannot read ") + path);
+    // Only a regular file: a FIFO or a device would hold the command for ever.
+    QFile file;
+    if (const auto reason = common::OpenRegularFile(file, path, QIODevice::ReadOnly)) {
+        context.error(QStringLiteral("greektext: cannot read ") + path + QStringLiteral(": ") +
+                      *reason);
         return Failure;
     }
     file.close();

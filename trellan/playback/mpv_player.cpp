@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <mpv/client.h>
@@ -97,7 +98,9 @@ void MpvPlayer::setFileName(const QString& path)
     m_failed = false;
     m_ended = false;
     m_pendingPosition.reset();
-    if (!m_mpv) {
+    // A FIFO or a device named like a media file would hold the playback library's opening of it
+    // for ever; only regular files are handed to it.
+    if (!m_mpv || !QFileInfo(path).isFile()) {
         m_loadState = LoadState::Failed;
         reportFailure();
         return;

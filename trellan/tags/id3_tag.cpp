@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/tags/id3_tag.h"
 
+#include "common/core/regular_file.h"
 #include "common/core/windows1253.h"
 
 #include <QFile>
@@ -84,8 +85,8 @@ std::optional<Id3Tag> ParseTag(QByteArrayView block)
 
 std::optional<Id3Tag> ReadTag(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kTagSize)
+    QFile file;
+    if (common::OpenRegularFile(file, path, QIODevice::ReadOnly) || file.size() < kTagSize)
         return std::nullopt;
     if (!file.seek(file.size() - kTagSize))
         return std::nullopt;
@@ -122,9 +123,9 @@ std::optional<QString> WriteTag(const QString& path, const TagEdit& edit)
 {
     const QString failed = QStringLiteral("Λάθος κατά την αποθήκευση της ετικέτας του ") + path +
         QStringLiteral(" - Error saving the tag of ") + path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return failed;
+    QFile file;
+    if (const auto reason = common::OpenRegularFile(file, path, QIODevice::ReadWrite))
+        return failed + QStringLiteral(": ") + *reason;
     // A file without a tag ends in media data: the tag goes after it, never over it.
     qint64 offset = file.size();
     quint8 keptGenre = 255;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using trellan::MpvPlayer;
 using trellan::MpvPlayerOptions;
 
@@ -184,6 +186,8 @@ void PlaybackTests::unplayableFileEndsAndIsNamed_data()
     QTest::addColumn<bool>("create");
     QTest::newRow("not a media file") << QStringLiteral("χαλασμένο.mp3") << true;
     QTest::newRow("missing file") << QStringLiteral("δεν υπάρχει.mp3") << false;
+    // Opening a FIFO that no one writes to would wait for ever.
+    QTest::newRow("FIFO") << QStringLiteral("ροή.mp3") << false;
 }
 
 void PlaybackTests::unplayableFileEndsAndIsNamed()
@@ -195,6 +199,8 @@ void PlaybackTests::unplayableFileEndsAndIsNamed()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
+    } else if (name == u"ροή.mp3") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
 
     MpvPlayer player(MpvPlayerOptions::silent());

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace trellan;
 
 namespace {
@@ -154,6 +156,18 @@ private slots:
         const auto message = WriteTag(path, TagEdit());
         QVERIFY(message);
         QVERIFY(message->contains(path));
+    }
+
+    void fifoIsPassedOverWithoutWaiting()
+    {
+        // No writer ever opens the FIFO: a reader that opened it as a file would wait for ever.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stream.mp3"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(!ReadTag(path));
+        const auto message = WriteTag(path, TagEdit());
+        QVERIFY(message);
+        QVERIFY2(message->contains(QStringLiteral("not a regular file")), qPrintable(*message));
     }
 
     void fileInUseIsRefused()
