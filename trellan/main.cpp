@@ -80,5 +80,9 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::quitProgram);
 
     window.start();
+    // Asked to end while a box of the start was open: the end is done, and a main loop started
+    // now would wait for a request that has already come.
+    if (window.isEnding())
+        return 0;
     return QApplication::exec();
 }

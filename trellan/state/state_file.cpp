@@ -246,10 +246,19 @@ QString StateUnreadableMessage(const QString& path, const QString& reason)
 
 QString OverlongTextsMessage(const QStringList& texts)
 {
-    const QString names = texts.join(QStringLiteral("\r\n"));
-    return QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
-                          "short:\r\n") +
-        names;
+    // Thousands of names would make a box higher than any screen: a few show what happened.
+    constexpr int Shown = 5;
+    QString message =
+        QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
+                       "short:") +
+        SpacedNumber(texts.size()) + QStringLiteral("\r\n") +
+        texts.mid(0, Shown).join(QStringLiteral("\r\n"));
+    if (texts.size() > Shown) {
+        const QString more = SpacedNumber(texts.size() - Shown);
+        message += QStringLiteral("\r\n… και άλλα") + more + QStringLiteral(" - … and") + more +
+            QStringLiteral(" more");
+    }
+    return message;
 }
 
 SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -556,6 +558,37 @@ private slots:
         f.window->close();
         f.window->endProgram();
         QCOMPARE(ending.size(), 1);
+    }
+
+    void aRequestToEndWhileTheStartReportIsOpenEndsAtOnce()
+    {
+        // An entry stored empty is not restored: the list changed, and the start reports it.
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.playList.append(QString());
+        content.playedFlags.push_back(false);
+        f.dialogs.whileMessageShown = [&f] { f.window->quitProgram(); };
+        f.startWith(content);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(f.window->isEnding());
+        // Nothing started playing, and the saved place is the one that was read.
+        QVERIFY(f.mainPlayer.fileName().isEmpty());
+        const StateFileContent saved = f.savedState();
+        QCOMPARE(saved.currentEntry, content.playList[1]);
+        QCOMPARE(saved.startPosition, 42);
+    }
+
+    void aFailedSaveAtTheEndHoldsNothing()
+    {
+        Fixture& f = *m_fixture;
+        f.startWith(f.threeFiles());
+        const QString path = StateFilePath(f.stateFolder.path());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        f.window->quitProgram();
+        QVERIFY(f.window->isEnding());
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void trayClickHidesAndShowsTheWindow()

@@ -474,6 +474,21 @@ private slots:
             QVERIFY2(outcome.changeReport->contains(reportPart), qPrintable(*outcome.changeReport));
     }
 
+    void manyOverlongNamesGiveAShortNotice()
+    {
+        QStringList names;
+        for (int i = 0; i < 5000; ++i)
+            names.append(QStringLiteral("/%1/").arg(i) + QString(300, u'α'));
+        const QString notice = OverlongTextsMessage(names);
+        QVERIFY(notice.startsWith(QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - "
+                                                 "Names too long, saved cut short: 5000\r\n")));
+        QVERIFY(notice.contains(names.first()));
+        QVERIFY(!notice.contains(names.last()));
+        QVERIFY(notice.endsWith(QStringLiteral("… and 4995 more")));
+        QCOMPARE(notice.count(QStringLiteral("\r\n")), 6);
+        QVERIFY(!OverlongTextsMessage(names.mid(0, 2)).contains(QStringLiteral("more")));
+    }
+
     void longestListSurvivesTheTrip()
     {
         // A longer list than the file can number is cut to it, never written with a last index

@@ -48,6 +48,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <cstdio>
 
 namespace trellan {
 
@@ -699,6 +700,8 @@ void PlayerWindow::raiseWindow()
 
 void PlayerWindow::quitProgram()
 {
+    // Ended here, not by the close: a hidden window or a box that is open must not hold it.
+    endProgram();
     close();
 }
 
@@ -746,9 +749,12 @@ void PlayerWindow::start()
     if (loaded.unreadable)
         m_dialogs.message(*loaded.unreadable, MessageCaption, common::Buttons::Ok,
                           common::Icon::Exclamation);
-    if (loaded.changeReport)
+    if (loaded.changeReport && !m_ending)
         m_dialogs.message(*loaded.changeReport, MessageCaption, common::Buttons::Ok,
                           common::Icon::Exclamation);
+    // A request to end while a box of the start was open has ended the program already.
+    if (m_ending)
+        return;
     m_sequencer->pickNextEntry();
 
     m_subfoldersAction->setChecked(m_state.subfoldersOn);
@@ -797,9 +803,13 @@ void PlayerWindow::saveState()
     if (m_keepStateFile)
         return;
     const SaveOutcome saved = SaveState(m_state, *this, m_stateFile);
-    if (saved.message)
-        m_dialogs.message(*saved.message, MessageCaption, common::Buttons::Ok,
-                          common::Icon::Critical);
+    // The program is ending: a box would hold it there until someone clicks, and the window
+    // may be hidden or gone from the screen, so the report goes to standard error.
+    if (saved.message) {
+        QString text = *saved.message;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        std::fprintf(stderr, "trellan: %s\n", text.toLocal8Bit().constData());
+    }
 }
 
 QString PlayerWindow::drive() const
@@ -871,6 +881,9 @@ void PlayerWindow::setCurrentEntry(int index)
 
 double PlayerWindow::playingPosition() const
 {
+    // An end before the resume, while a box of the start is open, keeps the saved second.
+    if (m_state.justLoaded)
+        return m_state.startPosition;
     return m_sequencer->playingPlayer().currentPosition();
 }
 
