@@ -256,6 +256,16 @@ int Tag(const QStringList& arguments, Context& context)
         context.error(QStringLiteral("greektext: ") + fields.problem());
         return Failure;
     }
+    // The tag is written as it can be held; what had to change is said, not hidden.
+    const QList<trellan::TagFieldName> altered = trellan::AlteredTagFields(edit);
+    if (!altered.isEmpty()) {
+        QStringList keys;
+        for (const trellan::TagFieldName& field : altered)
+            keys.append(field.key);
+        context.error(QStringLiteral("greektext: changed to fit the tag (cut, or \"?\" for a "
+                                     "character windows-1253 lacks): ") +
+                      keys.join(QStringLiteral(", ")));
+    }
     if (const auto failed = trellan::WriteTag(path, edit)) {
         context.error(QStringLiteral("greektext: ") + *failed);
         return Failure;

@@ -143,6 +143,31 @@ private slots:
         QCOMPARE(unknown.value(u"title").toString(), QString());
     }
 
+    void tagWriteSaysWhatItChanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("song.mp3"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(200, '\x11'));
+        }
+        const auto fitting = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
+                                   "{\"title\": \"Ρεμπέτικο\", \"year\": \"1936\"}");
+        QCOMPARE(fitting.status, 0);
+        QVERIFY(fitting.err.isEmpty());
+        const auto changed = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
+                                   "{\"title\": \"Ἀρχὴ\", \"artist\": \"Пётр\", \"year\": "
+                                   "\"19361\"}");
+        QCOMPARE(changed.status, 0);
+        QVERIFY2(changed.err.contains(QStringLiteral("title, artist, year")),
+                 qPrintable(changed.err));
+        QCOMPARE(AsObject(RunOn({QStringLiteral("tag"), path}, QByteArray()).out)
+                     .value(u"year")
+                     .toString(),
+                 QStringLiteral("1936"));
+    }
+
     void tagOfWhatIsNotARegularFileFails_data()
     {
         QTest::addColumn<QString>("kind");

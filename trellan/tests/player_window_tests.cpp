@@ -873,6 +873,36 @@ private slots:
         QCOMPARE(written->genre, 35);
     }
 
+    void saveTagsAsksBeforeChangingAField()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        f.saveStateFile(content);
+        for (const QString& path : content.playList) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(300, 'x'));
+        }
+        f.open();
+        f.window->start();
+        auto* playList = f.find<QListView>("playList");
+        playList->setCurrentIndex(playList->model()->index(2, 0));
+        f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Ἀρχή ᾅ"));
+        f.find<QLineEdit>("commentBox")->setText(QString(31, u'σ'));
+        f.dialogs.answers.enqueue(common::Answer::No);
+        f.trigger("saveTagsAction");
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].buttons, common::Buttons::YesNo);
+        QVERIFY(
+            f.dialogs.shown[0].text.endsWith(QStringLiteral("Τίτλος - Title\r\nΣχόλια - Comment")));
+        QVERIFY(!ReadTag(content.playList[2]));
+
+        f.dialogs.answers.enqueue(common::Answer::Yes);
+        f.trigger("saveTagsAction");
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QCOMPARE(ReadTag(content.playList[2])->comment, QString(30, u'σ'));
+    }
+
     void addAndSubtractTheChosenFolder()
     {
         Fixture& f = *m_fixture;

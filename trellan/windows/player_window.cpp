@@ -1210,6 +1210,11 @@ void PlayerWindow::onSaveTagsTriggered()
     const int genre = m_genreBox->findText(m_genreBox->currentText(), Qt::MatchExactly);
     if (genre >= 0)
         edit.genre = genre;
+    const QList<TagFieldName> altered = AlteredTagFields(edit);
+    if (!altered.isEmpty() &&
+        m_dialogs.message(AlteredTagFieldsQuestion(altered), TagSaveTitle(), common::Buttons::YesNo,
+                          common::Icon::Question) != common::Answer::Yes)
+        return;
     if (const auto failure = WriteTag(file, edit))
         m_dialogs.message(*failure, TagSaveErrorTitle(), common::Buttons::Ok,
                           common::Icon::Critical);
