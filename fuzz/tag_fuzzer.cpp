@@ -84,10 +84,10 @@ void CheckWrite(const uint8_t* data, size_t size)
         fuzzing::Require(after == media, "a failed write leaves the file as it was");
         return;
     }
-    const bool tagged = media.size() >= trellan::kTagSize &&
-        media.sliced(media.size() - trellan::kTagSize).startsWith("TAG");
-    const qsizetype kept = tagged ? media.size() - trellan::kTagSize : media.size();
-    fuzzing::Require(after.size() == kept + trellan::kTagSize &&
+    const bool tagged = media.size() >= trellan::TagSize &&
+        media.sliced(media.size() - trellan::TagSize).startsWith("TAG");
+    const qsizetype kept = tagged ? media.size() - trellan::TagSize : media.size();
+    fuzzing::Require(after.size() == kept + trellan::TagSize &&
                          after.first(kept) == media.first(kept),
                      "a write changes only the tag");
     const auto back = trellan::ParseTag(after.sliced(kept));
@@ -99,9 +99,9 @@ void CheckWrite(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size >= size_t(trellan::kTagSize)) {
-        CheckReadBack(QByteArrayView(reinterpret_cast<const char*>(data) + size - trellan::kTagSize,
-                                     trellan::kTagSize));
+    if (size >= size_t(trellan::TagSize)) {
+        CheckReadBack(QByteArrayView(reinterpret_cast<const char*>(data) + size - trellan::TagSize,
+                                     trellan::TagSize));
     }
     CheckWrite(data, size);
     return 0;

@@ -14,17 +14,17 @@
 namespace trellan {
 
 /// The state file's name.
-inline constexpr char16_t kStateFileName[] = u"trellan.txt";
+inline constexpr char16_t StateFileName[] = u"trellan.txt";
 
 /// Every record is this long; a stored item sits at the start of its record.
-constexpr int kStateRecordSize = 255;
+constexpr int StateRecordSize = 255;
 /// The longest text a record holds, in bytes.
-constexpr int kStateTextLimit = 253;
+constexpr int StateTextLimit = 253;
 /// The most entries the play list holds: the file stores the last index as a 16-bit number.
 constexpr int MaxPlayListEntries = 32768;
 /// The largest state file that can be written: 14 + 2N records for the longest list. A larger
 /// file is not a state file.
-constexpr qint64 MaxStateFileSize = qint64(14 + 2 * MaxPlayListEntries) * kStateRecordSize;
+constexpr qint64 MaxStateFileSize = qint64(14 + 2 * MaxPlayListEntries) * StateRecordSize;
 
 /// The items of the state file, in their records' order, as the reader takes them.
 struct StateFileContent
