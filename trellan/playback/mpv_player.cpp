@@ -47,6 +47,10 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
     SetOption(m_mpv, "load-scripts", QStringLiteral("no"));
     SetOption(m_mpv, "osc", QStringLiteral("no"));
     SetOption(m_mpv, "ytdl", QStringLiteral("no"));
+    // A file that names others (a play list, a reference file) is not followed: it could send
+    // the library to a network address, a device or a FIFO.
+    SetOption(m_mpv, "access-references", QStringLiteral("no"));
+    SetOption(m_mpv, "load-unsafe-playlists", QStringLiteral("no"));
     SetOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
     SetOption(m_mpv, "load-osd-console", QStringLiteral("no"));
     SetOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));

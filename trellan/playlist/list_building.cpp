@@ -3,6 +3,7 @@
 #include "trellan/playlist/list_building.h"
 
 #include "trellan/playlist/file_types.h"
+#include "trellan/playlist/play_list_file.h"
 #include "trellan/state/state_file.h"
 
 #include <QFileInfo>
@@ -27,6 +28,33 @@ public:
 
     void add(const QString& path)
     {
+        // A play list joins with the media files it names, never as an entry of its own: the
+        // playback library would follow whatever it points to.
+        if (IsPlayListFile(path)) {
+            const PlayListEntries entries = ReadPlayListFile(path);
+            m_referencesLeftOut += entries.leftOut;
+            for (const QString& file : entries.mediaFiles)
+                addFile(file);
+            return;
+        }
+        addFile(path);
+    }
+
+    int added() const { return m_added; }
+
+    // The status line ends with what was left out, when anything was.
+    QString withLeftOut(QString message) const
+    {
+        if (m_referencesLeftOut > 0)
+            message += QStringLiteral(". ") + PlayListEntriesLeftOutText(m_referencesLeftOut);
+        if (m_leftOut > 0)
+            message += QStringLiteral(". ") + ListFullText(m_leftOut);
+        return message;
+    }
+
+private:
+    void addFile(const QString& path)
+    {
         if (m_present.contains(path))
             return;
         if (m_state.playList.size() >= MaxPlayListEntries) {
@@ -38,19 +66,11 @@ public:
         ++m_added;
     }
 
-    int added() const { return m_added; }
-
-    // The status line ends with what did not fit, when anything did not.
-    QString withLeftOut(const QString& message) const
-    {
-        return m_leftOut == 0 ? message : message + QStringLiteral(". ") + ListFullText(m_leftOut);
-    }
-
-private:
     PlayerState& m_state;
     QSet<QString> m_present;
     int m_added = 0;
     int m_leftOut = 0;
+    int m_referencesLeftOut = 0;
 };
 
 } // namespace
@@ -65,6 +85,16 @@ QString SubtractingFromSubfoldersText()
 {
     return QStringLiteral("Αφαιρέθηκαν αρχεία από επιλεγμένους υποφακέλους - Added files from "
                           "selected subdirectories");
+}
+
+QString PlayListEntriesLeftOutText(int leftOut)
+{
+    return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(leftOut) +
+        QStringLiteral(" καταχωρίσεις λιστών αναπαραγωγής: διευθύνσεις δικτύου ή ό,τι δεν είναι "
+                       "τοπικό αρχείο πολυμέσων - ") +
+        QString::number(leftOut) +
+        QStringLiteral(" play-list entries were left out: network addresses and what is not a "
+                       "local media file");
 }
 
 QString ListFullText(int leftOut)
@@ -133,7 +163,7 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
             const QString folder = WithSeparator(path);
             for (const QString& name : FolderFiles(folder, PatternForFileType(AllFileTypes)))
                 appender.add(folder + name);
-        } else if (IsMediaFile(path)) {
+        } else if (IsMediaFile(path) || IsPlayListFile(path)) {
             appender.add(path);
         } else {
             outcome.message = QStringLiteral("Άκυρο Αρχείο - Invalid File");
