@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::showStatus);
     // window <-> video window
     QObject::connect(&window, &trellan::PlayerWindow::showVideoWindowRequested, &videoWindow,
-                     [&videoWindow] {
+                     [&videoWindow, &window] {
+                         if (!videoWindow.showsPicture())
+                             window.showStatus(trellan::VideoCannotBeShownText());
                          videoWindow.show();
                          // A picture that starts behind the main window is not seen.
                          videoWindow.raise();
