@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -567,9 +570,20 @@ private slots:
         StateFileContent content = f.threeFiles();
         content.playList.append(QString());
         content.playedFlags.push_back(false);
-        f.dialogs.whileMessageShown = [&f] { f.window->quitProgram(); };
+        // The request comes while the box waits in an event loop of its own, which must end.
+        bool boxClosed = false;
+        f.dialogs.whileMessageShown = [&f, &boxClosed] {
+            f.window->quitProgram();
+            QEventLoop box;
+            QTimer::singleShot(3000, &box, &QEventLoop::quit);
+            QElapsedTimer open;
+            open.start();
+            box.exec();
+            boxClosed = open.elapsed() < 1000;
+        };
         f.startWith(content);
         QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(boxClosed);
         QVERIFY(f.window->isEnding());
         // Nothing started playing, and the saved place is the one that was read.
         QVERIFY(f.mainPlayer.fileName().isEmpty());

@@ -724,7 +724,8 @@ void PlayerWindow::endProgram()
     m_completedListWindow->close();
     if (m_about)
         m_about->close();
-    QCoreApplication::quit();
+    // exit, not quit: quit does nothing while only a box's loop runs (a box of the start).
+    QCoreApplication::exit(0);
 }
 
 void PlayerWindow::start()
