@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/list_building.h"
 
+#include "common/core/app_folder.h"
+
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/play_list_file.h"
 #include "trellan/state/state_file.h"
@@ -160,9 +162,8 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         const QString path = item.trimmed();
         const QFileInfo info(path);
         if (info.isDir()) {
-            const QString folder = WithSeparator(path);
-            for (const QString& name : FolderFiles(folder, PatternForFileType(AllFileTypes)))
-                appender.add(folder + name);
+            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
+                appender.add(common::JoinPath(path, name));
         } else if (IsMediaFile(path) || IsPlayListFile(path)) {
             appender.add(path);
         } else {
