@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/test_files.h"
 #include "greektext/cli.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
@@ -149,11 +150,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("song.mp3"));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(200, '\x11'));
-        }
+        QVERIFY(common::WriteFileBytes(path, QByteArray(200, '\x11')));
         const auto fitting = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
                                    "{\"title\": \"Ρεμπέτικο\", \"year\": \"1936\"}");
         QCOMPARE(fitting.status, 0);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/test_files.h"
 #include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "trellan/playlist/file_types.h"
@@ -124,6 +125,15 @@ struct Fixture
         content.currentEntry = content.playList[1];
         content.startPosition = 42;
         content.videoMode = HideVideo;
+        return content;
+    }
+    /// Starts on threeFiles(), each a file of 300 bytes without a tag.
+    StateFileContent startWithUntaggedFiles()
+    {
+        const StateFileContent content = threeFiles();
+        for (const QString& path : content.playList)
+            common::WriteFileBytes(path, QByteArray(300, 'x'));
+        startWith(content);
         return content;
     }
     void trigger(const char* action) const
@@ -866,15 +876,7 @@ private slots:
     void saveTagsRefusesTheOpenFileAndWritesAnother()
     {
         Fixture& f = *m_fixture;
-        StateFileContent content = f.threeFiles();
-        f.saveStateFile(content);
-        for (const QString& path : content.playList) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(300, 'x'));
-        }
-        f.open();
-        f.window->start();
+        const StateFileContent content = f.startWithUntaggedFiles();
         auto* playList = f.find<QListView>("playList");
         f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Νέος τίτλος"));
         f.trigger("saveTagsAction"); // entry 1 is the one playing
@@ -896,15 +898,7 @@ private slots:
     void saveTagsAsksBeforeChangingAField()
     {
         Fixture& f = *m_fixture;
-        StateFileContent content = f.threeFiles();
-        f.saveStateFile(content);
-        for (const QString& path : content.playList) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(300, 'x'));
-        }
-        f.open();
-        f.window->start();
+        const StateFileContent content = f.startWithUntaggedFiles();
         auto* playList = f.find<QListView>("playList");
         playList->setCurrentIndex(playList->model()->index(2, 0));
         f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Ἀρχή ᾅ"));
