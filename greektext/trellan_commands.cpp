@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "common/core/regular_file.h"
+
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 
@@ -211,9 +213,11 @@ QJsonValue TagToJson(const std::optional<trellan::Id3Tag>& tag)
 int Tag(const Arguments& arguments, Context& context)
 {
     const QString path = arguments.operands[0];
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(context, QStringLiteral("cannot read ") + path);
+    // Only a regular file: a FIFO or a device would hold the command for ever.
+    QFile file;
+    if (const auto reason = common::OpenRegularFile(file, path, QIODevice::ReadOnly))
+        return Fail(context,
+                    QStringLiteral("cannot read ") + path + QStringLiteral(": ") + *reason);
     file.close();
     if (!arguments.has(WriteOption)) {
         const QJsonValue tag = TagToJson(trellan::ReadTag(path));
@@ -242,8 +246,18 @@ int Tag(const Arguments& arguments, Context& context)
     }
     if (!fields.problem().isEmpty())
         return Fail(context, fields.problem());
-    if (trellan::WriteTag(path, edit))
-        return Fail(context, QStringLiteral("cannot write the tag of ") + path);
+    // The tag is written as it can be held; what had to change is said, not hidden.
+    const QList<trellan::TagFieldName> altered = trellan::AlteredTagFields(edit);
+    if (!altered.isEmpty()) {
+        QStringList keys;
+        for (const trellan::TagFieldName& field : altered)
+            keys.append(field.key);
+        context.error(QStringLiteral("greektext: changed to fit the tag (cut, or \"?\" for a "
+                                     "character windows-1253 lacks): ") +
+                      keys.join(QStringLiteral(", ")));
+    }
+    if (const auto failed = trellan::WriteTag(path, edit))
+        return Fail(context, *failed);
     return Ok;
 }
 

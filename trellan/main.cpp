@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::showStatus);
     // window <-> video window
     QObject::connect(&window, &trellan::PlayerWindow::showVideoWindowRequested, &videoWindow,
-                     [&videoWindow] {
+                     [&videoWindow, &window] {
+                         if (!videoWindow.showsPicture())
+                             window.showStatus(trellan::VideoCannotBeShownText());
                          videoWindow.show();
                          // A picture that starts behind the main window is not seen.
                          videoWindow.raise();
@@ -80,5 +82,9 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::quitProgram);
 
     window.start();
+    // Asked to end while a box of the start was open: the end is done, and a main loop started
+    // now would wait for a request that has already come.
+    if (window.isEnding())
+        return 0;
     return QApplication::exec();
 }

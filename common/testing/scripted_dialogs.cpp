@@ -10,6 +10,8 @@ Answer ScriptedDialogs::message(const QString& text, const QString& caption, But
                                 Icon icon)
 {
     shown.append({ShownDialog::Kind::Message, text, caption, buttons, icon, {}});
+    if (whileMessageShown)
+        whileMessageShown();
     if (!answers.isEmpty())
         return answers.dequeue();
     return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace common {
 
 /// A dialog as a test saw it.
@@ -35,6 +37,8 @@ public:
     QQueue<Answer> answers;
     QQueue<QString> inputs;
     QQueue<QString> files;
+    /// Runs while a message is shown, as events that come while a real box waits would.
+    std::function<void()> whileMessageShown;
 
     Answer message(const QString& text, const QString& caption, Buttons buttons,
                    Icon icon) override;

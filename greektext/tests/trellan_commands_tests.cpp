@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/test_files.h"
 #include "greektext/cli.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using greektext::RunOn;
 
@@ -141,12 +146,67 @@ private slots:
         QCOMPARE(unknown.value(u"title").toString(), QString());
     }
 
-    void tagOfAMissingFileFails()
+    void tagWriteSaysWhatItChanged()
     {
-        const auto outcome =
-            RunOn({QStringLiteral("tag"), QStringLiteral("/no/such/file.mp3")}, QByteArray());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("song.mp3"));
+        QVERIFY(common::WriteFileBytes(path, QByteArray(200, '\x11')));
+        const auto fitting = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
+                                   "{\"title\": \"Ρεμπέτικο\", \"year\": \"1936\"}");
+        QCOMPARE(fitting.status, 0);
+        QVERIFY(fitting.err.isEmpty());
+        const auto changed = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
+                                   "{\"title\": \"Ἀρχὴ\", \"artist\": \"Пётр\", \"year\": "
+                                   "\"19361\"}");
+        QCOMPARE(changed.status, 0);
+        QVERIFY2(changed.err.contains(QStringLiteral("title, artist, year")),
+                 qPrintable(changed.err));
+        QCOMPARE(AsObject(RunOn({QStringLiteral("tag"), path}, QByteArray()).out)
+                     .value(u"year")
+                     .toString(),
+                 QStringLiteral("1936"));
+    }
+
+    void tagOfWhatIsNotARegularFileFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("reason");
+        for (const bool write : {false, true}) {
+            const char* mode = write ? "write" : "read";
+            QTest::addRow("missing, %s", mode)
+                << QStringLiteral("missing") << write << QStringLiteral("No such file");
+            QTest::addRow("FIFO, %s", mode)
+                << QStringLiteral("fifo") << write << QStringLiteral("not a regular file");
+            QTest::addRow("folder, %s", mode)
+                << QStringLiteral("folder") << write << QStringLiteral("not a regular file");
+            QTest::addRow("link to a device, %s", mode)
+                << QStringLiteral("device") << write << QStringLiteral("not a regular file");
+        }
+    }
+
+    void tagOfWhatIsNotARegularFileFails()
+    {
+        // A FIFO with no writer would hold the command for ever if it were opened as a file.
+        QFETCH(QString, kind);
+        QFETCH(bool, write);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("song.mp3"));
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == u"device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        QStringList arguments {QStringLiteral("tag"), path};
+        if (write)
+            arguments << QStringLiteral("--write");
+        const auto outcome = RunOn(arguments, "{\"title\": \"x\"}");
         QCOMPARE(outcome.status, 1);
-        QVERIFY(outcome.err.contains(QStringLiteral("/no/such/file.mp3")));
+        QVERIFY2(outcome.err.contains(path) && outcome.err.contains(reason),
+                 qPrintable(outcome.err));
+        QCOMPARE(QFileInfo(path).size(), kind == u"folder" ? QFileInfo(path).size() : 0);
     }
 };
 

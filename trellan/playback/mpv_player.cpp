@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <mpv/client.h>
@@ -46,6 +47,10 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
     SetOption(m_mpv, "load-scripts", QStringLiteral("no"));
     SetOption(m_mpv, "osc", QStringLiteral("no"));
     SetOption(m_mpv, "ytdl", QStringLiteral("no"));
+    // A file that names others (a play list, a reference file) is not followed: it could send
+    // the library to a network address, a device or a FIFO.
+    SetOption(m_mpv, "access-references", QStringLiteral("no"));
+    SetOption(m_mpv, "load-unsafe-playlists", QStringLiteral("no"));
     SetOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
     SetOption(m_mpv, "load-osd-console", QStringLiteral("no"));
     SetOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
@@ -97,7 +102,9 @@ void MpvPlayer::setFileName(const QString& path)
     m_failed = false;
     m_ended = false;
     m_pendingPosition.reset();
-    if (!m_mpv) {
+    // A FIFO or a device named like a media file would hold the playback library's opening of it
+    // for ever; only regular files are handed to it.
+    if (!m_mpv || !QFileInfo(path).isFile()) {
         m_loadState = LoadState::Failed;
         reportFailure();
         return;

@@ -5,6 +5,7 @@
 #include "trellan/playback/video_view.h"
 
 #include <QCloseEvent>
+#include <QOpenGLContext>
 #include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -17,7 +18,33 @@ namespace {
 
 constexpr QSize SizeBeforeVideo(480, 360);
 
+// mpv's render output needs OpenGL; without it the player is given no picture output at all,
+// and plays the sound.
+MpvPlayerOptions DrawableOptions(MpvPlayerOptions options)
+{
+    if (options.videoOutput == QLatin1String("libmpv") && !OpenGlCanDraw())
+        options.videoOutput = QStringLiteral("null");
+    return options;
+}
+
 } // namespace
+
+bool OpenGlCanDraw()
+{
+    // A widget that draws with OpenGL where no context can be made brings the toolkit down at
+    // its first flush; asking first costs one context.
+    static const bool canDraw = [] {
+        QOpenGLContext probe;
+        return probe.create();
+    }();
+    return canDraw;
+}
+
+QString VideoCannotBeShownText()
+{
+    return QStringLiteral("Η εικόνα δεν μπορεί να εμφανιστεί εδώ (χωρίς OpenGL), ακούγεται μόνο ο "
+                          "ήχος - Video cannot be shown here (no OpenGL); only the sound plays");
+}
 
 QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available)
 {
@@ -31,14 +58,15 @@ QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available
 
 VideoWindow::VideoWindow(const MpvPlayerOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_player(options)
+    , m_showsPicture(options.videoOutput != QLatin1String("libmpv") || OpenGlCanDraw())
+    , m_player(DrawableOptions(options))
 {
     setObjectName(QStringLiteral("videoWindow"));
     setWindowTitle(QStringLiteral("Trellan Video"));
 
     // Only mpv's render output draws into a widget; with any other output (the tests' null one)
     // the window shows a plain black area and needs no OpenGL.
-    if (options.videoOutput == QLatin1String("libmpv")) {
+    if (options.videoOutput == QLatin1String("libmpv") && m_showsPicture) {
         m_pictureArea = new VideoView(&m_player, this);
     } else {
         m_pictureArea = new QWidget(this);

@@ -14,6 +14,12 @@ namespace trellan {
 /// window with its frame fits within available; videoSize itself when it fits or is empty.
 QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available);
 
+/// Whether an OpenGL context can be made here, which drawing mpv's picture into a widget needs.
+bool OpenGlCanDraw();
+
+/// The status line when a video plays with its sound only.
+QString VideoCannotBeShownText();
+
 /// The video window: a player of its own whose picture fills the window. Closing the window
 /// closes its file and says at which second it stood, so the owner can go on with it elsewhere.
 class VideoWindow : public QWidget
@@ -26,6 +32,10 @@ public:
     ~VideoWindow() override;
 
     MpvPlayer* player() { return &m_player; }
+
+    /// Whether the window draws the picture: not where OpenGL cannot draw (the offscreen
+    /// platform, some remote desktops), where its player plays the sound alone.
+    bool showsPicture() const { return m_showsPicture; }
 
     /// Takes the caption of window now and whenever it changes.
     void followCaption(QWidget* window);
@@ -41,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool m_showsPicture = false;
     MpvPlayer m_player;
     QWidget* m_pictureArea = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "common/core/app_folder.h"
 
 #include "trellan/playlist/file_types.h"
+#include "trellan/playlist/play_list_file.h"
+#include "trellan/state/state_file.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -16,6 +18,62 @@ QSet<QString> PathSet(const QStringList& paths)
 {
     return QSet<QString>(paths.begin(), paths.end());
 }
+
+// Appends paths the play list does not hold yet, as long as the list has room for them.
+class ListAppender
+{
+public:
+    explicit ListAppender(PlayerState& state)
+        : m_state(state)
+        , m_present(PathSet(state.playList))
+    { }
+
+    void add(const QString& path)
+    {
+        // A play list joins with the media files it names, never as an entry of its own: the
+        // playback library would follow whatever it points to.
+        if (IsPlayListFile(path)) {
+            const PlayListEntries entries = ReadPlayListFile(path);
+            m_referencesLeftOut += entries.leftOut;
+            for (const QString& file : entries.mediaFiles)
+                addFile(file);
+            return;
+        }
+        addFile(path);
+    }
+
+    int added() const { return m_added; }
+
+    // The status line ends with what was left out, when anything was.
+    QString withLeftOut(QString message) const
+    {
+        if (m_referencesLeftOut > 0)
+            message += QStringLiteral(". ") + PlayListEntriesLeftOutText(m_referencesLeftOut);
+        if (m_leftOut > 0)
+            message += QStringLiteral(". ") + ListFullText(m_leftOut);
+        return message;
+    }
+
+private:
+    void addFile(const QString& path)
+    {
+        if (m_present.contains(path))
+            return;
+        if (m_state.playList.size() >= MaxPlayListEntries) {
+            ++m_leftOut;
+            return;
+        }
+        m_present.insert(path);
+        m_state.playList.append(path);
+        ++m_added;
+    }
+
+    PlayerState& m_state;
+    QSet<QString> m_present;
+    int m_added = 0;
+    int m_leftOut = 0;
+    int m_referencesLeftOut = 0;
+};
 
 } // namespace
 
@@ -31,22 +89,38 @@ QString SubtractingFromSubfoldersText()
                           "selected subdirectories");
 }
 
+QString PlayListEntriesLeftOutText(int leftOut)
+{
+    return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(leftOut) +
+        QStringLiteral(" καταχωρίσεις λιστών αναπαραγωγής: διευθύνσεις δικτύου ή ό,τι δεν είναι "
+                       "τοπικό αρχείο πολυμέσων - ") +
+        QString::number(leftOut) +
+        QStringLiteral(" play-list entries were left out: network addresses and what is not a "
+                       "local media file");
+}
+
+QString ListFullText(int leftOut)
+{
+    return QStringLiteral("Δεν προστέθηκαν") + SpacedNumber(leftOut) +
+        QStringLiteral(" αρχεία: η λίστα χωράει το πολύ") + SpacedNumber(MaxPlayListEntries) +
+        QStringLiteral(" αρχεία - ") + QString::number(leftOut) +
+        QStringLiteral(" files were left out: the play list holds at most") +
+        SpacedNumber(MaxPlayListEntries) + QStringLiteral(" files");
+}
+
 ListChange AppendFiles(PlayerState& state, const QStringList& paths)
 {
     state.newPick = 0;
     state.startPosition = 0;
-    QSet<QString> present = PathSet(state.playList);
-    ListChange change;
-    for (const QString& path : paths) {
-        if (present.contains(path))
-            continue;
-        present.insert(path);
-        state.playList.append(path);
-        ++change.count;
-    }
+    ListAppender appender(state);
+    for (const QString& path : paths)
+        appender.add(path);
     ClearPlayedFlags(state);
-    change.message = QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
-        SpacedNumber(change.count);
+    ListChange change;
+    change.count = appender.added();
+    change.message = appender.withLeftOut(
+        QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
+        SpacedNumber(change.count));
     return change;
 }
 
@@ -80,15 +154,8 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
 
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
 {
-    QSet<QString> present = PathSet(state.playList);
+    ListAppender appender(state);
     DropOutcome outcome;
-    const auto add = [&](const QString& path) {
-        if (present.contains(path))
-            return;
-        present.insert(path);
-        state.playList.append(path);
-        ++outcome.count;
-    };
     const QString addedText =
         QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
     for (const QString& item : dropped) {
@@ -96,15 +163,17 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         const QFileInfo info(path);
         if (info.isDir()) {
             for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
-                add(common::JoinPath(path, name));
-        } else if (IsMediaFile(path)) {
-            add(path);
+                appender.add(common::JoinPath(path, name));
+        } else if (IsMediaFile(path) || IsPlayListFile(path)) {
+            appender.add(path);
         } else {
             outcome.message = QStringLiteral("Άκυρο Αρχείο - Invalid File");
             continue;
         }
-        outcome.message = addedText + SpacedNumber(outcome.count);
+        outcome.message = addedText + SpacedNumber(appender.added());
     }
+    outcome.count = appender.added();
+    outcome.message = appender.withLeftOut(outcome.message);
     if (outcome.count > 0)
         ResetPass(state);
     return outcome;

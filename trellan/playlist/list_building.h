@@ -24,8 +24,16 @@ struct ListChange
 QString AddingFromSubfoldersText();
 QString SubtractingFromSubfoldersText();
 
+/// The status line's end when entries of play-list files were left out.
+QString PlayListEntriesLeftOutText(int leftOut);
+
+/// The status line's end when files did not fit in the play list.
+QString ListFullText(int leftOut);
+
 /// Appends the paths that the play list does not hold yet (compared exactly, as the file system
-/// does), in order, and starts a new pass. Linear in the list's and the paths' length.
+/// does), in order, and starts a new pass. Linear in the list's and the paths' length. The list
+/// never grows past MaxPlayListEntries: what does not fit is left out and the message says so.
+/// A play-list file adds the local media files it names instead of itself.
 ListChange AppendFiles(PlayerState& state, const QStringList& paths);
 
 /// Removes the given paths from the play list (scope One or Selected) or empties it (All), and
@@ -42,7 +50,7 @@ struct DropOutcome
 
 /// Appends dropped files whose extension the file-type table lists (ignoring case), and the
 /// media files of dropped folders; a path already in the list is counted as nothing. Starts a
-/// new pass when anything was added.
+/// new pass when anything was added. Like AppendFiles, stops at MaxPlayListEntries.
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped);
 
 } // namespace trellan

@@ -3,7 +3,7 @@
 #include "trellan/state/state_file.h"
 
 #include "common/core/app_folder.h"
-
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
@@ -200,6 +200,12 @@ private:
 
 QByteArray EncodeStateFile(const StateFileContent& content)
 {
+    // A longer list would not read back: its last index does not fit the record.
+    if (content.playList.size() > MaxPlayListEntries) {
+        StateFileContent fitting = content;
+        fitting.playList = content.playList.first(MaxPlayListEntries);
+        return EncodeStateFile(fitting);
+    }
     RecordWriter writer(StateRecordCount(content.playList.size()));
     VisitStateFields(content, writer);
     Q_ASSERT(writer.recordsWritten() == StateRecordCount(content.playList.size()));
@@ -208,7 +214,7 @@ QByteArray EncodeStateFile(const StateFileContent& content)
 
 int LoadedPreviewSeconds(int stored)
 {
-    return stored == 0 ? DefaultPreviewSeconds : stored;
+    return stored == 0 ? DefaultPreviewSeconds : std::clamp(stored, 2, 60);
 }
 
 QStringList OverlongStateTexts(const StateFileContent& content)
@@ -248,18 +254,36 @@ QString StateFilePath(const QString& folder)
     return common::JoinPath(folder, QString::fromUtf16(StateFileName));
 }
 
-QString SaveFailedMessage(const QString& path)
+QString SaveFailedMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("Λάθος κατά την αποθήκευση του ") + path +
-        QStringLiteral(" - Error saving ") + path;
+        QStringLiteral(" - Error saving ") + path + QStringLiteral(": ") + reason;
+}
+
+QString StateUnreadableMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Η θέση της προηγούμενης φοράς δεν μπορεί να αποκατασταθεί από το ") +
+        path +
+        QStringLiteral(" και το αρχείο δεν θα αλλάξει - The last place cannot be restored "
+                       "from ") +
+        path + QStringLiteral(", and the file will be left as it is: ") + reason;
 }
 
 QString OverlongTextsMessage(const QStringList& texts)
 {
-    const QString names = texts.join(QStringLiteral("\r\n"));
-    return QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
-                          "short:\r\n") +
-        names;
+    // Thousands of names would make a box higher than any screen: a few show what happened.
+    constexpr int Shown = 5;
+    QString message =
+        QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - Names too long, saved cut "
+                       "short:") +
+        SpacedNumber(texts.size()) + QStringLiteral("\r\n") +
+        texts.mid(0, Shown).join(QStringLiteral("\r\n"));
+    if (texts.size() > Shown) {
+        const QString more = SpacedNumber(texts.size() - Shown);
+        message += QStringLiteral("\r\n… και άλλα") + more + QStringLiteral(" - … and") + more +
+            QStringLiteral(" more");
+    }
+    return message;
 }
 
 SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)
@@ -279,17 +303,20 @@ SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QS
     content.playList = state.playList;
 
     QByteArray bytes = EncodeStateFile(content);
-    QFile old(path);
-    if (old.size() > bytes.size() && old.open(QIODevice::ReadOnly)) {
-        old.seek(bytes.size());
-        bytes += old.readAll();
-    }
+    const common::FileRead old = common::ReadRegularFile(path, MaxStateFileSize);
+    std::optional<QString> failure;
+    if (old.failure && !old.missing)
+        failure = old.failure;
+    else if (old.bytes.size() > bytes.size())
+        bytes += old.bytes.sliced(bytes.size());
 
     SaveOutcome outcome;
     QStringList messages;
-    outcome.saved = common::WriteFileAtomically(path, bytes);
-    if (!outcome.saved)
-        messages.append(SaveFailedMessage(path));
+    if (!failure)
+        failure = common::WriteFileAtomicallyOrReason(path, bytes);
+    outcome.saved = !failure;
+    if (failure)
+        messages.append(SaveFailedMessage(path, *failure));
     const QStringList overlong = OverlongStateTexts(content);
     if (!overlong.isEmpty())
         messages.append(OverlongTextsMessage(overlong));
@@ -325,11 +352,11 @@ QString ChangeReport(int storedCount, int currentCount, std::optional<int> misse
 
 LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString& path)
 {
-    QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    const StateFileContent content = DecodeStateFile(bytes);
+    LoadOutcome outcome;
+    const common::FileRead read = common::ReadRegularFile(path, MaxStateFileSize);
+    if (read.failure && !read.missing)
+        outcome.unreadable = StateUnreadableMessage(path, *read.failure);
+    const StateFileContent content = DecodeStateFile(read.bytes);
 
     if (!content.drive.isEmpty())
         surface.setDrive(content.drive);
@@ -337,11 +364,14 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
         surface.setFolder(content.folder);
     state.folderChanged = true;
 
-    state.currentIndex = content.currentIndex;
-    state.startPosition = content.startPosition;
+    // The file is outside input: each value is brought within what the windows can set.
     static_cast<StoredOptions&>(state) = content;
+    state.currentIndex = std::max(content.currentIndex, -1);
+    state.startPosition = std::max(content.startPosition, 0);
     state.volumeLevel = std::clamp(content.volumeLevel, -4000, 0);
     state.previewSeconds = LoadedPreviewSeconds(content.previewSeconds);
+    state.replayMode = std::clamp(content.replayMode, int(NoReplay), int(ReplayAll));
+    state.videoMode = std::clamp(content.videoMode, int(HideVideo), int(ShowVideo));
 
     state.playList.clear();
     std::vector<bool> flags;
@@ -362,7 +392,6 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
     };
     makeCurrent(state.currentIndex);
 
-    LoadOutcome outcome;
     const int storedCount = int(content.playList.size());
     const int currentCount = int(state.playList.size());
     if (!content.currentEntry.isEmpty() && storedCount != currentCount) {
@@ -378,8 +407,9 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
             state.currentIndex = std::min(state.currentIndex, storedCount - 1);
         }
         if (!state.shuffleOn) {
-            outcome.changeReport = ChangeReport(storedCount, currentCount, missed,
-                                                content.currentEntry, content.startPosition);
+            outcome.changeReport =
+                ChangeReport(storedCount, currentCount, missed, content.currentEntry,
+                             std::max(content.startPosition, 0));
         }
     }
     state.justLoaded = true;

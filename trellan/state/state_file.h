@@ -32,6 +32,12 @@ constexpr qsizetype StateRecordCount(qsizetype listLength)
     return StateFixedRecords + 2 * listLength;
 }
 
+/// The most entries the play list holds: the file stores the last index as a 16-bit number.
+constexpr int MaxPlayListEntries = 32768;
+/// The largest state file that can be written, for the longest list. A larger file is not a
+/// state file.
+constexpr qint64 MaxStateFileSize = StateRecordCount(MaxPlayListEntries) * StateRecordSize;
+
 /// The items of the state file, as the reader takes them (VisitStateFields gives their order).
 struct StateFileContent : StoredOptions
 {
@@ -77,13 +83,15 @@ void VisitStateFields(Content& content, Fields& fields)
 }
 
 /// The bytes of a state file holding the content: StateRecordCount(N) records of 255 bytes,
-/// the play list's length N taken from playList (playedFlags is cut or padded to it). Integers
+/// the play list's length N taken from playList, at most MaxPlayListEntries (playedFlags is cut
+/// or padded to it). Integers
 /// are 16-bit little-endian, clamped to that range; booleans -1 and 0; the list's length is
 /// stored as its last index. A text is windows-1253 when the code page holds it, otherwise
 /// EF BB BF and UTF-8, cut to 253 bytes at a character boundary, after its 16-bit length.
 QByteArray EncodeStateFile(const StateFileContent& content);
 
-/// The preview length the load takes from a stored value: a stored 0 is the start value.
+/// The preview length the load takes from a stored value: a stored 0 is the start value, any
+/// other is brought within the 2 to 60 seconds the window allows.
 int LoadedPreviewSeconds(int stored);
 
 /// The texts of the content that do not fit in a record (over 253 bytes as stored).
@@ -131,7 +139,8 @@ struct SaveOutcome
 /// Writes the state into the file at path, taking the current entry and the position from the
 /// surface (and keeping them in the state). The file is replaced whole or not at all; when an
 /// earlier file was longer (its list had more entries), its bytes behind the new last record
-/// are kept as they were.
+/// are kept as they were. A file there that cannot be read back as a state file (not a regular
+/// file, unreadable, too large) is left as it is and the save fails.
 SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path);
 
 /// What a load found.
@@ -140,12 +149,16 @@ struct LoadOutcome
     /// The change report to show: the list's length differs from the saved one (never in
     /// shuffle mode).
     std::optional<QString> changeReport;
+    /// Why the saved place cannot be restored, when a file is there that cannot be read as a
+    /// state file. Such a file is kept: the save at the end must not replace it.
+    std::optional<QString> unreadable;
 };
 
 /// Reads the state file at path into the state and the surface: the drive, the folder, the
 /// options, the play list (entries stored empty or as one space are left out), the current
-/// entry, then the change check. Every step that fails is skipped; a missing file leaves the
-/// start values. Ends with the state's justLoaded set.
+/// entry, then the change check. Every step that fails is skipped; a missing or unreadable file
+/// leaves the start values. Every value is brought within the range the windows allow. Ends
+/// with the state's justLoaded set.
 LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString& path);
 
 /// The bilingual report of a changed list. missed is the number of entries passed over when
@@ -154,8 +167,11 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
 QString ChangeReport(int storedCount, int currentCount, std::optional<int> missed,
                      const QString& savedEntry, int savedPosition);
 
-/// The message of a save that failed.
-QString SaveFailedMessage(const QString& path);
+/// The message of a save that failed, with the system's reason.
+QString SaveFailedMessage(const QString& path, const QString& reason);
+
+/// The message at start when the state file cannot be read.
+QString StateUnreadableMessage(const QString& path, const QString& reason);
 
 /// The message naming the texts that were cut to fit their record.
 QString OverlongTextsMessage(const QStringList& texts);

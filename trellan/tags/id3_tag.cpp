@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/tags/id3_tag.h"
 
+#include "common/core/regular_file.h"
 #include "common/core/windows1253.h"
 
 #include <QFile>
@@ -84,8 +85,8 @@ std::optional<Id3Tag> ParseTag(QByteArrayView block)
 
 std::optional<Id3Tag> ReadTag(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < TagSize)
+    QFile file;
+    if (common::OpenRegularFile(file, path, QIODevice::ReadOnly) || file.size() < TagSize)
         return std::nullopt;
     if (!file.seek(file.size() - TagSize))
         return std::nullopt;
@@ -118,27 +119,77 @@ std::optional<QString> RefuseTagSave(const QString& file, const QString& playerF
                           "to an open file");
 }
 
+QList<TagFieldName> AlteredTagFields(const TagEdit& edit)
+{
+    const auto stored = ParseTag(EncodeTag(edit, 255));
+    QList<TagFieldName> altered;
+    const auto check = [&altered](const QString& wanted, const QString& kept, const char* label,
+                                  const char* key) {
+        QString text = wanted;
+        while (text.endsWith(u' '))
+            text.chop(1);
+        if (text != kept)
+            altered.append({QString::fromUtf8(label), QString::fromUtf8(key)});
+    };
+    check(edit.title, stored->title, "Τίτλος - Title", "title");
+    check(edit.artist, stored->artist, "Καλλιτέχνης - Artist", "artist");
+    check(edit.album, stored->album, "Άλμπουμς - Album", "album");
+    check(edit.year, stored->year, "Έτος - Year", "year");
+    check(edit.comment, stored->comment, "Σχόλια - Comment", "comment");
+    return altered;
+}
+
+QString TagSaveTitle()
+{
+    return QStringLiteral("Αποθήκευση ετικέτας - Tag Save");
+}
+
+QString AlteredTagFieldsQuestion(const QList<TagFieldName>& fields)
+{
+    QStringList labels;
+    for (const TagFieldName& field : fields)
+        labels.append(field.label);
+    return QStringLiteral("Η ετικέτα δεν χωράει αυτά τα πεδία όπως είναι: θα κοπούν ή θα γραφτούν "
+                          "με \"?\" όπου λείπει ένας χαρακτήρας. Να αποθηκευτεί; - The tag cannot "
+                          "hold these fields as they are: they will be cut, or written with \"?\" "
+                          "for a character it lacks. Save?\r\n\r\n") +
+        labels.join(QStringLiteral("\r\n"));
+}
+
 std::optional<QString> WriteTag(const QString& path, const TagEdit& edit)
 {
     const QString failed = QStringLiteral("Λάθος κατά την αποθήκευση της ετικέτας του ") + path +
         QStringLiteral(" - Error saving the tag of ") + path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return failed;
+    QFile file;
+    // Unbuffered, so that a short write shows at once and nothing is left to be written later.
+    if (const auto reason =
+            common::OpenRegularFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failed + QStringLiteral(": ") + *reason;
     // A file without a tag ends in media data: the tag goes after it, never over it.
-    qint64 offset = file.size();
-    quint8 keptGenre = 255;
-    if (file.size() >= TagSize && file.seek(file.size() - TagSize)) {
+    const qint64 size = file.size();
+    qint64 offset = size;
+    QByteArray previous;
+    if (size >= TagSize && file.seek(size - TagSize)) {
         const QByteArray old = file.read(TagSize);
         if (old.startsWith("TAG")) {
-            offset = file.size() - TagSize;
-            keptGenre = quint8(old[GenreOffset]);
+            offset = size - TagSize;
+            previous = old;
         }
     }
+    const quint8 keptGenre = previous.isEmpty() ? 255 : quint8(previous[GenreOffset]);
     const QByteArray block = EncodeTag(edit, keptGenre);
-    if (!file.seek(offset) || file.write(block) != block.size() || !file.flush())
-        return failed;
-    return std::nullopt;
+    if (file.seek(offset) && file.write(block) == block.size() && file.flush())
+        return std::nullopt;
+    // A full disk or a size limit may have let part of the tag through: what was there before
+    // goes back, so that no half-written tag is left.
+    const QString reason = file.errorString();
+    file.unsetError();
+    if (file.size() != size)
+        file.resize(size);
+    if (!previous.isEmpty() && file.seek(offset))
+        file.write(previous);
+    file.flush();
+    return failed + QStringLiteral(": ") + reason;
 }
 
 } // namespace trellan

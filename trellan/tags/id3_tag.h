@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -60,7 +61,26 @@ std::optional<QString> RefuseTagSave(const QString& file, const QString& playerF
 /// The refusal's window title.
 QString TagSaveErrorTitle();
 
-/// How a save went: nothing when it worked, else the message naming the file.
+/// A field of the tag, as the boxes' labels name it.
+struct TagFieldName
+{
+    QString label;
+    /// The name greektext's JSON gives it.
+    QString key;
+};
+
+/// The text fields the tag cannot hold as the edit has them: a character that windows-1253
+/// lacks (stored as "?"), or more characters than the field's length (cut). Empty when the tag
+/// keeps every text as it stands, trailing spaces aside.
+QList<TagFieldName> AlteredTagFields(const TagEdit& edit);
+
+/// The title of the question before a save that would change the fields.
+QString TagSaveTitle();
+/// The question before a save that would change the fields.
+QString AlteredTagFieldsQuestion(const QList<TagFieldName>& fields);
+
+/// How a save went: nothing when it worked, else the message naming the file and the system's
+/// reason. A write that fails part way leaves the file as it was.
 std::optional<QString> WriteTag(const QString& path, const TagEdit& edit);
 
 } // namespace trellan

@@ -8,10 +8,14 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <limits>
 
 using namespace trellan;
 
@@ -25,13 +29,20 @@ public:
     PlaybackStatus status = PlaybackStatus::Stopped;
     qint64 position = 0;
     NowPlaying playing;
+    /// What next() does besides: a box that waits, for one.
+    std::function<void()> whileNext;
 
     void raiseWindow() override { calls << QStringLiteral("raise"); }
     void quitProgram() override { calls << QStringLiteral("quit"); }
     void playPause() override { calls << QStringLiteral("playPause"); }
     void play() override { calls << QStringLiteral("play"); }
     void pause() override { calls << QStringLiteral("pause"); }
-    void next() override { calls << QStringLiteral("next"); }
+    void next() override
+    {
+        calls << QStringLiteral("next");
+        if (whileNext)
+            whileNext();
+    }
     void seekTo(qint64 microseconds) override
     {
         calls << QStringLiteral("seekTo %1").arg(microseconds);
@@ -116,7 +127,7 @@ private slots:
         QFETCH(QString, call);
         const QDBusMessage reply = callFromDesktop(interface, method, {});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-        QCOMPARE(m_controls.calls, QStringList {call});
+        QTRY_COMPARE(m_controls.calls, QStringList {call});
     }
 
     void previousIsAcceptedAndDoesNothing()
@@ -136,6 +147,10 @@ private slots:
         QTest::newRow("forward") << "Seek" << true << 5'000'000LL << "seekTo 15000000";
         QTest::newRow("back before the start") << "Seek" << true << -60'000'000LL << "seekTo 0";
         QTest::newRow("beyond the end goes on") << "Seek" << true << 95'000'000LL << "next";
+        QTest::newRow("by the largest offset goes on")
+            << "Seek" << true << std::numeric_limits<qlonglong>::max() << "next";
+        QTest::newRow("back by the largest offset")
+            << "Seek" << true << std::numeric_limits<qlonglong>::min() << "seekTo 0";
         QTest::newRow("to a point") << "SetPosition" << true << 42'000'000LL << "seekTo 42000000";
         QTest::newRow("to a point of another track")
             << "SetPosition" << false << 42'000'000LL << "";
@@ -158,7 +173,28 @@ private slots:
             : QVariantList {QVariant::fromValue(track), value};
         QCOMPARE(callFromDesktop(PlayerInterface, method, arguments).type(),
                  QDBusMessage::ReplyMessage);
-        QCOMPARE(m_controls.calls, call.isEmpty() ? QStringList() : QStringList {call});
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_controls.calls, call.isEmpty() ? QStringList() : QStringList {call});
+    }
+
+    void noCallWaitsForABox()
+    {
+        // Next on the last entry ends the pass with a box that waits for a click; the desktop
+        // has its answer while the box is still open.
+        auto desktop = desktopConnection();
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(MprisService::ServiceName, MprisService::ObjectPath,
+                                           PlayerInterface, QStringLiteral("Next"));
+        QDBusPendingCallWatcher watcher(desktop.asyncCall(message, 5000));
+        bool replied = false;
+        connect(&watcher, &QDBusPendingCallWatcher::finished, this, [&replied] { replied = true; });
+        bool repliedWhileOpen = false;
+        m_controls.whileNext = [&replied, &repliedWhileOpen] {
+            repliedWhileOpen = QTest::qWaitFor([&replied] { return replied; }, 3000);
+        };
+        QTRY_COMPARE(m_controls.calls, QStringList {QStringLiteral("next")});
+        QVERIFY(repliedWhileOpen);
+        QVERIFY(!watcher.isError());
     }
 
     void seekingWithNothingLoadedDoesNothing()

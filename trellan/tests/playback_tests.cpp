@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using trellan::MpvPlayer;
 using trellan::MpvPlayerOptions;
 
@@ -184,6 +186,10 @@ void PlaybackTests::unplayableFileEndsAndIsNamed_data()
     QTest::addColumn<bool>("create");
     QTest::newRow("not a media file") << QStringLiteral("χαλασμένο.mp3") << true;
     QTest::newRow("missing file") << QStringLiteral("δεν υπάρχει.mp3") << false;
+    // Opening a FIFO that no one writes to would wait for ever.
+    QTest::newRow("FIFO") << QStringLiteral("ροή.mp3") << false;
+    // The library would follow what it names: here a file that plays.
+    QTest::newRow("play list") << QStringLiteral("λίστα.m3u") << false;
 }
 
 void PlaybackTests::unplayableFileEndsAndIsNamed()
@@ -195,6 +201,12 @@ void PlaybackTests::unplayableFileEndsAndIsNamed()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
+    } else if (name == u"ροή.mp3") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (name == u"λίστα.m3u") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(m_tone.toUtf8() + "\n");
     }
 
     MpvPlayer player(MpvPlayerOptions::silent());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/test_files.h"
 #include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
 #include "trellan/playlist/file_types.h"
@@ -18,6 +19,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +38,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -119,6 +125,15 @@ struct Fixture
         content.currentEntry = content.playList[1];
         content.startPosition = 42;
         content.videoMode = HideVideo;
+        return content;
+    }
+    /// Starts on threeFiles(), each a file of 300 bytes without a tag.
+    StateFileContent startWithUntaggedFiles()
+    {
+        const StateFileContent content = threeFiles();
+        for (const QString& path : content.playList)
+            common::WriteFileBytes(path, QByteArray(300, 'x'));
+        startWith(content);
         return content;
     }
     void trigger(const char* action) const
@@ -564,6 +579,48 @@ private slots:
         QCOMPARE(ending.size(), 1);
     }
 
+    void aRequestToEndWhileTheStartReportIsOpenEndsAtOnce()
+    {
+        // An entry stored empty is not restored: the list changed, and the start reports it.
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.playList.append(QString());
+        content.playedFlags.push_back(false);
+        // The request comes while the box waits in an event loop of its own, which must end.
+        bool boxClosed = false;
+        f.dialogs.whileMessageShown = [&f, &boxClosed] {
+            f.window->quitProgram();
+            QEventLoop box;
+            QTimer::singleShot(3000, &box, &QEventLoop::quit);
+            QElapsedTimer open;
+            open.start();
+            box.exec();
+            boxClosed = open.elapsed() < 1000;
+        };
+        f.startWith(content);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(boxClosed);
+        QVERIFY(f.window->isEnding());
+        // Nothing started playing, and the saved place is the one that was read.
+        QVERIFY(f.mainPlayer.fileName().isEmpty());
+        const StateFileContent saved = f.savedState();
+        QCOMPARE(saved.currentEntry, content.playList[1]);
+        QCOMPARE(saved.startPosition, 42);
+    }
+
+    void aFailedSaveAtTheEndHoldsNothing()
+    {
+        Fixture& f = *m_fixture;
+        f.startWith(f.threeFiles());
+        const QString path = StateFilePath(f.stateFolder.path());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        f.window->quitProgram();
+        QVERIFY(f.window->isEnding());
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
     void trayClickHidesAndShowsTheWindow()
     {
         PlayerWindow& window = *m_fixture->window;
@@ -819,15 +876,7 @@ private slots:
     void saveTagsRefusesTheOpenFileAndWritesAnother()
     {
         Fixture& f = *m_fixture;
-        StateFileContent content = f.threeFiles();
-        f.saveStateFile(content);
-        for (const QString& path : content.playList) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(300, 'x'));
-        }
-        f.open();
-        f.window->start();
+        const StateFileContent content = f.startWithUntaggedFiles();
         auto* playList = f.find<QListView>("playList");
         f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Νέος τίτλος"));
         f.trigger("saveTagsAction"); // entry 1 is the one playing
@@ -844,6 +893,28 @@ private slots:
         QVERIFY(written);
         QCOMPARE(written->title, QStringLiteral("Νέος τίτλος"));
         QCOMPARE(written->genre, 35);
+    }
+
+    void saveTagsAsksBeforeChangingAField()
+    {
+        Fixture& f = *m_fixture;
+        const StateFileContent content = f.startWithUntaggedFiles();
+        auto* playList = f.find<QListView>("playList");
+        playList->setCurrentIndex(playList->model()->index(2, 0));
+        f.find<QLineEdit>("titleBox")->setText(QStringLiteral("Ἀρχή ᾅ"));
+        f.find<QLineEdit>("commentBox")->setText(QString(31, u'σ'));
+        f.dialogs.answers.enqueue(common::Answer::No);
+        f.trigger("saveTagsAction");
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].buttons, common::Buttons::YesNo);
+        QVERIFY(
+            f.dialogs.shown[0].text.endsWith(QStringLiteral("Τίτλος - Title\r\nΣχόλια - Comment")));
+        QVERIFY(!ReadTag(content.playList[2]));
+
+        f.dialogs.answers.enqueue(common::Answer::Yes);
+        f.trigger("saveTagsAction");
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QCOMPARE(ReadTag(content.playList[2])->comment, QString(30, u'σ'));
     }
 
     void addAndSubtractTheChosenFolder()

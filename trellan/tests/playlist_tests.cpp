@@ -3,11 +3,15 @@
 #include "trellan/playlist/completed_list.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
+#include "trellan/playlist/play_list_file.h"
+#include "trellan/state/state_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace trellan;
 
@@ -267,6 +271,122 @@ private slots:
         const DropOutcome outcome = DropFiles(state, {tree.root() + QStringLiteral("one")});
         QCOMPARE(outcome.count, 1);
         QCOMPARE(state.playList, QStringList {tree.root() + QStringLiteral("one/x.mp3")});
+    }
+
+    void listStopsAtWhatTheStateFileHolds_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("add") << false;
+        QTest::newRow("drop") << true;
+    }
+
+    void listStopsAtWhatTheStateFileHolds()
+    {
+        QFETCH(bool, drop);
+        PlayerState state;
+        for (int i = 0; i < MaxPlayListEntries - 3; ++i)
+            state.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+        ClearPlayedFlags(state);
+        // One already listed, then five new ones of which three fit.
+        QStringList paths {QStringLiteral("/m/0.mp3")};
+        for (int i = 0; i < 5; ++i)
+            paths.append(QStringLiteral("/new/%1.mp3").arg(i));
+        int count = 0;
+        QString message;
+        if (drop) {
+            const DropOutcome dropped = DropFiles(state, paths);
+            count = dropped.count;
+            message = dropped.message;
+        } else {
+            const ListChange added = AppendFiles(state, paths);
+            count = added.count;
+            message = added.message.value_or(QString());
+        }
+        QCOMPARE(count, 3);
+        QCOMPARE(state.playList.size(), MaxPlayListEntries);
+        QCOMPARE(state.playedFlags.size(), size_t(MaxPlayListEntries));
+        QCOMPARE(state.playList.last(), QStringLiteral("/new/2.mp3"));
+        QVERIFY2(message.contains(QStringLiteral(" 3")), qPrintable(message));
+        QVERIFY2(message.endsWith(ListFullText(2)), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("2 files were left out: the play list holds at "
+                                                "most 32768 files")));
+
+        // A full list adds nothing more and says so again.
+        const ListChange again = AppendFiles(state, {QStringLiteral("/new/9.mp3")});
+        QCOMPARE(again.count, 0);
+        QVERIFY(again.message->endsWith(ListFullText(1)));
+    }
+
+    void playListFilesAddTheLocalMediaFilesTheyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        // Every kind names, in order: a relative path, an absolute path (written as %1/), a
+        // file address, then seven entries to leave out.
+        QTest::newRow("m3u") << "list.m3u"
+                             << QByteArray("#EXTM3U\n#EXTINF:1,one\nsub/one.mp3\r\n"
+                                           "%1/two.wav\n"
+                                           "file://%1/three.mp3\n"
+                                           "http://127.0.0.1:9/stream.mp3\n"
+                                           "/dev/zero\n"
+                                           "fifo.mp3\n"
+                                           "notes.txt\n"
+                                           "inner.m3u\n"
+                                           "missing.mp3\n"
+                                           "sub\n");
+        QTest::newRow("asx") << "list.ASX"
+                             << QByteArray("<asx version=\"3.0\"><entry><ref href=\"sub/one.mp3\"/>"
+                                           "</entry><entry><ref href='%1/two.wav'/></entry>"
+                                           "<entry><REF HREF=\"file://%1/three.mp3\"/></entry>"
+                                           "<ref href=\"mms://example.org/a.wma\"/>"
+                                           "<ref href=\"/dev/zero\"/><ref href=\"fifo.mp3\"/>"
+                                           "<ref href=\"notes.txt\"/><ref href=\"inner.m3u\"/>"
+                                           "<ref href=\"missing.mp3\"/><ref href=\"sub\"/></asx>");
+        QTest::newRow("wpl") << "list.wpl"
+                             << QByteArray("<?wpl version=\"1.0\"?><smil><body><seq>"
+                                           "<media src=\"sub/one.mp3\"/><media src=\"%1/two.wav\"/>"
+                                           "<media src=\"file://%1/three.mp3\"/>"
+                                           "<media src=\"https://example.org/a.mp3\"/>"
+                                           "<media src=\"/dev/zero\"/><media src=\"fifo.mp3\"/>"
+                                           "<media src=\"notes.txt\"/><media src=\"inner.m3u\"/>"
+                                           "<media src=\"missing.mp3\"/><media src=\"sub\"/>"
+                                           "</seq></body></smil>");
+    }
+
+    void playListFilesAddTheLocalMediaFilesTheyName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const char* file : {"sub/one.mp3", "two.wav", "three.mp3", "notes.txt"})
+            Touch(root + u'/' + QLatin1String(file));
+        QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo.mp3")).constData(), 0600),
+                 0);
+        {
+            QFile inner(root + QStringLiteral("/inner.m3u"));
+            QVERIFY(inner.open(QIODevice::WriteOnly));
+            inner.write("two.wav\n");
+            QFile list(root + u'/' + name);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(QString::fromUtf8(content).arg(root).toUtf8());
+        }
+        const QStringList expected {root + QStringLiteral("/sub/one.mp3"),
+                                    root + QStringLiteral("/two.wav"),
+                                    root + QStringLiteral("/three.mp3")};
+        const PlayListEntries entries = ReadPlayListFile(root + u'/' + name);
+        QCOMPARE(entries.mediaFiles, expected);
+        QCOMPARE(entries.leftOut, 7);
+
+        // Added or dropped, the list file itself never becomes an entry.
+        PlayerState state;
+        const ListChange added = AppendFiles(state, {root + u'/' + name});
+        QCOMPARE(state.playList, expected);
+        QVERIFY(added.message->endsWith(PlayListEntriesLeftOutText(7)));
+        PlayerState dropped;
+        const DropOutcome drop = DropFiles(dropped, {root + u'/' + name});
+        QCOMPARE(dropped.playList, expected);
+        QVERIFY(drop.message.endsWith(PlayListEntriesLeftOutText(7)));
     }
 
     void completedListEntriesAndFind()

@@ -3,11 +3,16 @@
 #include "common/testing/test_files.h"
 #include "trellan/state/state_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace trellan;
 
@@ -489,6 +494,152 @@ private slots:
         QCOMPARE(outcome.changeReport.has_value(), !reportPart.isEmpty());
         if (outcome.changeReport)
             QVERIFY2(outcome.changeReport->contains(reportPart), qPrintable(*outcome.changeReport));
+    }
+
+    void manyOverlongNamesGiveAShortNotice()
+    {
+        QStringList names;
+        for (int i = 0; i < 5000; ++i)
+            names.append(QStringLiteral("/%1/").arg(i) + QString(300, u'α'));
+        const QString notice = OverlongTextsMessage(names);
+        QVERIFY(notice.startsWith(QStringLiteral("Πολύ μεγάλα ονόματα, αποθηκεύτηκαν κομμένα - "
+                                                 "Names too long, saved cut short: 5000\r\n")));
+        QVERIFY(notice.contains(names.first()));
+        QVERIFY(!notice.contains(names.last()));
+        QVERIFY(notice.endsWith(QStringLiteral("… and 4995 more")));
+        QCOMPARE(notice.count(QStringLiteral("\r\n")), 6);
+        QVERIFY(!OverlongTextsMessage(names.mid(0, 2)).contains(QStringLiteral("more")));
+    }
+
+    void longestListSurvivesTheTrip()
+    {
+        // A longer list than the file can number is cut to it, never written with a last index
+        // that disagrees with the records that follow.
+        StateFileContent content;
+        for (int i = 0; i < MaxPlayListEntries + 7; ++i)
+            content.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+        content.playedFlags.assign(size_t(content.playList.size()), true);
+        content.subfoldersOn = true;
+        content.replayMode = ReplayAll;
+        content.videoMode = HideVideo;
+        const QByteArray bytes = EncodeStateFile(content);
+        QCOMPARE(bytes.size(), MaxStateFileSize);
+        const StateFileContent back = DecodeStateFile(bytes);
+        QCOMPARE(back.playList.size(), MaxPlayListEntries);
+        QCOMPARE(back.playList.last(), QStringLiteral("/m/32767.mp3"));
+        QCOMPARE(back.subfoldersOn, true);
+        QCOMPARE(back.replayMode, int(ReplayAll));
+        QCOMPARE(back.videoMode, int(HideVideo));
+    }
+
+    void stateFileThatCannotBeReadIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+        QTest::newRow("link to a device")
+            << QStringLiteral("device") << QStringLiteral("not a regular file");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("not a regular file");
+        QTest::newRow("larger than any state file")
+            << QStringLiteral("large") << QStringLiteral("larger than");
+        QTest::newRow("dangling link") << QStringLiteral("dangling") << QString();
+        QTest::newRow("not readable") << QStringLiteral("unreadable") << QString();
+    }
+
+    void stateFileThatCannotBeReadIsKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = StateFilePath(dir.path());
+        const QByteArray valid = EncodeStateFile(ThreeEntries());
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == u"large") {
+            QVERIFY(common::WriteFileBytes(path, valid));
+            QFile file(path);
+            QVERIFY(file.resize(MaxStateFileSize + 1));
+        } else if (kind == u"dangling") {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.txt")), path));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("Permissions do not stop root from reading");
+            QVERIFY(common::WriteFileBytes(path, valid));
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        }
+        const QFileInfo before(path);
+
+        PlayerState state;
+        PlainSurface surface;
+        const LoadOutcome loaded = LoadState(state, surface, path);
+        QVERIFY(loaded.unreadable);
+        QVERIFY(loaded.unreadable->contains(path));
+        QVERIFY2(loaded.unreadable->contains(reason), qPrintable(*loaded.unreadable));
+        QVERIFY(loaded.unreadable->contains(QStringLiteral("cannot be restored")));
+        QVERIFY(state.playList.isEmpty());
+
+        state.playList = {QStringLiteral("/m/new.mp3")};
+        ClearPlayedFlags(state);
+        const SaveOutcome saved = SaveState(state, surface, path);
+        QVERIFY(!saved.saved);
+        QVERIFY2(saved.message && saved.message->contains(reason), qPrintable(*saved.message));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        if (kind == u"unreadable") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(common::FileBytes(path), valid);
+        }
+    }
+
+    void outOfRangeValuesAreBroughtInRange_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("previewSeconds");
+        QTest::addColumn<int>("replayMode");
+        QTest::addColumn<int>("videoMode");
+        QTest::addColumn<int>("startPosition");
+        QTest::addColumn<int>("currentIndex");
+        QTest::newRow("lowest") << -32768 << 2 << int(NoReplay) << int(HideVideo) << 0 << -1;
+        QTest::newRow("highest") << 32767 << 60 << int(ReplayAll) << int(ShowVideo) << 32767
+                                 << 32767;
+        QTest::newRow("just outside") << 61 << 60 << int(ReplayAll) << int(ShowVideo) << 61 << 61;
+    }
+
+    void outOfRangeValuesAreBroughtInRange()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, previewSeconds);
+        QFETCH(int, replayMode);
+        QFETCH(int, videoMode);
+        QFETCH(int, startPosition);
+        QFETCH(int, currentIndex);
+        StateFileContent content = ThreeEntries();
+        content.previewOn = true;
+        content.previewSeconds = stored;
+        content.replayMode = stored;
+        content.videoMode = stored;
+        content.startPosition = stored;
+        content.currentIndex = stored;
+        content.volumeLevel = stored;
+        QTemporaryDir dir;
+        const QString path = StateFilePath(dir.path());
+        QVERIFY(common::WriteFileBytes(path, EncodeStateFile(content)));
+        PlayerState state;
+        PlainSurface surface;
+        LoadState(state, surface, path);
+        QCOMPARE(state.previewSeconds, previewSeconds);
+        QCOMPARE(state.replayMode, replayMode);
+        QCOMPARE(state.videoMode, videoMode);
+        QCOMPARE(state.startPosition, startPosition);
+        QCOMPARE(state.currentIndex, currentIndex);
+        QVERIFY(state.volumeLevel >= -4000 && state.volumeLevel <= 0);
     }
 
     void firstRunKeepsTheStartValues()

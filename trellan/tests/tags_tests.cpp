@@ -7,7 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace trellan;
+
+Q_DECLARE_METATYPE(trellan::TagEdit)
 
 namespace {
 
@@ -30,6 +37,32 @@ QString MakeFile(const QTemporaryDir& dir, const QByteArray& bytes)
     common::WriteFileBytes(path, bytes);
     return path;
 }
+
+// Files may not grow past the limit while it lives; a write beyond it fails instead of
+// ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedAction = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedAction);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved {};
+    void (*m_savedAction)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -147,6 +180,80 @@ private slots:
         const auto message = WriteTag(path, TagEdit());
         QVERIFY(message);
         QVERIFY(message->contains(path));
+    }
+
+    void alteredFieldsAreNamed_data()
+    {
+        QTest::addColumn<TagEdit>("edit");
+        QTest::addColumn<QStringList>("keys");
+        const auto edit = [](const char* title, const char* artist, const char* year,
+                             const char* comment) {
+            return TagEdit {QString::fromUtf8(title),   QString::fromUtf8(artist),
+                            QStringLiteral("Άλμπουμ"),  QString::fromUtf8(year),
+                            QString::fromUtf8(comment), std::nullopt};
+        };
+        QTest::newRow("everything fits")
+            << edit("Ρεμπέτικο", "Μάρκος", "1936", "σχόλιο   ") << QStringList();
+        QTest::newRow("polytonic letter") << edit("Ἀρχὴ ᾅ", "", "", "") << QStringList {"title"};
+        QTest::newRow("Cyrillic and a Spanish letter")
+            << edit("", "Пётр", "", "señor") << QStringList {"artist", "comment"};
+        QTest::newRow("emoji") << edit("", "", "", "🎵") << QStringList {"comment"};
+        QTest::newRow("year and comment too long")
+            << edit("", "", "20071", QByteArray(31, 'c').constData())
+            << QStringList {"year", "comment"};
+        QTest::newRow("exactly the field's length")
+            << edit(QByteArray(30, 't').constData(), "", "2007", "") << QStringList();
+    }
+
+    void alteredFieldsAreNamed()
+    {
+        QFETCH(TagEdit, edit);
+        QFETCH(QStringList, keys);
+        QStringList found;
+        for (const TagFieldName& field : AlteredTagFields(edit))
+            found.append(field.key);
+        QCOMPARE(found, keys);
+    }
+
+    void failedWriteLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("media");
+        QTest::addColumn<int>("room"); // bytes the file may grow by, or shrink to when negative
+        QTest::newRow("appended tag cut by a full disk") << MediaBytes << 50;
+        QTest::newRow("appended tag, no room at all") << MediaBytes << 0;
+        QTest::newRow("tag rewritten in place, cut")
+            << MediaBytes + TagBlock("Old", "1990", 17) << -10;
+    }
+
+    void failedWriteLeavesTheFileAsItWas()
+    {
+        QFETCH(QByteArray, media);
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString path = MakeFile(dir, media);
+        TagEdit edit;
+        edit.title = QStringLiteral("Νέος τίτλος");
+        std::optional<QString> failure;
+        {
+            // A size limit stands in for a full disk: the write stops part way.
+            FileSizeLimit limit(media.size() + room);
+            failure = WriteTag(path, edit);
+        }
+        QVERIFY(failure);
+        QVERIFY(failure->contains(path));
+        QCOMPARE(common::FileBytes(path), media);
+    }
+
+    void fifoIsPassedOverWithoutWaiting()
+    {
+        // No writer ever opens the FIFO: a reader that opened it as a file would wait for ever.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stream.mp3"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(!ReadTag(path));
+        const auto message = WriteTag(path, TagEdit());
+        QVERIFY(message);
+        QVERIFY2(message->contains(QStringLiteral("not a regular file")), qPrintable(*message));
     }
 
     void fileInUseIsRefused()

@@ -20,6 +20,7 @@ private slots:
     void windowIsFittedAroundThePicture();
     void closingHandsBackTheSecondReached();
     void captionFollowsTheGivenWindow();
+    void withoutOpenGlTheSoundPlaysAlone();
 
 private:
     QTemporaryDir m_folder;
@@ -104,3 +105,23 @@ void VideoWindowTests::captionFollowsTheGivenWindow()
 
 QTEST_MAIN(VideoWindowTests)
 #include "video_window_tests.moc"
+
+void VideoWindowTests::withoutOpenGlTheSoundPlaysAlone()
+{
+    if (trellan::OpenGlCanDraw())
+        QSKIP("OpenGL can draw on this platform");
+    // The window's own picture output, with a silent sound output: where OpenGL cannot draw, a
+    // picture widget would bring the toolkit down at the first paint.
+    VideoWindow window({QStringLiteral("null"), {}, QStringLiteral("libmpv")});
+    QVERIFY(!window.showsPicture());
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("videoView"))->inherits("QOpenGLWidget"));
+    window.show();
+    auto* player = window.player();
+    player->setFileName(m_video);
+    player->play();
+    QTRY_VERIFY(player->currentPosition() > 0.3);
+    QVERIFY(!player->hasFailed());
+    window.repaint();
+    QVERIFY(
+        trellan::VideoCannotBeShownText().contains(QStringLiteral("Video cannot be shown here")));
+}

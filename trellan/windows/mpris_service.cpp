@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 namespace trellan {
 
@@ -143,7 +144,11 @@ void MprisService::seekBy(qint64 offset)
     const NowPlaying playing = m_controls.nowPlaying();
     if (playing.path.isEmpty())
         return;
-    const qint64 target = std::max<qint64>(0, m_controls.positionMicroseconds() + offset);
+    const qint64 position = std::max<qint64>(0, m_controls.positionMicroseconds());
+    // Added as it is, an offset near the largest number would wrap round to an early point.
+    const qint64 target = offset > std::numeric_limits<qint64>::max() - position
+        ? std::numeric_limits<qint64>::max()
+        : std::max<qint64>(0, position + offset);
     if (playing.lengthMicroseconds > 0 && target > playing.lengthMicroseconds) {
         m_controls.next();
         return;
@@ -160,6 +165,12 @@ void MprisService::seekTrackTo(const QString& trackId, qint64 position)
         return;
     m_controls.seekTo(position);
     notifySeeked();
+}
+
+void MprisService::afterReply(std::function<void(RemoteControls&)> action)
+{
+    QMetaObject::invokeMethod(
+        this, [this, action = std::move(action)] { action(m_controls); }, Qt::QueuedConnection);
 }
 
 MprisRootAdaptor::MprisRootAdaptor(MprisService* service)
@@ -179,12 +190,12 @@ QString MprisRootAdaptor::desktopEntry() const
 
 void MprisRootAdaptor::Raise()
 {
-    m_service->controls().raiseWindow();
+    m_service->afterReply([](RemoteControls& controls) { controls.raiseWindow(); });
 }
 
 void MprisRootAdaptor::Quit()
 {
-    m_service->controls().quitProgram();
+    m_service->afterReply([](RemoteControls& controls) { controls.quitProgram(); });
 }
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* service)
@@ -209,39 +220,42 @@ qlonglong MprisPlayerAdaptor::position() const
 
 void MprisPlayerAdaptor::Next()
 {
-    m_service->controls().next();
+    m_service->afterReply([](RemoteControls& controls) { controls.next(); });
 }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset)
 {
-    m_service->seekBy(offset);
+    m_service->afterReply(
+        [service = m_service, offset](RemoteControls&) { service->seekBy(offset); });
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position)
 {
-    m_service->seekTrackTo(trackId.path(), position);
+    m_service->afterReply([service = m_service, track = trackId.path(), position](RemoteControls&) {
+        service->seekTrackTo(track, position);
+    });
 }
 
 void MprisPlayerAdaptor::Pause()
 {
-    m_service->controls().pause();
+    m_service->afterReply([](RemoteControls& controls) { controls.pause(); });
 }
 
 void MprisPlayerAdaptor::PlayPause()
 {
-    m_service->controls().playPause();
+    m_service->afterReply([](RemoteControls& controls) { controls.playPause(); });
 }
 
 void MprisPlayerAdaptor::Stop()
 {
     // The player knows no stop that forgets the position; holding playback is what a desktop's
     // stop button means to its user here.
-    m_service->controls().pause();
+    m_service->afterReply([](RemoteControls& controls) { controls.pause(); });
 }
 
 void MprisPlayerAdaptor::Play()
 {
-    m_service->controls().play();
+    m_service->afterReply([](RemoteControls& controls) { controls.play(); });
 }
 
 } // namespace trellan

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace trellan {
 
 /// The player on the session bus as an MPRIS 2 media player, so media keys and the desktop's
@@ -39,6 +41,10 @@ public:
     /// Moves the file named by trackId to position; a stale id or a point outside the file is
     /// ignored, as MPRIS asks.
     void seekTrackTo(const QString& trackId, qint64 position);
+
+    /// Runs what a method call asks once its reply is on its way: the player may show a box and
+    /// wait for it, and the desktop must not wait with it.
+    void afterReply(std::function<void(RemoteControls&)> action);
 
     RemoteControls& controls() const { return m_controls; }
     /// The current file as MPRIS metadata.

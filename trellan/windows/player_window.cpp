@@ -49,6 +49,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <cstdio>
 
 namespace trellan {
 
@@ -698,6 +699,8 @@ void PlayerWindow::raiseWindow()
 
 void PlayerWindow::quitProgram()
 {
+    // Ended here, not by the close: a hidden window or a box that is open must not hold it.
+    endProgram();
     close();
 }
 
@@ -720,7 +723,8 @@ void PlayerWindow::endProgram()
     m_completedListWindow->close();
     if (m_about)
         m_about->close();
-    QCoreApplication::quit();
+    // exit, not quit: quit does nothing while only a box's loop runs (a box of the start).
+    QCoreApplication::exit(0);
 }
 
 void PlayerWindow::start()
@@ -741,9 +745,16 @@ void PlayerWindow::start()
     m_durationAction->setEnabled(m_state.previewOn);
     showReplayMode(m_state.replayMode);
     m_volumeBar->setValue(m_state.volumeLevel);
-    if (loaded.changeReport)
+    m_keepStateFile = loaded.unreadable.has_value();
+    if (loaded.unreadable)
+        m_dialogs.message(*loaded.unreadable, MessageCaption, common::Buttons::Ok,
+                          common::Icon::Exclamation);
+    if (loaded.changeReport && !m_ending)
         m_dialogs.message(*loaded.changeReport, MessageCaption, common::Buttons::Ok,
                           common::Icon::Exclamation);
+    // A request to end while a box of the start was open has ended the program already.
+    if (m_ending)
+        return;
     m_sequencer->pickNextEntry();
 
     m_subfoldersAction->setChecked(m_state.subfoldersOn);
@@ -789,10 +800,16 @@ void PlayerWindow::videoWindowClosed(double second)
 
 void PlayerWindow::saveState()
 {
+    if (m_keepStateFile)
+        return;
     const SaveOutcome saved = SaveState(m_state, *this, m_stateFile);
-    if (saved.message)
-        m_dialogs.message(*saved.message, MessageCaption, common::Buttons::Ok,
-                          common::Icon::Critical);
+    // The program is ending: a box would hold it there until someone clicks, and the window
+    // may be hidden or gone from the screen, so the report goes to standard error.
+    if (saved.message) {
+        QString text = *saved.message;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        std::fprintf(stderr, "trellan: %s\n", text.toLocal8Bit().constData());
+    }
 }
 
 QString PlayerWindow::drive() const
@@ -864,6 +881,9 @@ void PlayerWindow::setCurrentEntry(int index)
 
 double PlayerWindow::playingPosition() const
 {
+    // An end before the resume, while a box of the start is open, keeps the saved second.
+    if (m_state.justLoaded)
+        return m_state.startPosition;
     return m_sequencer->playingPlayer().currentPosition();
 }
 
@@ -1190,6 +1210,11 @@ void PlayerWindow::onSaveTagsTriggered()
     const int genre = m_genreBox->findText(m_genreBox->currentText(), Qt::MatchExactly);
     if (genre >= 0)
         edit.genre = genre;
+    const QList<TagFieldName> altered = AlteredTagFields(edit);
+    if (!altered.isEmpty() &&
+        m_dialogs.message(AlteredTagFieldsQuestion(altered), TagSaveTitle(), common::Buttons::YesNo,
+                          common::Icon::Question) != common::Answer::Yes)
+        return;
     if (const auto failure = WriteTag(file, edit))
         m_dialogs.message(*failure, TagSaveErrorTitle(), common::Buttons::Ok,
                           common::Icon::Critical);

@@ -224,6 +224,8 @@ private:
     MediaPlayer& m_mainPlayer;
     MediaPlayer& m_videoPlayer;
     QString m_stateFile;
+    /// The state file could not be read at start: it is left as it is, never saved over.
+    bool m_keepStateFile = false;
     PlayerState m_state;
     CompletedList m_completed;
     std::unique_ptr<Sequencer> m_sequencer;
