@@ -298,7 +298,7 @@ bool PreviewerWindow::eventFilter(QObject* watched, QEvent* event)
         // chose an item of a list is released here, after the tag pair came in. A key held
         // down is released once, when the user lets it go: the releases of its repeats are not.
         if (!m_pressedElsewhere && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            convert();
+            convertTypedPost();
         break;
     default:
         break;
@@ -334,6 +334,14 @@ void PreviewerWindow::convertChangedPost(const QString& before)
 {
     const QString post = common::BoxText(*m_editBox);
     if (post != before && !post.isEmpty())
+        convert();
+}
+
+void PreviewerWindow::convertTypedPost()
+{
+    // A question here would take the keys the user goes on typing: while the post is empty the
+    // page stays as it is, until the user empties it on purpose ("Μετατροπή", "Σβήσιμο").
+    if (!common::BoxText(*m_editBox).isEmpty())
         convert();
 }
 
