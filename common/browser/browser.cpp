@@ -215,24 +215,24 @@ Browser::~Browser()
     delete m_view;
 }
 
-void Browser::SetOffline(bool offline)
+void Browser::setOffline(bool offline)
 {
     m_interceptor->offline = offline;
 }
 
-bool Browser::Offline() const
+bool Browser::offline() const
 {
     return m_interceptor->offline.load();
 }
 
-void Browser::Navigate(const QString& pathOrAddress)
+void Browser::navigate(const QString& pathOrAddress)
 {
     m_scrollAfterLoad = ScrollAfterLoad::Unchanged; // a new page starts at its top
     m_address = NavigationAddress(pathOrAddress);
     m_view->load(m_address);
 }
 
-void Browser::Refresh()
+void Browser::refresh()
 {
     if (replaceShownPage(false))
         return;
@@ -245,7 +245,7 @@ void Browser::Refresh()
     loadAgain();
 }
 
-void Browser::RefreshAtEnd()
+void Browser::refreshAtEnd()
 {
     if (replaceShownPage(true))
         return;
@@ -289,10 +289,10 @@ void Browser::loadAgain()
 bool Browser::replaceShownPage(bool atEnd)
 {
     // Only a local page that is shown whole, with no load under way, is replaced in place.
-    const QUrl address = Address();
-    if (!m_pageShown || m_loading || !address.isLocalFile())
+    const QUrl shown = address();
+    if (!m_pageShown || m_loading || !shown.isLocalFile())
         return false;
-    QFile file(address.toLocalFile());
+    QFile file(shown.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QString html = DecodePage(file.readAll());
@@ -331,7 +331,7 @@ void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)
     m_view->load(m_failureMessage);
 }
 
-bool Browser::GoBack()
+bool Browser::goBack()
 {
     if (!m_view->history()->canGoBack())
         return false;
@@ -339,7 +339,7 @@ bool Browser::GoBack()
     return true;
 }
 
-bool Browser::GoForward()
+bool Browser::goForward()
 {
     if (!m_view->history()->canGoForward())
         return false;
@@ -347,43 +347,43 @@ bool Browser::GoForward()
     return true;
 }
 
-bool Browser::GoHome()
+bool Browser::goHome()
 {
     if (m_home.trimmed().isEmpty())
         return false;
-    Navigate(m_home);
+    navigate(m_home);
     return true;
 }
 
-bool Browser::GoSearch()
+bool Browser::goSearch()
 {
     if (m_search.trimmed().isEmpty())
         return false;
-    Navigate(m_search);
+    navigate(m_search);
     return true;
 }
 
-void Browser::Stop()
+void Browser::stop()
 {
     m_view->stop();
 }
 
-void Browser::SetHomeAddress(const QString& pathOrAddress)
+void Browser::setHomeAddress(const QString& pathOrAddress)
 {
     m_home = pathOrAddress;
 }
 
-void Browser::SetSearchAddress(const QString& pathOrAddress)
+void Browser::setSearchAddress(const QString& pathOrAddress)
 {
     m_search = pathOrAddress;
 }
 
-void Browser::SetSize(int width, int height)
+void Browser::setSize(int width, int height)
 {
     resize(std::max(width, 0), std::max(height, 0));
 }
 
-QUrl Browser::Address() const
+QUrl Browser::address() const
 {
     return m_address;
 }

@@ -19,7 +19,7 @@ const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2
 
 namespace {
 
-const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 // A track id only has to be a valid object path that changes with the file.
 QString TrackId(const QString& path)
@@ -124,7 +124,7 @@ void MprisService::notifyPlaybackChanged()
     QDBusMessage signal =
         QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    signal << kPlayerInterface << changed << QStringList();
+    signal << PlayerInterface << changed << QStringList();
     m_connection.send(signal);
 }
 
@@ -133,7 +133,7 @@ void MprisService::notifySeeked()
     if (!isRegistered())
         return;
     QDBusMessage signal =
-        QDBusMessage::createSignal(ObjectPath, kPlayerInterface, QStringLiteral("Seeked"));
+        QDBusMessage::createSignal(ObjectPath, PlayerInterface, QStringLiteral("Seeked"));
     signal << qlonglong(m_controls.positionMicroseconds());
     m_connection.send(signal);
 }

@@ -129,7 +129,7 @@ signals:
     /// The user moved the file that plays with the position bar.
     void positionMoved();
     /// The tray icon's tip should become this text.
-    void trayTipChanged(const QString& text);
+    void trayTipRequested(const QString& text);
     /// A file is about to play in the video window: it must be shown.
     void showVideoWindowRequested();
     /// A subfolder scan or an Add over subfolders has ended.
@@ -187,6 +187,7 @@ private:
     void passFinished(const QString& message) override;
     void videoWindowNeeded() override { emit showVideoWindowRequested(); }
     void playedChanged() override;
+    void trayTipChanged(const QString& tip) override { emit trayTipRequested(tip); }
     void lengthChanged(const QString& text) override;
     void videoModeChanged(int mode) override;
 
