@@ -129,10 +129,13 @@ void CalculatorWindow::buildWindow()
 
     auto* stigma = new QVBoxLayout(m_stigmaGroup);
     stigma->addWidget(m_stigmaButton);
+    // The sum beside its button, so that the window fits a screen 600 pixels high.
+    auto* sum = new QHBoxLayout;
+    sum->addWidget(m_sumButton);
+    sum->addWidget(m_sumBox, 1);
     auto* result = new QVBoxLayout;
     result->addWidget(m_stigmaGroup);
-    result->addWidget(m_sumButton);
-    result->addWidget(m_sumBox);
+    result->addLayout(sum);
     result->addStretch();
     auto* words = new QHBoxLayout(m_wordGroup);
     words->addWidget(m_wordBox, 1);
@@ -200,8 +203,10 @@ void CalculatorWindow::buildWindow()
     controls->addWidget(m_searchButton);
     controls->addWidget(m_occurrenceLabel);
     controls->addWidget(m_occurrenceBox);
-    controls->addWidget(m_progressLabel);
-    controls->addWidget(m_progressBar);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(m_progressLabel);
+    progress->addWidget(m_progressBar, 1);
+    controls->addLayout(progress);
     controls->addStretch();
     auto* search = new QGridLayout(m_searchGroup);
     search->addWidget(m_fileTextBox, 0, 0);
