@@ -186,7 +186,8 @@ differing_pixels() {
 }
 
 # wait_for_still_screen FILE X Y WIDTH HEIGHT: waits until that part of the screen stays the
-# same for half a second (the page has been painted), and leaves its picture in FILE.
+# same for half a second (the page has been painted), and leaves its picture in FILE. A blinking
+# caret (a few dozen pixels) does not count as a change.
 wait_for_still_screen() {
     local file=$1
     shift
@@ -197,7 +198,7 @@ wait_for_still_screen() {
         ((SECONDS < deadline)) || fail "the screen did not settle after ${WaitLimit}s"
         sleep 0.1
         shoot "$file" "$@"
-        if [ "$(differing_pixels "$previous" "$file")" = "0" ]; then
+        if (($(differing_pixels "$previous" "$file") <= 40)); then
             same=$((same + 1))
         else
             same=0
