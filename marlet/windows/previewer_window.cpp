@@ -256,6 +256,7 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     common::ResizeToFitScreen(*this,
                               QSize(common::TwipsToPixels(12864),
                                     common::TwipsToPixels(9600) + menuBar()->sizeHint().height()));
+    common::GiveAltShortcuts(*this);
 }
 
 void PreviewerWindow::loadPage(const QString& appFolder)

@@ -181,6 +181,7 @@ void CalculatorWindow::buildWindow()
     m_resultsBox = new QPlainTextEdit(m_searchGroup);
     common::Named(m_resultsBox, QStringLiteral("resultsBox"));
     m_resultsBox->setReadOnly(true);
+    m_resultsBox->setTabChangesFocus(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A few lines are enough when the screen is small (800x600): the list scrolls.
     m_resultsBox->setMinimumHeight(48);
@@ -257,6 +258,7 @@ void CalculatorWindow::buildWindow()
     connect(&m_reading, &QFutureWatcherBase::finished, this, &CalculatorWindow::fileDone);
 
     common::ResizeToFitScreen(*this, QSize(920, 780));
+    common::GiveAltShortcuts(*this);
 }
 
 void CalculatorWindow::fillStartTexts()

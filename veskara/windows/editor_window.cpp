@@ -81,6 +81,7 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
     buildControls();
     buildMenu();
     common::ResizeToFitScreen(*this, QSize(1220, 900));
+    common::GiveAltShortcuts(*this);
     loadPage(services.folder);
     keepSplitterPlace(services.folder);
     // The markup is what the user came to write, not the page path above it.
@@ -201,6 +202,9 @@ void EditorWindow::buildControls()
     m_clipboardGroup = Named(new QGroupBox(u"Μονοτονικό"_s, central), u"clipboardGroup"_s);
     m_clipboardBox = Named(new QPlainTextEdit(m_clipboardGroup), u"clipboardBox"_s);
     m_clipboardBox->setFont(PolytonicFont(m_clipboardBox->font()));
+    // The clipboard's text passes through this box; Tab goes on to its buttons. The editing box
+    // keeps its tabs: the markup may need them.
+    m_clipboardBox->setTabChangesFocus(true);
     m_monotonicButton =
         Named(new QPushButton(u"Μονοτονικό"_s, m_clipboardGroup), u"monotonicButton"_s);
     m_translateButton =
