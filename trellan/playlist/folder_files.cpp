@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/folder_files.h"
 
+#include "common/core/app_folder.h"
+
 #include "trellan/state/player_state.h"
 
 #include <QDir>
@@ -11,11 +13,6 @@
 #include <deque>
 
 namespace trellan {
-
-QString WithSeparator(const QString& folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
 
 QStringList FolderFiles(const QString& folder, const QString& pattern)
 {
@@ -47,7 +44,8 @@ ScanResult ScanSubfolders(const QString& root,
                           const std::atomic_bool* cancel)
 {
     ScanResult result;
-    const QString start = WithSeparator(root);
+    // Every folder is listed with one "/" at its end.
+    const QString start = common::JoinPath(root, QString());
     std::deque<QString> queue {start};
     result.folders.append(start);
     int tick = 0;
@@ -107,9 +105,8 @@ GatheredFiles GatherFiles(const FileRequest& request,
             gathered.cancelled = true;
             break;
         }
-        const QString folder = WithSeparator(folders[i]);
-        for (const QString& name : FolderFiles(folder, request.pattern))
-            gathered.paths.append(folder + name);
+        for (const QString& name : FolderFiles(folders[i], request.pattern))
+            gathered.paths.append(common::JoinPath(folders[i], name));
         gathered.lastFolder = folders[i];
         if (progress)
             progress(int(i + 1), int(folders.size()));

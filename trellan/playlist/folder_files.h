@@ -10,9 +10,6 @@
 
 namespace trellan {
 
-/// The folder with one "/" at its end.
-QString WithSeparator(const QString& folder);
-
 /// The names of the files in a folder that match one of the ";"-separated wildcard patterns,
 /// ignoring letter case, hidden files left out, in alphabetical order ignoring case.
 QStringList FolderFiles(const QString& folder, const QString& pattern);
