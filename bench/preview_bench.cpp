@@ -27,11 +27,11 @@
 
 namespace {
 
-// About 100 KB of page: numbered Greek lines.
-QString LongText()
+// Numbered Greek lines, `size` characters in all.
+QString LongText(qsizetype size)
 {
     QString text;
-    for (int line = 1; text.size() < 50000; ++line)
+    for (int line = 1; text.size() < size; ++line)
         text += QStringLiteral("γραμμή %1 του κειμένου, με λέξεις ελληνικές\n").arg(line);
     return text;
 }
@@ -50,7 +50,8 @@ QVariant Evaluate(QWebEnginePage* page, const QString& script)
 }
 
 template<class Window>
-void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QString& pageName)
+void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QString& pageName,
+                                qsizetype textSize)
 {
     QTemporaryDir folder;
     common::ScriptedDialogs dialogs;
@@ -63,7 +64,7 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
     QWebEnginePage* page = browser->view()->page();
 
     // The long text, converted once and shown; then the preview scrolled to its middle.
-    editBox->setPlainText(LongText());
+    editBox->setPlainText(LongText(textSize));
     editBox->moveCursor(QTextCursor::Start);
     {
         QSignalSpy shown(browser, &common::Browser::loadFinished);
@@ -78,6 +79,8 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
     const double place = Evaluate(page, QStringLiteral("window.scrollY")).toDouble();
 
     double moved = 0;
+    double written = 0;
+    double replaced = 0;
     int painted = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -85,7 +88,9 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
         QSignalSpy refreshed(browser, &common::Browser::loadFinished);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(editBox, &release);
+        written += double(clock.nsecsElapsed()) / 1e6;
         refreshed.wait(20000);
+        replaced += double(clock.nsecsElapsed()) / 1e6;
         // Painted: two animation frames after the new page is in place.
         const QString token = QStringLiteral("painted %1").arg(++painted);
         QSignalSpy title(page, &QWebEnginePage::titleChanged);
@@ -97,18 +102,21 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
         moved += std::abs(Evaluate(page, QStringLiteral("window.scrollY")).toDouble() - place);
     }
     state.counters["moved"] = moved;
+    // Milliseconds from the release: the page written, and shown in place (before painting).
+    state.counters["written ms"] = written / double(state.iterations());
+    state.counters["replaced ms"] = replaced / double(state.iterations());
 }
 
 void VeskaraKeyReleaseToPaintedPreview(benchmark::State& state)
 {
     KeyReleaseToPaintedPreview<veskara::EditorWindow>(state, Qt::Key_Space,
-                                                      QStringLiteral("Veskara.htm"));
+                                                      QStringLiteral("Veskara.htm"), 34000);
 }
 
 void MarletKeyReleaseToPaintedPreview(benchmark::State& state)
 {
     KeyReleaseToPaintedPreview<marlet::PreviewerWindow>(state, Qt::Key_Right,
-                                                        QStringLiteral("marlet.htm"));
+                                                        QStringLiteral("marlet.htm"), 88000);
 }
 
 BENCHMARK(VeskaraKeyReleaseToPaintedPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
