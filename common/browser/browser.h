@@ -64,8 +64,8 @@ public:
     explicit Browser(QWidget* parent = nullptr);
     ~Browser() override;
 
-    /// Offline (true): only local files load; any other address gets the engine's "blocked"
-    /// error view. Online (false, the default): everything loads.
+    /// Offline (true): only local files load; any other address shows the short message that
+    /// it is not allowed offline. Online (false, the default): everything loads.
     void setOffline(bool offline) override;
     bool offline() const;
 

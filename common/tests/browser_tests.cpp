@@ -87,7 +87,7 @@ private slots:
     void refreshKeepsTheScrollPlaceOrGoesToTheEnd();
     void decodePage_data();
     void decodePage();
-    void missingFileShowsErrorView();
+    void missingFileShowsEmptyPage();
     void failedLoadShowsGreekMessage();
     void offlineLoadsNothingFromNetwork();
     void historyActionsReportWhenImpossible();
@@ -290,7 +290,7 @@ void BrowserTests::decodePage()
     QCOMPARE(common::DecodePage(bytes), text);
 }
 
-void BrowserTests::missingFileShowsErrorView()
+void BrowserTests::missingFileShowsEmptyPage()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Veskara.htm"_s);
@@ -300,7 +300,7 @@ void BrowserTests::missingFileShowsErrorView()
     QCOMPARE(browser.address(), QUrl::fromLocalFile(path));
     // An empty page, not the engine's (English) error page.
     QCOMPARE(PageText(browser), QString());
-    // Reloading tries the same file again: still the error view until it exists.
+    // Reloading tries the same file again: still an empty page until it exists.
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), false);
     QVERIFY(WriteFile(path, "<p>back</p>"));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
