@@ -76,3 +76,13 @@ function(greeksuite_test_on_small_screen name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/common/testing/small_screen.json")
 endfunction()
+
+# A desktop test: a script of common/tests/desktop/ that runs a program under a virtual X server
+# with a window manager and drives it with real input events (label "desktop"). A machine that
+# lacks one of the tools reports the test as skipped; scripts/install-deps brings them all.
+function(greeksuite_add_desktop_test name)
+    cmake_parse_arguments(ARG "" "SCRIPT" "ARGS" ${ARGN})
+    add_test(NAME ${name}
+             COMMAND bash "${PROJECT_SOURCE_DIR}/common/tests/desktop/${ARG_SCRIPT}" ${ARG_ARGS})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 LABELS desktop)
+endfunction()

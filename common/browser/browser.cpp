@@ -4,9 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -70,6 +77,78 @@ void PrepareBrowserEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+QString DecodePage(const QByteArray& bytes)
+{
+    // The engine's own order: a byte-order mark, then the charset the page declares near its
+    // start, then UTF-8 when the bytes are valid UTF-8, else windows-1253 (Greek pages).
+    const QStringDecoder::Encoding marked[] = {QStringDecoder::Utf8, QStringDecoder::Utf16LE,
+                                               QStringDecoder::Utf16BE};
+    const QByteArray marks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    for (int i = 0; i < 3; ++i) {
+        if (bytes.startsWith(marks[i]))
+            return QStringDecoder(marked[i])(bytes.mid(marks[i].size()));
+    }
+    static const QRegularExpression declared(u"charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.left(1024)));
+    if (match.hasMatch()) {
+        QStringDecoder decoder(match.captured(1).toLatin1().constData());
+        if (decoder.isValid())
+            return decoder(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QStringDecoder("windows-1253")(bytes);
+}
+
+QString LoadFailureReason(int errorCode, bool httpError)
+{
+    if (httpError)
+        return u"ο διακομιστής απάντησε με σφάλμα %1"_s.arg(errorCode);
+    switch (errorCode) {
+    case -3:
+        return u"η φόρτωση διακόπηκε"_s;
+    case -7:
+    case -118:
+        return u"ο διακομιστής δεν απάντησε εγκαίρως"_s;
+    case -10:
+        return u"δεν επιτρέπεται η πρόσβαση"_s;
+    case -20:
+    case -27:
+        return u"η διεύθυνση δεν επιτρέπεται εκτός σύνδεσης"_s;
+    case -100:
+    case -101:
+        return u"η σύνδεση διακόπηκε"_s;
+    case -102:
+        return u"ο διακομιστής αρνήθηκε τη σύνδεση"_s;
+    case -105:
+    case -137:
+        return u"ο διακομιστής δεν βρέθηκε"_s;
+    case -106:
+        return u"δεν υπάρχει σύνδεση στο διαδίκτυο"_s;
+    case -300:
+        return u"η διεύθυνση δεν είναι έγκυρη"_s;
+    case -301:
+    case -302:
+        return u"άγνωστο είδος διεύθυνσης"_s;
+    default:
+        break;
+    }
+    if (errorCode <= -200 && errorCode > -300)
+        return u"το πιστοποιητικό ασφαλείας του διακομιστή δεν είναι έγκυρο"_s;
+    if (errorCode <= -100 && errorCode > -200)
+        return u"η σύνδεση με τον διακομιστή απέτυχε"_s;
+    return u"η σελίδα δεν φορτώθηκε (σφάλμα %1)"_s.arg(errorCode);
+}
+
+QString LoadFailurePage(const QUrl& address, const QString& reason)
+{
+    return u"<p style=\"font-family: sans-serif\">Η σελίδα <b>%1</b> δεν ανοίγει: %2.</p>"_s.arg(
+        address.toDisplayString().toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
 int TwipsToPixels(int twips)
 {
     return static_cast<int>(std::nearbyint(twips / 15.0));
@@ -83,6 +162,9 @@ Browser::Browser(QWidget* parent)
 {
     m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
     m_profile->setUrlRequestInterceptor(m_interceptor);
+    // A page that fails to load gets the browser's own short Greek message (showLoadFailure),
+    // never the engine's English error page.
+    m_profile->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 
     const QString family = PolytonicFallbackFamily();
     if (!family.isEmpty()) {
@@ -98,9 +180,33 @@ Browser::Browser(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    // engine -> the scroll place of a reload, then callers who want to know
-    connect(m_view, &QWebEngineView::loadFinished, this, &Browser::scrollAfterLoad);
-    connect(m_view, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
+    // engine -> the load state, the scroll place of a reload or the message of a failed load,
+    // then callers who want to know
+    connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl& address) {
+        if (!address.isEmpty() && !isFailureMessage(address))
+            m_address = address;
+    });
+    connect(m_view->page(), &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) {
+                // The message of a failure is no page of its own: its load is nobody's business.
+                if (isFailureMessage(info.url()))
+                    return;
+                switch (info.status()) {
+                case QWebEngineLoadingInfo::LoadStartedStatus:
+                    m_loading = true;
+                    return;
+                case QWebEngineLoadingInfo::LoadSucceededStatus:
+                    loadEnded(true);
+                    return;
+                case QWebEngineLoadingInfo::LoadStoppedStatus:
+                    loadEnded(false);
+                    return;
+                case QWebEngineLoadingInfo::LoadFailedStatus:
+                    loadEnded(false);
+                    showLoadFailure(info);
+                    return;
+                }
+            });
 }
 
 Browser::~Browser()
@@ -122,24 +228,29 @@ bool Browser::offline() const
 void Browser::navigate(const QString& pathOrAddress)
 {
     m_scrollAfterLoad = ScrollAfterLoad::Unchanged; // a new page starts at its top
-    m_view->load(NavigationAddress(pathOrAddress));
+    m_address = NavigationAddress(pathOrAddress);
+    m_view->load(m_address);
 }
 
 void Browser::refresh()
 {
+    if (replaceShownPage(false))
+        return;
     // The engine restores the place on some reloads and not on others (a page rewritten
     // shorter, a reload before the last one finished): put it back in every case.
     if (m_scrollAfterLoad == ScrollAfterLoad::Unchanged) {
         m_keptScroll = m_view->page()->scrollPosition();
         m_scrollAfterLoad = ScrollAfterLoad::Kept;
     }
-    m_view->reload();
+    loadAgain();
 }
 
 void Browser::refreshAtEnd()
 {
+    if (replaceShownPage(true))
+        return;
     m_scrollAfterLoad = ScrollAfterLoad::End;
-    m_view->reload();
+    loadAgain();
 }
 
 void Browser::scrollAfterLoad(bool ok)
@@ -151,6 +262,73 @@ void Browser::scrollAfterLoad(bool ok)
         ? u"window.scrollTo(window.scrollX, document.documentElement.scrollHeight)"_s
         : u"window.scrollTo(%1, %2)"_s.arg(m_keptScroll.x()).arg(m_keptScroll.y());
     m_view->page()->runJavaScript(script);
+}
+
+void Browser::loadEnded(bool ok)
+{
+    m_loading = false;
+    m_pageShown = ok;
+    scrollAfterLoad(ok);
+    emit loadFinished(ok);
+}
+
+bool Browser::isFailureMessage(const QUrl& address) const
+{
+    return !m_failureMessage.isEmpty() && address == m_failureMessage;
+}
+
+void Browser::loadAgain()
+{
+    // After a failure the engine shows an empty page or the message: try the address again.
+    if (m_view->url() != m_address)
+        m_view->load(m_address);
+    else
+        m_view->reload();
+}
+
+bool Browser::replaceShownPage(bool atEnd)
+{
+    // Only a local page that is shown whole, with no load under way, is replaced in place.
+    const QUrl shown = address();
+    if (!m_pageShown || m_loading || !shown.isLocalFile())
+        return false;
+    QFile file(shown.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString html = DecodePage(file.readAll());
+    // The new document takes the old one's place in one step, within one task of the page:
+    // nothing is painted in between, so the page never shows its top or an empty view, and it
+    // stays where the user scrolled it (or goes to its end).
+    const QString script = uR"((function (html) {
+    const x = window.scrollX, y = window.scrollY;
+    const fresh = new DOMParser().parseFromString(html, "text/html");
+    document.head.replaceWith(document.adoptNode(fresh.head));
+    document.body.replaceWith(document.adoptNode(fresh.body));
+    window.scrollTo(x, %1);
+    return true;
+})(%2))"_s.arg(atEnd ? u"document.documentElement.scrollHeight"_s : u"y"_s,
+               QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
+                   .chopped(1)
+                   .mid(1));
+    m_view->page()->runJavaScript(
+        script, [this](const QVariant& replaced) { emit loadFinished(replaced.toBool()); });
+    return true;
+}
+
+void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)
+{
+    // A page that is not there shows as an empty page; any other failure as a short message
+    // with the address and the reason.
+    const QUrl address = info.url();
+    if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile()))
+        return;
+    const QString page = LoadFailurePage(
+        address,
+        LoadFailureReason(info.errorCode(),
+                          info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain));
+    m_failureMessage = QUrl(u"data:text/html;charset=UTF-8,"_s +
+                            QString::fromLatin1(QUrl::toPercentEncoding(page)));
+    m_view->load(m_failureMessage);
 }
 
 bool Browser::goBack()
@@ -207,7 +385,7 @@ void Browser::setSize(int width, int height)
 
 QUrl Browser::address() const
 {
-    return m_view->url();
+    return m_address;
 }
 
 } // namespace common

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -34,6 +35,17 @@ QString PolytonicFallbackFamily();
 /// program that shows a Browser.
 void PrepareBrowserEngine();
 
+/// The text of a page file's bytes, decoded as the engine decodes them: by a byte-order mark,
+/// else by the charset the page declares, else as UTF-8 when valid, else as windows-1253.
+QString DecodePage(const QByteArray& bytes);
+
+/// Why a page did not load, in a few Greek words, from the engine's error code (a negative
+/// network error, or the HTTP status when `httpError`).
+QString LoadFailureReason(int errorCode, bool httpError);
+
+/// The short page shown in place of a page that failed to load: its address and the reason.
+QString LoadFailurePage(const QUrl& address, const QString& reason);
+
 /// Twips (15 to a pixel at 96 dpi) as whole pixels, the nearest.
 int TwipsToPixels(int twips);
 
@@ -52,14 +64,16 @@ public:
     explicit Browser(QWidget* parent = nullptr);
     ~Browser() override;
 
-    /// Offline (true): only local files load; any other address gets the engine's "blocked"
-    /// error view. Online (false, the default): everything loads.
+    /// Offline (true): only local files load; any other address shows the short message that
+    /// it is not allowed offline. Online (false, the default): everything loads.
     void setOffline(bool offline) override;
     bool offline() const;
 
     /// Loads a full file path or a typed address (see NavigationAddress).
     void navigate(const QString& pathOrAddress) override;
-    /// Reloads what is shown now (also an error view: its address is tried again).
+    /// Shows the current page again. A local page that is shown has its content replaced in
+    /// place by the file's new content, so that the view neither moves nor flashes; anything
+    /// else (also a failed page: its address is tried again) is reloaded.
     void refresh() override;
     void refreshAtEnd() override;
 
@@ -79,14 +93,15 @@ public:
     /// than its margins (minimized) never gives a negative size.
     void setSize(int width, int height);
 
-    /// The address shown now (or being loaded).
+    /// The address shown now (or being loaded, or that failed to load).
     QUrl address() const;
 
     /// The engine's view, for what this class does not wrap.
     QWebEngineView* view() const { return m_view; }
 
 signals:
-    /// A load ended: `ok` is false for an error view (missing file, blocked address).
+    /// A load or an in-place refresh ended: `ok` is false for a page that failed (missing
+    /// file, blocked address).
     void loadFinished(bool ok);
 
 private:
@@ -96,6 +111,16 @@ private:
     /// Where the reload under way leaves the page: where it was, or at its end.
     enum class ScrollAfterLoad { Unchanged, Kept, End };
     void scrollAfterLoad(bool ok);
+    void loadEnded(bool ok);
+    bool isFailureMessage(const QUrl& address) const;
+    void loadAgain();
+    bool replaceShownPage(bool atEnd);
+    void showLoadFailure(const QWebEngineLoadingInfo& info);
+    bool m_loading = false;
+    bool m_pageShown = false;
+    /// The address of the message shown for the last failed load (an inline page).
+    QUrl m_failureMessage;
+    QUrl m_address;
     ScrollAfterLoad m_scrollAfterLoad = ScrollAfterLoad::Unchanged;
     QPointF m_keptScroll;
     QString m_home;

@@ -16,12 +16,12 @@ public:
     /// In offline mode only local files (and the engine's own pages) load.
     virtual void setOffline(bool offline) = 0;
     /// Loads and shows a full file path or an address typed by the user. A missing file shows
-    /// the engine's error view; nothing is raised to the caller.
+    /// an empty page, any other failure a short message; nothing is raised to the caller.
     virtual void navigate(const QString& pathOrAddress) = 0;
-    /// Loads again whatever is shown now, reading a rewritten file afresh, and keeps the place
-    /// the page is scrolled to.
+    /// Shows again whatever is shown now, reading a rewritten file afresh, and keeps the place
+    /// the page is scrolled to, without a flash of its top.
     virtual void refresh() = 0;
-    /// Loads again like refresh, and then shows the end of the page (the user writes there).
+    /// Loads again like Refresh, and then shows the end of the page (the user writes there).
     virtual void refreshAtEnd() { refresh(); }
 };
 

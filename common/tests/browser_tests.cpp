@@ -85,7 +85,10 @@ private slots:
     void missingFacesFallBackToPolytonicFont();
     void rewrittenPageShowsNewContent();
     void refreshKeepsTheScrollPlaceOrGoesToTheEnd();
-    void missingFileShowsErrorView();
+    void decodePage_data();
+    void decodePage();
+    void missingFileShowsEmptyPage();
+    void failedLoadShowsGreekMessage();
     void offlineLoadsNothingFromNetwork();
     void historyActionsReportWhenImpossible();
 };
@@ -242,6 +245,9 @@ void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
     QWebEnginePage* shown = browser.view()->page();
     shown->runJavaScript(u"window.scrollTo(0, 900)"_s);
     QTRY_COMPARE(shown->scrollPosition().y(), 900.0);
+    // The shown page takes the file's new content in place: nothing is loaded, so the view
+    // never shows the page's top in between.
+    QSignalSpy loads(browser.view(), &QWebEngineView::loadStarted);
 
     // The page grows at its end, as a post being written does.
     QVERIFY(WriteFile(path, page(220)));
@@ -255,9 +261,36 @@ void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
     QVERIFY(WriteFile(path, page(240)));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QTRY_COMPARE(shown->scrollPosition().y(), end);
+    QCOMPARE(loads.size(), 0);
+    QVERIFY(PageText(browser).endsWith(u"line 239"_s));
 }
 
-void BrowserTests::missingFileShowsErrorView()
+void BrowserTests::decodePage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    // "Γειά" in windows-1253 is C3 E5 E9 DC; Ά (A2 there, B6 in ISO 8859-7) tells them apart.
+    QTest::newRow("declared ISO 8859-7")
+        << QByteArray("<meta content=\"Text/html; Charset=iso-8859-7\">\xC3\xE5\xE9\xDC")
+        << u"<meta content=\"Text/html; Charset=iso-8859-7\">Γειά"_s;
+    QTest::newRow("declared windows-1253")
+        << QByteArray("<meta charset=windows-1253>\xA2") << u"<meta charset=windows-1253>Ά"_s;
+    QTest::newRow("undeclared UTF-8") << QByteArray("<p>\xCE\x93</p>") << u"<p>Γ</p>"_s;
+    QTest::newRow("undeclared 8-bit Greek") << QByteArray("<p>\xC3</p>") << u"<p>Γ</p>"_s;
+    QTest::newRow("UTF-8 mark over a declaration")
+        << QByteArray("\xEF\xBB\xBF<meta charset=iso-8859-7>\xCE\x93")
+        << u"<meta charset=iso-8859-7>Γ"_s;
+    QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFE\x93\x03", 4) << u"Γ"_s;
+}
+
+void BrowserTests::decodePage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(common::DecodePage(bytes), text);
+}
+
+void BrowserTests::missingFileShowsEmptyPage()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Veskara.htm"_s);
@@ -265,11 +298,35 @@ void BrowserTests::missingFileShowsErrorView()
     browser.setOffline(true);
     QCOMPARE(Load(browser, [&] { browser.navigate(path); }), false);
     QCOMPARE(browser.address(), QUrl::fromLocalFile(path));
-    // Reloading tries the same file again: still the error view until it exists.
+    // An empty page, not the engine's (English) error page.
+    QCOMPARE(PageText(browser), QString());
+    // Reloading tries the same file again: still an empty page until it exists.
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), false);
     QVERIFY(WriteFile(path, "<p>back</p>"));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(PageText(browser), u"back"_s);
+}
+
+void BrowserTests::failedLoadShowsGreekMessage()
+{
+    // A port that nobody listens on refuses the connection.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QString address = u"http://127.0.0.1:%1/page"_s.arg(closedPort);
+    common::Browser browser;
+    QCOMPARE(Load(browser, [&] { browser.navigate(address); }), false);
+    QTRY_COMPARE(PageText(browser),
+                 u"Η σελίδα %1 δεν ανοίγει: ο διακομιστής αρνήθηκε τη σύνδεση."_s.arg(address));
+
+    browser.setOffline(true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(address); }), false);
+    QTRY_COMPARE(
+        PageText(browser),
+        u"Η σελίδα %1 δεν ανοίγει: η διεύθυνση δεν επιτρέπεται εκτός σύνδεσης."_s.arg(address));
 }
 
 void BrowserTests::offlineLoadsNothingFromNetwork()

@@ -4,6 +4,7 @@
 #include "common/widgets/greek_standard_texts.h"
 
 #include <QApplication>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,7 @@ private slots:
     void initTestCase();
     void buttonsReadInGreek_data();
     void buttonsReadInGreek();
+    void fileDialogReadsInGreek();
 };
 
 void StandardDialogsTests::initTestCase()
@@ -58,6 +60,16 @@ void StandardDialogsTests::buttonsReadInGreek()
     texts.sort();
     QCOMPARE(shown, texts);
     QCOMPARE(box->escapeButton()->text().remove(u'&'), escape);
+}
+
+void StandardDialogsTests::fileDialogReadsInGreek()
+{
+    // The file dialog's side panel and its list's date column, which Qt's translation leaves in
+    // English or makes too long for the heading.
+    QFileSystemModel model;
+    QCOMPARE(model.myComputer().toString(), u"Υπολογιστής"_s);
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), u"Τροποποίηση"_s);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Όνομα"_s);
 }
 
 QTEST_MAIN(StandardDialogsTests)

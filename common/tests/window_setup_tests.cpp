@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/widgets/window_setup.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +16,7 @@ private slots:
     void fittingSize_data();
     void fittingSize();
     void windowFitsItsScreen();
+    void buttonsGetAltShortcuts();
 };
 
 void WindowSetupTests::fittingSize_data()
@@ -54,4 +57,29 @@ void WindowSetupTests::windowFitsItsScreen()
 }
 
 QTEST_MAIN(WindowSetupTests)
+void WindowSetupTests::buttonsGetAltShortcuts()
+{
+    QWidget window;
+    auto* own = new QPushButton(QStringLiteral("Αντιγραφή"), &window);
+    own->setShortcut(QKeySequence(Qt::ALT | Qt::Key(0x391))); // Alt+Α, set by the window
+    auto* convert = new QPushButton(QStringLiteral("Μετατροπή"), &window);
+    auto* translate = new QPushButton(QStringLiteral("Μετάφραση"), &window);
+    auto* search = new QPushButton(QStringLiteral("Εύρεση σε"), &window);
+    auto* again = new QPushButton(QStringLiteral("Ανανέωση"), &window);
+    auto* symbols = new QPushButton(QStringLiteral("\" \""), &window);
+    auto* option = new QCheckBox(QStringLiteral("Ορθογραφικό"), &window);
+    common::GiveAltShortcuts(window);
+
+    auto alt = [](char16_t letter) { return QKeySequence(Qt::ALT | Qt::Key(letter)); };
+    QCOMPARE(own->shortcut(), alt(u'Α'));
+    QCOMPARE(convert->shortcut(), alt(u'Μ'));
+    QCOMPARE(translate->shortcut(), alt(u'Ε')); // Μ is taken
+    QCOMPARE(search->shortcut(), alt(u'Υ')); // Ε taken; ύ is typed as υ
+    QCOMPARE(again->shortcut(), alt(u'Ν')); // Α taken by the window's own
+    QVERIFY(symbols->shortcut().isEmpty()); // no letter to take
+    QCOMPARE(option->shortcut(), alt(u'Ο'));
+    // The captions stay as they were.
+    QCOMPARE(translate->text(), QStringLiteral("Μετάφραση"));
+}
+
 #include "window_setup_tests.moc"

@@ -69,7 +69,10 @@ private:
             {"QFileSystemModel", "Name", u"Όνομα"_s},
             {"QFileSystemModel", "Size", u"Μέγεθος"_s},
             {"QFileSystemModel", "Type", u"Τύπος"_s},
-            {"QFileSystemModel", "Date Modified", u"Ημερομηνία τροποποίησης"_s},
+            // Short, so that the file dialog's column heading is not cut.
+            {"QFileSystemModel", "Date Modified", u"Τροποποίηση"_s},
+            {"QFileSystemModel", "Computer", u"Υπολογιστής"_s},
+            {"QFileSystemModel", "My Computer", u"Υπολογιστής"_s},
             {"QInputDialog", "OK", u"Εντάξει"_s},
             {"QInputDialog", "Cancel", u"Άκυρο"_s},
         };
@@ -96,18 +99,18 @@ QString QtGreekTranslationFile()
 
 bool InstallGreekStandardTexts(QCoreApplication& app)
 {
-    // Installed first, so that Qt's own translation, when there is one, is asked before it.
-    QCoreApplication::installTranslator(new StandardTextsTranslator(&app));
+    // The suite's own texts are installed last, so that they are asked first: they fill what
+    // Qt's own translation lacks ("Computer" in the file dialog's side panel) and shorten what
+    // it makes too long for its place.
     const QString file = QtGreekTranslationFile();
-    if (file.isEmpty())
-        return false;
     auto* qt = new QTranslator(&app);
-    if (!qt->load(file)) {
+    const bool loaded = !file.isEmpty() && qt->load(file);
+    if (loaded)
+        QCoreApplication::installTranslator(qt);
+    else
         delete qt;
-        return false;
-    }
-    QCoreApplication::installTranslator(qt);
-    return true;
+    QCoreApplication::installTranslator(new StandardTextsTranslator(&app));
+    return loaded;
 }
 
 } // namespace common

@@ -71,8 +71,8 @@ public:
 
     /// "Σβήσιμο": asks whether to delete the whole page (Yes), only its content (No) or nothing
     /// (Cancel). Yes and No delete the file; after No, when the file is really gone, the
-    /// emptied page is written. Then the preview shows the page path again (after Yes, the
-    /// engine's "not found" view). Cancel changes nothing, not even the preview.
+    /// emptied page is written. Then the preview shows the page path again (after Yes, an
+    /// empty page). Cancel changes nothing, not even the preview.
     void pageRelease();
 
     /// Deletes the page file; on failure shows "Λάθος κατά την διαγραφή του <path>". Returns

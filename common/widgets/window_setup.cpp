@@ -2,14 +2,42 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/widgets/window_setup.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <set>
 
 namespace common {
+
+void GiveAltShortcuts(QWidget& window)
+{
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    std::set<QChar> taken;
+    for (const QAbstractButton* button : buttons) {
+        const QKeySequence own = button->shortcut();
+        if (!own.isEmpty())
+            taken.insert(QChar(own[0].key()).toUpper());
+    }
+    for (QAbstractButton* button : buttons) {
+        if (!button->shortcut().isEmpty())
+            continue;
+        for (const QChar c : button->text()) {
+            // An accented letter is typed as its plain letter with Alt.
+            QChar letter = c.toUpper();
+            if (letter.decompositionTag() == QChar::Canonical)
+                letter = letter.decomposition().at(0);
+            if (!letter.isLetter() || !taken.insert(letter).second)
+                continue;
+            button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())));
+            break;
+        }
+    }
+}
 
 QSize FittingSize(QSize wanted, const QRect& available, QSize frame)
 {

@@ -22,6 +22,11 @@ Control* Named(Control* control, const QString& name)
     return control;
 }
 
+/// Gives every button of `window` (push buttons, check boxes, option buttons) that has no
+/// shortcut yet an Alt shortcut: the first letter of its caption that no button before it has
+/// taken, in the order the buttons were made. The captions stay exactly as they are.
+void GiveAltShortcuts(QWidget& window);
+
 /// The size of a window that would like `wanted` on a screen whose free area (without panels
 /// and docks) is `available`: each side at most the free area's, less `frame` for the title
 /// bar and borders the desktop adds around the window.

@@ -39,6 +39,7 @@ private slots:
     void opensToFitWithFocusInTheSourceBox();
     void spelledGreekMarksWordsAndOffersSpellings();
     void spelledGreekWithoutDictionary();
+    void keyboardReachesEveryControl();
 
 private:
     template<typename T>
@@ -229,6 +230,31 @@ void WindowTests::spelledGreekWithoutDictionary()
     click(u"convertButton"_s);
     QCOMPARE(result()->toPlainText(), u"λογος"_s);
     qunsetenv("GREEKSUITE_GREEK_WORDS");
+}
+
+void WindowTests::keyboardReachesEveryControl()
+{
+    // Tab leaves the source box for the controls below it, typing no tab; so does the result box.
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    source()->setFocus();
+    QTest::keyClicks(source(), u"logos kai"_s);
+    QTest::keyClick(source(), Qt::Key_Tab);
+    QCOMPARE(source()->toPlainText(), u"logos kai"_s);
+    QVERIFY(!source()->hasFocus());
+    result()->setFocus();
+    QTest::keyClick(result(), Qt::Key_Tab);
+    QVERIFY(!result()->hasFocus());
+    QVERIFY(!result()->toPlainText().contains(u'\t'));
+
+    // Each button is pressed with Alt and a letter of its caption.
+    for (const QString& name :
+         {u"convertButton"_s, u"clearButton"_s, u"pasteButton"_s, u"copyButton"_s}) {
+        const QKeySequence shortcut = child<QPushButton>(name)->shortcut();
+        QVERIFY2(!shortcut.isEmpty(), qPrintable(name));
+        QCOMPARE(shortcut[0].keyboardModifiers(), Qt::AltModifier);
+        QVERIFY(child<QPushButton>(name)->text().toUpper().contains(QChar(shortcut[0].key())));
+    }
 }
 
 QTEST_MAIN(WindowTests)

@@ -61,6 +61,9 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     m_sourceBox->setObjectName(QStringLiteral("sourceBox"));
     m_resultBox = new UnicodeTextBox(m_resultGroup);
     m_resultBox->setObjectName(QStringLiteral("resultBox"));
+    // Both boxes hold one text to convert or the converted one: Tab goes on to the buttons.
+    m_sourceBox->setTabChangesFocus(true);
+    m_resultBox->setTabChangesFocus(true);
     m_toGreekOption = new QRadioButton(QStringLiteral("σε Ελληνικά"), m_sourceGroup);
     m_toGreeklishOption = new QRadioButton(QStringLiteral("σε Greeklish"), m_sourceGroup);
     m_toGreekOption->setObjectName(QStringLiteral("toGreekOption"));
@@ -132,6 +135,7 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     connect(info, &QAction::triggered, this, &ConverterWindow::showAboutWindow);
 
     common::ResizeToFitScreen(*this, QSize(640, 520));
+    common::GiveAltShortcuts(*this);
     m_sourceBox->setFocus();
 }
 

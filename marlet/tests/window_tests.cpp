@@ -78,6 +78,7 @@ private slots:
     void typingFollowsEachKey();
     void previewFollowsTheEndFromTheLastLinesOnly();
     void heldKeyConvertsOnceWhenLetGo();
+    void typingNeverAsksAboutAnEmptyPost();
     void emptyPostAsksFirst_data();
     void emptyPostAsksFirst();
     void unwritablePageIsReported();
@@ -359,6 +360,25 @@ void WindowTests::emptyPostAsksFirst_data()
         << Answer::Cancel << QStringList {u"<b>x</b><br>"_s, u"<br>"_s} << QStringList();
 }
 
+void WindowTests::typingNeverAsksAboutAnEmptyPost()
+{
+    // Select all and Backspace, then type on: no question takes the keys, the page stays as it
+    // was while the post is empty, and the first letter typed is converted.
+    type(u"[b]x[/b]"_s);
+    QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+    browsers->calls.clear();
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    QVERIFY(box()->toPlainText().isEmpty());
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(calls().isEmpty());
+    QCOMPARE(pageBody(), QStringList({u"<b>x</b><br>"_s, u"<br>"_s}));
+
+    type(u"y"_s);
+    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(pageBody(), QStringList({u"y<br>"_s, u"<br>"_s}));
+}
+
 void WindowTests::emptyPostAsksFirst()
 {
     QFETCH(Answer, answer);
@@ -369,7 +389,8 @@ void WindowTests::emptyPostAsksFirst()
     browsers->calls.clear();
     dialogs.answers.enqueue(answer);
 
-    QTest::keyClick(box(), Qt::Key_Left);
+    // Only the command asks: the user empties the page on purpose.
+    click(u"convertButton"_s);
     QCOMPARE(dialogs.shown.size(), 1);
     const common::ShownDialog& asked = dialogs.shown.first();
     QCOMPARE(asked.text,
@@ -406,7 +427,6 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
 {
     QTest::addColumn<bool>("unwritable");
     QTest::addColumn<int>("answerKey");
-    QTest::newRow("empty-post question answered with escape") << false << int(Qt::Key_Escape);
     QTest::newRow("write failure answered with return") << true << int(Qt::Key_Return);
 }
 
@@ -439,7 +459,7 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 
 void WindowTests::composedLetterAfterAnswerConverts()
 {
-    QTest::keyClick(box(), Qt::Key_Left);
+    click(u"convertButton"_s);
     QCOMPARE(dialogs.messageTexts().size(), 1);
     // A letter made with a dead key reaches the box as a composed text, without a key press.
     QInputMethodEvent composed;

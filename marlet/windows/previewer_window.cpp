@@ -88,7 +88,7 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_sizeList, &QComboBox::activated, this, &PreviewerWindow::onSizeChosen);
     connect(m_colourList, &QComboBox::activated, this, &PreviewerWindow::onColourChosen);
     // editing box's key releases -> conversion
-    m_typedKeys = new common::TypedKeyFilter(*m_editBox, [this](int) { convert(); });
+    m_typedKeys = new common::TypedKeyFilter(*m_editBox, [this](int) { convertTypedPost(); });
 
     loadPage(services.folder);
     // The post is what the user came to write, not the page path above it.
@@ -256,6 +256,7 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     common::ResizeToFitScreen(*this,
                               QSize(common::TwipsToPixels(12864),
                                     common::TwipsToPixels(9600) + menuBar()->sizeHint().height()));
+    common::GiveAltShortcuts(*this);
 }
 
 void PreviewerWindow::loadPage(const QString& appFolder)
@@ -310,6 +311,14 @@ void PreviewerWindow::convertChangedPost(const QString& before)
 {
     const QString post = common::BoxText(*m_editBox);
     if (post != before && !post.isEmpty())
+        convert();
+}
+
+void PreviewerWindow::convertTypedPost()
+{
+    // A question here would take the keys the user goes on typing: while the post is empty the
+    // page stays as it is, until the user empties it on purpose ("Μετατροπή", "Σβήσιμο").
+    if (!common::BoxText(*m_editBox).isEmpty())
         convert();
 }
 

@@ -55,9 +55,12 @@ private:
     void fillMarkupLists();
 
     void convert();
+    /// The conversion on a key released in the editing box: as convert(), but an empty post
+    /// leaves the page alone and asks nothing.
+    void convertTypedPost();
     /// After a change of the post without a key in the editing box (a tag button, a list, paste,
     /// cut): when the post is no longer `before`, the page and the preview follow as after
-    /// typing. An emptied post waits for the next key, which asks first.
+    /// typing. An emptied post leaves the page as it is.
     void convertChangedPost(const QString& before);
     /// Whether the caret is on the post's last lines, where the preview follows the writing.
     bool caretAtEnd() const;

@@ -130,10 +130,13 @@ void CalculatorWindow::buildWindow()
 
     auto* stigma = new QVBoxLayout(m_stigmaGroup);
     stigma->addWidget(m_stigmaButton);
+    // The sum beside its button, so that the window fits a screen 600 pixels high.
+    auto* sum = new QHBoxLayout;
+    sum->addWidget(m_sumButton);
+    sum->addWidget(m_sumBox, 1);
     auto* result = new QVBoxLayout;
     result->addWidget(m_stigmaGroup);
-    result->addWidget(m_sumButton);
-    result->addWidget(m_sumBox);
+    result->addLayout(sum);
     result->addStretch();
     auto* words = new QHBoxLayout(m_wordGroup);
     words->addWidget(m_wordBox, 1);
@@ -184,6 +187,7 @@ void CalculatorWindow::buildWindow()
     m_resultsBox = new QPlainTextEdit(m_searchGroup);
     common::Named(m_resultsBox, QStringLiteral("resultsBox"));
     m_resultsBox->setReadOnly(true);
+    m_resultsBox->setTabChangesFocus(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A few lines are enough when the screen is small (800x600): the list scrolls.
     m_resultsBox->setMinimumHeight(48);
@@ -210,8 +214,10 @@ void CalculatorWindow::buildWindow()
     controls->addLayout(searchButtons);
     controls->addWidget(m_occurrenceLabel);
     controls->addWidget(m_occurrenceBox);
-    controls->addWidget(m_progressLabel);
-    controls->addWidget(m_progressBar);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(m_progressLabel);
+    progress->addWidget(m_progressBar, 1);
+    controls->addLayout(progress);
     controls->addStretch();
     auto* search = new QGridLayout(m_searchGroup);
     search->addWidget(m_fileTextBox, 0, 0);
@@ -266,6 +272,7 @@ void CalculatorWindow::buildWindow()
     connect(&m_reading, &QFutureWatcherBase::finished, this, &CalculatorWindow::fileDone);
 
     common::ResizeToFitScreen(*this, QSize(920, 780));
+    common::GiveAltShortcuts(*this);
 }
 
 void CalculatorWindow::fillStartTexts()

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,7 @@ private slots:
 
     void firstStartWritesAndShowsTheSample();
     void opensToFitWithFocusInTheEditBox();
+    void previewSplitterKeepsItsPlace();
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
@@ -195,6 +197,27 @@ void WindowTests::opensToFitWithFocusInTheEditBox()
 {
     open();
     VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
+}
+
+void WindowTests::previewSplitterKeepsItsPlace()
+{
+    // On the small test screen the preview gets at least a third of the window's height.
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* splitter = child<QSplitter>(u"previewSplitter"_s);
+    auto* preview = child<QGroupBox>(u"previewGroup"_s);
+    QCOMPARE(splitter->widget(0), preview);
+    QVERIFY2(preview->height() * 3 >= form->height(),
+             qPrintable(u"preview %1 of %2"_s.arg(preview->height()).arg(form->height())));
+
+    // The user moves the border down; the next start finds it there.
+    const QList<int> moved {splitter->sizes()[0] + 60, splitter->sizes()[1] - 60};
+    splitter->setSizes(moved);
+    emit splitter->splitterMoved(moved[0], 1);
+    form.reset();
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(child<QSplitter>(u"previewSplitter"_s)->sizes(), moved);
 }
 
 void WindowTests::startTakesTheFontOfThePage()

@@ -32,6 +32,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +63,12 @@ QFont PolytonicFont(const QFont& base)
     return font;
 }
 
+/// The editor's own settings file in the program's folder, and its keys.
+const QString SettingsFileName = u"veskara.ini"_s;
+const QString SplitterSettingsKey = u"window/previewSplitter"_s;
+/// The least height of the preview: a third of a window on a screen 600 pixels high.
+constexpr int PreviewMinimumHeight = 180;
+
 } // namespace
 
 EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* parent)
@@ -73,12 +82,39 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
     buildControls();
     buildMenu();
     common::ResizeToFitScreen(*this, QSize(1220, 900));
+    common::GiveAltShortcuts(*this);
     loadPage(services.folder);
+    keepSplitterPlace(services.folder);
     // The markup is what the user came to write, not the page path above it.
     m_editBox->setFocus();
 }
 
 EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::keepSplitterPlace(const QString& folder)
+{
+    // The border between the preview and the boxes stays where the user left it, from one start
+    // to the next, in the program's settings beside its page.
+    // The preview never gets less than a third of the window as it opens.
+    m_previewGroup->setMinimumHeight(std::max(PreviewMinimumHeight, (height() + 2) / 3));
+    auto settings = std::make_shared<QSettings>(common::JoinPath(folder, SettingsFileName),
+                                                QSettings::IniFormat);
+    const QByteArray state = settings->value(SplitterSettingsKey).toByteArray();
+    if (state.isEmpty() || !m_previewSplitter->restoreState(state)) {
+        // At first the boxes get the height they need and the preview all the rest, but never
+        // less than a third of the window.
+        QWidget* boxes = static_cast<QScrollArea*>(m_previewSplitter->widget(1))->widget();
+        boxes->ensurePolished();
+        const int all = height() - menuBar()->sizeHint().height();
+        const int boxesHeight = std::min(boxes->sizeHint().height(), all - all / 3);
+        m_previewSplitter->setSizes({all - boxesHeight, boxesHeight});
+    }
+    // splitter -> settings
+    connect(m_previewSplitter, &QSplitter::splitterMoved, this, [this, settings] {
+        settings->setValue(SplitterSettingsKey, m_previewSplitter->saveState());
+        settings->sync();
+    });
+}
 
 void EditorWindow::buildControls()
 {
@@ -172,6 +208,9 @@ void EditorWindow::buildControls()
     m_clipboardGroup = Named(new QGroupBox(u"Μονοτονικό"_s, central), u"clipboardGroup"_s);
     m_clipboardBox = Named(new QPlainTextEdit(m_clipboardGroup), u"clipboardBox"_s);
     m_clipboardBox->setFont(PolytonicFont(m_clipboardBox->font()));
+    // The clipboard's text passes through this box; Tab goes on to its buttons. The editing box
+    // keeps its tabs: the markup may need them.
+    m_clipboardBox->setTabChangesFocus(true);
     m_monotonicButton =
         Named(new QPushButton(u"Μονοτονικό"_s, m_clipboardGroup), u"monotonicButton"_s);
     m_translateButton =
@@ -210,10 +249,32 @@ void EditorWindow::buildControls()
     bottom->addWidget(m_editingGroup, 5);
     bottom->addWidget(m_signLegendGroup, 3);
     bottom->addWidget(m_clipboardGroup, 3);
+    // The user moves the border between the preview and the boxes below it.
+    // Where the screen is too low for all the boxes and a third of it for the preview, the boxes
+    // scroll.
+    auto* boxesArea = Named(new QScrollArea(central), u"boxesArea"_s);
+    boxesArea->setFrameShape(QFrame::NoFrame);
+    boxesArea->setWidgetResizable(true);
+    boxesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* boxes = new QWidget(boxesArea);
+    auto* boxesLayout = new QVBoxLayout(boxes);
+    boxesLayout->setContentsMargins(0, 0, 0, 0);
+    boxesLayout->addLayout(middle);
+    boxesLayout->addLayout(bottom, 1);
+    boxesArea->setWidget(boxes);
+    boxesArea->setMinimumWidth(boxes->minimumSizeHint().width());
+    m_previewSplitter = Named(new QSplitter(Qt::Vertical, central), u"previewSplitter"_s);
+    m_previewSplitter->addWidget(m_previewGroup);
+    m_previewSplitter->addWidget(boxesArea);
+    m_previewSplitter->setChildrenCollapsible(false);
+    // A taller or lower window changes the preview's height; the boxes keep theirs.
+    m_previewSplitter->setStretchFactor(0, 1);
+    m_previewSplitter->setStretchFactor(1, 0);
+    // On a low screen the preview still gets a third of the height.
+    m_previewGroup->setMinimumHeight(PreviewMinimumHeight);
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(m_previewGroup, 5);
-    layout->addLayout(middle);
-    layout->addLayout(bottom, 4);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_previewSplitter);
     setCentralWidget(central);
 
     // editing box and font options -> key and mouse releases

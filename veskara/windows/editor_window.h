@@ -23,6 +23,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 
 namespace common {
 class PageOperations;
@@ -58,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepSplitterPlace(const QString& folder);
     void buildControls();
     void buildMenu();
     void loadPage(const QString& appFolder);
@@ -97,6 +99,7 @@ private:
     QGroupBox* m_fontGroup;
     QGroupBox* m_actionGroup;
     QGroupBox* m_previewGroup;
+    QSplitter* m_previewSplitter;
     QGroupBox* m_editingGroup;
     QGroupBox* m_clipboardGroup;
     QPlainTextEdit* m_editBox;
