@@ -716,6 +716,22 @@ private slots:
         QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
     }
 
+    void aFileThatCannotPlayIsPassedOverAndTheTickGoesOn()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.playedFlags = {false, false, false};
+        content.currentIndex = 0;
+        content.currentEntry = content.playList[0];
+        f.mainPlayer.broken.insert(content.playList[1]);
+        f.startWith(content);
+        f.mainPlayer.playToEnd();
+        QTRY_COMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QVERIFY(f.mainPlayer.isPlaying());
+        QVERIFY(f.window->isTicking());
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
     void playerBarPausesAndMovesThePlayingFile()
     {
         Fixture& f = *m_fixture;
