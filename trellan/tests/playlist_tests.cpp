@@ -339,6 +339,14 @@ private slots:
                                  << 75;
         QTest::newRow("empty") << false << 0 << 0 << -1 << QStringLiteral(" 0    :    0    :    0")
                                << 0;
+        // What a finished pass, a drop onto it and a whole shuffled pass must not show: 90 %
+        // with nothing left, -10 %, entry 6 of 5.
+        QTest::newRow("serial, last entry")
+            << false << 10 << 0 << 9 << QStringLiteral(" 10    :    10    :    0") << 100;
+        QTest::newRow("serial, no current entry")
+            << false << 10 << 10 << -1 << QStringLiteral(" 0    :    10    :    10") << 0;
+        QTest::newRow("shuffle, every entry played")
+            << true << 5 << 0 << 4 << QStringLiteral(" 5    :    5    :    0") << 100;
     }
 
     void counters()
