@@ -66,6 +66,8 @@ int main(int argc, char* argv[])
     // window -> desktop's player widgets
     QObject::connect(&window, &trellan::PlayerWindow::playbackChanged, &mpris,
                      &trellan::MprisService::notifyPlaybackChanged);
+    QObject::connect(&window, &trellan::PlayerWindow::volumeChanged, &mpris,
+                     &trellan::MprisService::notifyPlaybackChanged);
     QObject::connect(&window, &trellan::PlayerWindow::positionMoved, &mpris,
                      &trellan::MprisService::notifySeeked);
 

@@ -227,8 +227,10 @@ TickTexts Sequencer::tick()
 
     if (m_state.currentIndex != m_lastTipIndex) {
         m_lastTipIndex = m_state.currentIndex;
-        m_events.trayTipChanged(
-            TrayTip(texts.remaining + QStringLiteral(" - ") + entryText(m_state.currentIndex)));
+        // At the very start of a file nothing is known to remain: the tip is the entry alone.
+        const QString entry = entryText(m_state.currentIndex);
+        m_events.trayTipChanged(TrayTip(
+            texts.remaining.isEmpty() ? entry : texts.remaining + QStringLiteral(" - ") + entry));
     }
 
     if (m_passEnded)

@@ -714,6 +714,13 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
         QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        // Nothing is held after the last file: stopped, and Play begins the next pass.
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Stopped);
+        QVERIFY(!f.find<QSlider>("positionBar")->isEnabled());
+        QVERIFY(f.find<QToolButton>("playPauseButton")->isEnabled());
+        f.window->play();
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QVERIFY(f.window->isTicking());
     }
 
     void aFileThatCannotPlayIsPassedOverAndTheTickGoesOn()
@@ -1018,6 +1025,16 @@ private slots:
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
         f.window->play();
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+
+        // The desktop's volume is the volume bar's, both ways.
+        QSignalSpy volume(f.window.get(), &PlayerWindow::volumeChanged);
+        f.window->setVolumeLevel(-1200);
+        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
+        QCOMPARE(f.mainPlayer.volume(), -1200);
+        QCOMPARE(volume.count(), 1);
+        f.find<QScrollBar>("volumeBar")->setValue(-400);
+        QCOMPARE(f.window->volumeLevel(), -400);
+        QCOMPARE(volume.count(), 2);
     }
 
 private:

@@ -554,6 +554,11 @@ private slots:
         rig.main.setCurrentPosition(30);
         rig.sequencer.tick();
         QCOMPARE(rig.events.tip, QStringLiteral("00:02:50 - b.mp3 =>1"));
+        // At a file's very start nothing is known to remain: no dash before the entry.
+        rig.events.entry = 0;
+        rig.sequencer.playChosenEntry();
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.tip, QString(63, u'λ'));
     }
 
     void pauseResumesWhereItStood()

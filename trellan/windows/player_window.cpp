@@ -458,8 +458,10 @@ void PlayerWindow::setupControlConnections()
     connect(m_cancelSearchButton, &QPushButton::clicked, this,
             &PlayerWindow::onCancelSearchClicked);
     connect(m_searchButton, &QPushButton::clicked, this, &PlayerWindow::onSearchClicked);
-    connect(m_volumeBar, &QScrollBar::valueChanged, this,
-            [this](int level) { m_sequencer->setVolume(level); });
+    connect(m_volumeBar, &QScrollBar::valueChanged, this, [this](int level) {
+        m_sequencer->setVolume(level);
+        emit volumeChanged();
+    });
 
     // play list -> tags and playback
     connect(m_playList->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -974,8 +976,9 @@ void PlayerWindow::onTick()
 void PlayerWindow::refreshPlayerBar()
 {
     const MediaPlayer& player = m_sequencer->playingPlayer();
-    const bool loaded = !player.fileName().isEmpty();
-    m_playPauseButton->setEnabled(loaded);
+    const bool loaded = !player.fileName().isEmpty() && playbackStatus() != PlaybackStatus::Stopped;
+    // Stopped at the end of a pass, Play begins the next one.
+    m_playPauseButton->setEnabled(loaded || m_sequencer->passEnded());
     if (player.isPlaying() != m_playIconShowsPause) {
         m_playIconShowsPause = player.isPlaying();
         m_playPauseButton->setIcon(style()->standardIcon(
@@ -1245,6 +1248,11 @@ void PlayerWindow::dropEvent(QDropEvent* event)
 
 void PlayerWindow::playPause()
 {
+    // Play after the end of a pass begins the next one.
+    if (m_sequencer->passEnded()) {
+        next();
+        return;
+    }
     const bool paused = m_sequencer->togglePause();
     m_trayPauseAction->setChecked(paused);
     if (!paused)
@@ -1272,10 +1280,23 @@ void PlayerWindow::next()
 
 PlaybackStatus PlayerWindow::playbackStatus() const
 {
+    // After the last file of a pass, or a file that could not be played, nothing is held.
     const MediaPlayer& player = m_sequencer->playingPlayer();
+    if (m_sequencer->passEnded() || player.hasFailed())
+        return PlaybackStatus::Stopped;
     if (player.isPlaying())
         return PlaybackStatus::Playing;
     return player.fileName().isEmpty() ? PlaybackStatus::Stopped : PlaybackStatus::Paused;
+}
+
+int PlayerWindow::volumeLevel() const
+{
+    return m_volumeBar->value();
+}
+
+void PlayerWindow::setVolumeLevel(int hundredthsOfDecibel)
+{
+    m_volumeBar->setValue(hundredthsOfDecibel);
 }
 
 qint64 PlayerWindow::positionMicroseconds() const
