@@ -18,8 +18,8 @@ using namespace trellan;
 
 namespace {
 
-constexpr int kFolders = 100;
-constexpr int kFilesPerFolder = 1000;
+constexpr int Folders = 100;
+constexpr int FilesPerFolder = 1000;
 
 // 100 folders of 1,000 empty .mp3 files, made once per run.
 const QTemporaryDir& GeneratedTree()
@@ -27,10 +27,10 @@ const QTemporaryDir& GeneratedTree()
     static QTemporaryDir dir;
     static bool made = false;
     if (!made) {
-        for (int f = 0; f < kFolders; ++f) {
+        for (int f = 0; f < Folders; ++f) {
             const QString folder = dir.path() + QStringLiteral("/folder %1/").arg(f);
             QDir().mkpath(folder);
-            for (int i = 0; i < kFilesPerFolder; ++i) {
+            for (int i = 0; i < FilesPerFolder; ++i) {
                 QFile file(folder + QStringLiteral("Τραγούδι %1.mp3").arg(i));
                 file.open(QIODevice::WriteOnly);
             }
@@ -82,7 +82,7 @@ void AddGeneratedTree(benchmark::State& run)
         PlayerState state;
         const ListChange change = AppendFiles(state, GatherFiles(request).paths);
         benchmark::DoNotOptimize(change.count);
-        if (change.count != kFolders * kFilesPerFolder)
+        if (change.count != Folders * FilesPerFolder)
             run.SkipWithError("not every file was added");
     }
 }

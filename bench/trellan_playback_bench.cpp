@@ -21,19 +21,19 @@
 
 namespace {
 
-constexpr double kPlaySeconds = 10.0;
-constexpr int kIdleMs = 5000;
+constexpr double PlaySeconds = 10.0;
+constexpr int IdleMs = 5000;
 // The sequencer reads the position this often while a file plays.
-constexpr int kTickMs = 60;
+constexpr int TickMs = 60;
 
-double processSeconds()
+double ProcessSeconds()
 {
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-double childrenSeconds()
+double ChildrenSeconds()
 {
     rusage usage {};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -41,18 +41,18 @@ double childrenSeconds()
         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double wallSeconds()
+double WallSeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-const QString& audioFile()
+const QString& AudioFile()
 {
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("tone.wav"));
-        trellan::testing::writeToneWav(file, kPlaySeconds, 44100);
+        trellan::testing::WriteToneWav(file, PlaySeconds, 44100);
         return file;
     }();
     return path;
@@ -60,11 +60,11 @@ const QString& audioFile()
 
 // Processor time of the player from loading the file to reading its end, read as the sequencer
 // reads it.
-double playerPlaySeconds()
+double PlayerPlaySeconds()
 {
     trellan::MpvPlayer player(trellan::MpvPlayerOptions::silent());
-    const double start = processSeconds();
-    player.setFileName(audioFile());
+    const double start = ProcessSeconds();
+    player.setFileName(AudioFile());
     player.play();
     QEventLoop loop;
     QTimer tick;
@@ -72,31 +72,31 @@ double playerPlaySeconds()
         if (player.currentPosition() >= player.duration())
             loop.quit();
     });
-    tick.start(kTickMs);
+    tick.start(TickMs);
     loop.exec();
-    return processSeconds() - start;
+    return ProcessSeconds() - start;
 }
 
 // Processor time of mpv alone playing the same file; negative when mpv is not installed. Bare
 // leaves out, as the player does, the scripts mpv loads by default.
-double mpvAloneSeconds(bool bare)
+double MpvAloneSeconds(bool bare)
 {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     if (mpv.isEmpty())
         return -1.0;
-    const double before = childrenSeconds();
+    const double before = ChildrenSeconds();
     QProcess process;
     process.start(mpv,
                   {QStringLiteral("--no-config"), QStringLiteral("--really-quiet"),
-                   QStringLiteral("--ao=null"), QStringLiteral("--vo=null"), audioFile()});
-    process.waitForFinished(int(kPlaySeconds * 1000) + 30000);
-    return childrenSeconds() - before;
+                   QStringLiteral("--ao=null"), QStringLiteral("--vo=null"), AudioFile()});
+    process.waitForFinished(int(PlaySeconds * 1000) + 30000);
+    return ChildrenSeconds() - before;
 }
 
 void BM_PlayerIdleWithFilePaused(benchmark::State& state)
 {
     trellan::MpvPlayer player(trellan::MpvPlayerOptions::silent());
-    player.setFileName(audioFile());
+    player.setFileName(AudioFile());
     player.setCurrentPosition(2.0);
     player.play();
     player.pause();
@@ -105,14 +105,14 @@ void BM_PlayerIdleWithFilePaused(benchmark::State& state)
     settle.exec();
 
     for (auto _ : state) {
-        const double wall = wallSeconds();
-        const double start = processSeconds();
+        const double wall = WallSeconds();
+        const double start = ProcessSeconds();
         QEventLoop loop;
-        QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(IdleMs, &loop, &QEventLoop::quit);
         loop.exec();
-        const double used = processSeconds() - start;
+        const double used = ProcessSeconds() - start;
         state.SetIterationTime(used);
-        state.counters["cpu_percent"] = 100.0 * used / (wallSeconds() - wall);
+        state.counters["cpu_percent"] = 100.0 * used / (WallSeconds() - wall);
     }
 }
 BENCHMARK(BM_PlayerIdleWithFilePaused)
@@ -123,12 +123,12 @@ BENCHMARK(BM_PlayerIdleWithFilePaused)
 void BM_PlayerPlaying10sBesideMpvAlone(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double mpvAlone = mpvAloneSeconds(false);
-        const double mpvBare = mpvAloneSeconds(true);
-        const double player = playerPlaySeconds();
+        const double mpvAlone = MpvAloneSeconds(false);
+        const double mpvBare = MpvAloneSeconds(true);
+        const double player = PlayerPlaySeconds();
         state.SetIterationTime(player);
         state.counters["player_cpu_ms"] = player * 1000.0;
-        state.counters["player_cpu_percent"] = 100.0 * player / kPlaySeconds;
+        state.counters["player_cpu_percent"] = 100.0 * player / PlaySeconds;
         if (mpvAlone > 0) {
             state.counters["mpv_alone_cpu_ms"] = mpvAlone * 1000.0;
             state.counters["player_to_mpv_alone"] = player / mpvAlone;

@@ -39,7 +39,7 @@ public:
     {
         trellan::StateFileContent content;
         const QString playing = m_folder.filePath(QStringLiteral("playing.wav"));
-        trellan::testing::writeToneWav(playing, 30.0);
+        trellan::testing::WriteToneWav(playing, 30.0);
         for (int i = 0; i < 10'000; ++i)
             content.playList << m_folder.filePath(QStringLiteral("Τραγούδι %1.mp3").arg(i));
         content.playList[5000] = playing;
@@ -58,7 +58,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-double processorSeconds()
+double ProcessorSeconds()
 {
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -120,11 +120,11 @@ void BM_IdleProcessorTime(benchmark::State& state)
 
     double used = 0;
     for (auto _ : state) {
-        const double before = processorSeconds();
+        const double before = ProcessorSeconds();
         QEventLoop idle;
         QTimer::singleShot(10'000, &idle, &QEventLoop::quit);
         idle.exec();
-        used = processorSeconds() - before;
+        used = ProcessorSeconds() - before;
         state.SetIterationTime(10.0);
     }
     state.counters["cpu_percent"] = used / 10.0 * 100.0;

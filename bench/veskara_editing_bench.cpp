@@ -28,8 +28,8 @@ void Convert(benchmark::State& state, bool append)
     for (auto _ : state) {
         const QStringList paragraphs = veskara::ConvertEditorText(common::BoxToEngine(box));
         const veskara::PageWrite written = append
-            ? page.AppendBlock(paragraphs, veskara::PageFont::Athena)
-            : page.WriteNew(paragraphs, veskara::PageFont::Athena);
+            ? page.appendBlock(paragraphs, veskara::PageFont::Athena)
+            : page.writeNew(paragraphs, veskara::PageFont::Athena);
         if (!written.ok)
             state.SkipWithError("the page could not be written");
     }

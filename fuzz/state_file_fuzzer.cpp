@@ -11,12 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const trellan::StateFileContent content = trellan::DecodeStateFile(bytes);
-    if (content.playList.size() > qsizetype(size) / trellan::kStateRecordSize)
+    if (content.playList.size() > qsizetype(size) / trellan::StateRecordSize)
         std::abort();
     if (content.playedFlags.size() != size_t(content.playList.size()))
         std::abort();
     const QByteArray saved = trellan::EncodeStateFile(content);
-    if (saved.size() != (14 + 2 * content.playList.size()) * trellan::kStateRecordSize)
+    if (saved.size() != (14 + 2 * content.playList.size()) * trellan::StateRecordSize)
         std::abort();
     if (trellan::EncodeStateFile(trellan::DecodeStateFile(saved)) != saved)
         std::abort();

@@ -8,10 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < size_t(trellan::kTagSize))
+    if (size < size_t(trellan::TagSize))
         return 0;
-    const QByteArrayView block(reinterpret_cast<const char*>(data) + size - trellan::kTagSize,
-                               trellan::kTagSize);
+    const QByteArrayView block(reinterpret_cast<const char*>(data) + size - trellan::TagSize,
+                               trellan::TagSize);
     const auto tag = trellan::ParseTag(block);
     if (!tag)
         return 0;

@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     QObject::connect(&tray, &trellan::TrayIcon::toggleWindowRequested, &window,
                      &trellan::PlayerWindow::toggleShown);
     // window -> tray
-    QObject::connect(&window, &trellan::PlayerWindow::trayTipChanged, &tray,
+    QObject::connect(&window, &trellan::PlayerWindow::trayTipRequested, &tray,
                      &trellan::TrayIcon::setTip);
     QObject::connect(&window, &trellan::PlayerWindow::programEnding, &tray,
                      &trellan::TrayIcon::remove);

@@ -109,23 +109,23 @@ Browser::~Browser()
     delete m_view;
 }
 
-void Browser::SetOffline(bool offline)
+void Browser::setOffline(bool offline)
 {
     m_interceptor->offline = offline;
 }
 
-bool Browser::Offline() const
+bool Browser::offline() const
 {
     return m_interceptor->offline.load();
 }
 
-void Browser::Navigate(const QString& pathOrAddress)
+void Browser::navigate(const QString& pathOrAddress)
 {
     m_scrollAfterLoad = ScrollAfterLoad::Unchanged; // a new page starts at its top
     m_view->load(NavigationAddress(pathOrAddress));
 }
 
-void Browser::Refresh()
+void Browser::refresh()
 {
     // The engine restores the place on some reloads and not on others (a page rewritten
     // shorter, a reload before the last one finished): put it back in every case.
@@ -136,7 +136,7 @@ void Browser::Refresh()
     m_view->reload();
 }
 
-void Browser::RefreshAtEnd()
+void Browser::refreshAtEnd()
 {
     m_scrollAfterLoad = ScrollAfterLoad::End;
     m_view->reload();
@@ -153,7 +153,7 @@ void Browser::scrollAfterLoad(bool ok)
     m_view->page()->runJavaScript(script);
 }
 
-bool Browser::GoBack()
+bool Browser::goBack()
 {
     if (!m_view->history()->canGoBack())
         return false;
@@ -161,7 +161,7 @@ bool Browser::GoBack()
     return true;
 }
 
-bool Browser::GoForward()
+bool Browser::goForward()
 {
     if (!m_view->history()->canGoForward())
         return false;
@@ -169,43 +169,43 @@ bool Browser::GoForward()
     return true;
 }
 
-bool Browser::GoHome()
+bool Browser::goHome()
 {
     if (m_home.trimmed().isEmpty())
         return false;
-    Navigate(m_home);
+    navigate(m_home);
     return true;
 }
 
-bool Browser::GoSearch()
+bool Browser::goSearch()
 {
     if (m_search.trimmed().isEmpty())
         return false;
-    Navigate(m_search);
+    navigate(m_search);
     return true;
 }
 
-void Browser::Stop()
+void Browser::stop()
 {
     m_view->stop();
 }
 
-void Browser::SetHomeAddress(const QString& pathOrAddress)
+void Browser::setHomeAddress(const QString& pathOrAddress)
 {
     m_home = pathOrAddress;
 }
 
-void Browser::SetSearchAddress(const QString& pathOrAddress)
+void Browser::setSearchAddress(const QString& pathOrAddress)
 {
     m_search = pathOrAddress;
 }
 
-void Browser::SetSize(int width, int height)
+void Browser::setSize(int width, int height)
 {
     resize(std::max(width, 0), std::max(height, 0));
 }
 
-QUrl Browser::Address() const
+QUrl Browser::address() const
 {
     return m_view->url();
 }

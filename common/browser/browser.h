@@ -19,7 +19,7 @@ class OfflineInterceptor;
 /// in-memory pages (about:, data:, blob:, qrc:), never anything from a network.
 bool OfflineAllows(const QUrl& address);
 
-/// The address that `Browser::Navigate` loads for what it is given: an absolute path becomes a
+/// The address that `Browser::navigate` loads for what it is given: an absolute path becomes a
 /// file address (existing or not, with "#", "?" and spaces kept as part of the name); anything
 /// else is read as an address typed by a user ("el.wikipedia.org" becomes an http address);
 /// blank text becomes about:blank.
@@ -42,7 +42,7 @@ int TwipsToPixels(int twips);
 /// to load; `loadFinished` is there for those who want to know (tests).
 ///
 /// Each browser has its own private profile: no disk storage, no HTTP cache (a page file
-/// rewritten on disk is shown with its new content on Navigate or Refresh), and serif and
+/// rewritten on disk is shown with its new content on navigate or refresh), and serif and
 /// standard fonts that hold the polytonic letters, so that pages naming fonts the system lacks
 /// (Athena, Palatino Linotype) still show every accent and breathing.
 class Browser : public QWidget, public PageView
@@ -54,33 +54,33 @@ public:
 
     /// Offline (true): only local files load; any other address gets the engine's "blocked"
     /// error view. Online (false, the default): everything loads.
-    void SetOffline(bool offline) override;
-    bool Offline() const;
+    void setOffline(bool offline) override;
+    bool offline() const;
 
     /// Loads a full file path or a typed address (see NavigationAddress).
-    void Navigate(const QString& pathOrAddress) override;
+    void navigate(const QString& pathOrAddress) override;
     /// Reloads what is shown now (also an error view: its address is tried again).
-    void Refresh() override;
-    void RefreshAtEnd() override;
+    void refresh() override;
+    void refreshAtEnd() override;
 
     /// History, home, search and stop. Each returns false, doing nothing, when it cannot be
     /// done: no earlier or later page, no home or search address set.
-    bool GoBack();
-    bool GoForward();
-    bool GoHome();
-    bool GoSearch();
-    void Stop();
+    bool goBack();
+    bool goForward();
+    bool goHome();
+    bool goSearch();
+    void stop();
 
-    /// Where GoHome and GoSearch go (paths or addresses as for Navigate); none at first.
-    void SetHomeAddress(const QString& pathOrAddress);
-    void SetSearchAddress(const QString& pathOrAddress);
+    /// Where goHome and goSearch go (paths or addresses as for navigate); none at first.
+    void setHomeAddress(const QString& pathOrAddress);
+    void setSearchAddress(const QString& pathOrAddress);
 
     /// Sizes the browser in pixels; a negative width or height counts as 0, so a window smaller
     /// than its margins (minimized) never gives a negative size.
-    void SetSize(int width, int height);
+    void setSize(int width, int height);
 
     /// The address shown now (or being loaded).
-    QUrl Address() const;
+    QUrl address() const;
 
     /// The engine's view, for what this class does not wrap.
     QWebEngineView* view() const { return m_view; }

@@ -19,49 +19,49 @@ public:
     { }
 
     QWidget* widget() override { return m_browser; }
-    void SetOffline(bool offline) override
+    void setOffline(bool offline) override
     {
         if (m_browser)
-            m_browser->SetOffline(offline);
+            m_browser->setOffline(offline);
     }
-    void Navigate(const QString& pathOrAddress) override
+    void navigate(const QString& pathOrAddress) override
     {
         if (m_browser)
-            m_browser->Navigate(pathOrAddress);
+            m_browser->navigate(pathOrAddress);
     }
-    void Refresh() override
+    void refresh() override
     {
         if (m_browser)
-            m_browser->Refresh();
+            m_browser->refresh();
     }
-    void RefreshAtEnd() override
+    void refreshAtEnd() override
     {
         if (m_browser)
-            m_browser->RefreshAtEnd();
+            m_browser->refreshAtEnd();
     }
-    bool GoBack() override { return m_browser && m_browser->GoBack(); }
-    bool GoForward() override { return m_browser && m_browser->GoForward(); }
-    bool GoHome() override { return m_browser && m_browser->GoHome(); }
-    bool GoSearch() override { return m_browser && m_browser->GoSearch(); }
-    void Stop() override
+    bool goBack() override { return m_browser && m_browser->goBack(); }
+    bool goForward() override { return m_browser && m_browser->goForward(); }
+    bool goHome() override { return m_browser && m_browser->goHome(); }
+    bool goSearch() override { return m_browser && m_browser->goSearch(); }
+    void stop() override
     {
         if (m_browser)
-            m_browser->Stop();
+            m_browser->stop();
     }
-    void SetHomeAddress(const QString& pathOrAddress) override
+    void setHomeAddress(const QString& pathOrAddress) override
     {
         if (m_browser)
-            m_browser->SetHomeAddress(pathOrAddress);
+            m_browser->setHomeAddress(pathOrAddress);
     }
-    void SetSearchAddress(const QString& pathOrAddress) override
+    void setSearchAddress(const QString& pathOrAddress) override
     {
         if (m_browser)
-            m_browser->SetSearchAddress(pathOrAddress);
+            m_browser->setSearchAddress(pathOrAddress);
     }
-    void SetSize(int width, int height) override
+    void setSize(int width, int height) override
     {
         if (m_browser)
-            m_browser->SetSize(width, height);
+            m_browser->setSize(width, height);
     }
 
 private:

@@ -23,17 +23,17 @@ public:
     virtual QWidget* widget() = 0;
 
     /// History, home and search: false, doing nothing, when they cannot be done.
-    virtual bool GoBack() = 0;
-    virtual bool GoForward() = 0;
-    virtual bool GoHome() = 0;
-    virtual bool GoSearch() = 0;
-    virtual void Stop() = 0;
+    virtual bool goBack() = 0;
+    virtual bool goForward() = 0;
+    virtual bool goHome() = 0;
+    virtual bool goSearch() = 0;
+    virtual void stop() = 0;
 
-    virtual void SetHomeAddress(const QString& pathOrAddress) = 0;
-    virtual void SetSearchAddress(const QString& pathOrAddress) = 0;
+    virtual void setHomeAddress(const QString& pathOrAddress) = 0;
+    virtual void setSearchAddress(const QString& pathOrAddress) = 0;
 
     /// Sizes the widget in pixels; negative sizes count as 0.
-    virtual void SetSize(int width, int height) = 0;
+    virtual void setSize(int width, int height) = 0;
 };
 
 /// Makes a browser view whose widget is a child of `parent`.

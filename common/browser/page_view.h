@@ -14,15 +14,15 @@ class PageView
 public:
     virtual ~PageView() = default;
     /// In offline mode only local files (and the engine's own pages) load.
-    virtual void SetOffline(bool offline) = 0;
+    virtual void setOffline(bool offline) = 0;
     /// Loads and shows a full file path or an address typed by the user. A missing file shows
     /// the engine's error view; nothing is raised to the caller.
-    virtual void Navigate(const QString& pathOrAddress) = 0;
+    virtual void navigate(const QString& pathOrAddress) = 0;
     /// Loads again whatever is shown now, reading a rewritten file afresh, and keeps the place
     /// the page is scrolled to.
-    virtual void Refresh() = 0;
-    /// Loads again like Refresh, and then shows the end of the page (the user writes there).
-    virtual void RefreshAtEnd() { Refresh(); }
+    virtual void refresh() = 0;
+    /// Loads again like refresh, and then shows the end of the page (the user writes there).
+    virtual void refreshAtEnd() { refresh(); }
 };
 
 } // namespace common

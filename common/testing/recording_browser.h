@@ -41,31 +41,31 @@ public:
     { }
 
     QWidget* widget() override { return m_widget; }
-    void SetOffline(bool offline) override
+    void setOffline(bool offline) override
     {
         record(offline ? QStringLiteral("offline") : QStringLiteral("online"));
     }
-    void Navigate(const QString& pathOrAddress) override
+    void navigate(const QString& pathOrAddress) override
     {
         record(QStringLiteral("navigate ") + pathOrAddress);
     }
-    void Refresh() override { record(QStringLiteral("refresh")); }
-    void RefreshAtEnd() override { record(QStringLiteral("refresh at end")); }
-    bool GoBack() override { return history(QStringLiteral("back")); }
-    bool GoForward() override { return history(QStringLiteral("forward")); }
-    bool GoHome() override { return history(QStringLiteral("home")); }
-    bool GoSearch() override { return history(QStringLiteral("search")); }
-    void Stop() override { record(QStringLiteral("stop")); }
-    void SetHomeAddress(const QString&) override { }
-    void SetSearchAddress(const QString&) override { }
-    void SetSize(int width, int height) override
+    void refresh() override { record(QStringLiteral("refresh")); }
+    void refreshAtEnd() override { record(QStringLiteral("refresh at end")); }
+    bool goBack() override { return history(QStringLiteral("back")); }
+    bool goForward() override { return history(QStringLiteral("forward")); }
+    bool goHome() override { return history(QStringLiteral("home")); }
+    bool goSearch() override { return history(QStringLiteral("search")); }
+    void stop() override { record(QStringLiteral("stop")); }
+    void setHomeAddress(const QString&) override { }
+    void setSearchAddress(const QString&) override { }
+    void setSize(int width, int height) override
     {
         if (m_widget)
             m_widget->resize(std::max(width, 0), std::max(height, 0));
     }
 
     /// A maker for the windows that records into `log`.
-    static common::BrowserMaker Maker(std::shared_ptr<BrowserCalls> log)
+    static common::BrowserMaker maker(std::shared_ptr<BrowserCalls> log)
     {
         return [log](QWidget* parent) -> std::unique_ptr<common::BrowserView> {
             return std::make_unique<RecordingBrowser>(parent, log);

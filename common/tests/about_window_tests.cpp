@@ -123,13 +123,13 @@ void AboutWindowTests::okClosesAndReopeningLoadsAfresh()
     common::RecordingShell shell;
     QPointer<common::AboutWindow> slot;
     QWidget owner;
-    common::AboutWindow* first = common::AboutWindow::Open(slot, shell, {}, &owner);
-    QCOMPARE(common::AboutWindow::Open(slot, shell, {}, &owner), first); // open: shown again
+    common::AboutWindow* first = common::AboutWindow::openOrRaise(slot, shell, {}, &owner);
+    QCOMPARE(common::AboutWindow::openOrRaise(slot, shell, {}, &owner), first); // open: shown again
     auto* ok = first->findChild<QPushButton*>(u"okButton"_s);
     QCOMPARE(ok->text(), u"Εντάξει - O.K."_s);
     QTimer::singleShot(0, ok, &QPushButton::click);
     QTRY_VERIFY(slot.isNull()); // deleted on close
-    common::AboutWindow* second = common::AboutWindow::Open(slot, shell, {}, &owner);
+    common::AboutWindow* second = common::AboutWindow::openOrRaise(slot, shell, {}, &owner);
     QVERIFY(second);
     QCOMPARE(second->linkColor(), common::AboutWindow::Blue);
 }

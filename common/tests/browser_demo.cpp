@@ -52,9 +52,9 @@ int main(int argc, char** argv)
 
     common::Browser browser;
     browser.setWindowTitle(u"Polytonic preview"_s);
-    browser.SetOffline(true);
+    browser.setOffline(true);
     browser.resize(1200, 820);
-    browser.Navigate(path);
+    browser.navigate(path);
     browser.show();
     return app.exec();
 }

@@ -141,9 +141,9 @@ void BrowserTests::sizeNeverNegative()
 {
     common::Browser browser;
     // A 4000 by 3000 twip window less the browser window's margins of 360 and 1240 twips.
-    browser.SetSize(common::TwipsToPixels(4000 - 360), common::TwipsToPixels(3000 - 1240));
+    browser.setSize(common::TwipsToPixels(4000 - 360), common::TwipsToPixels(3000 - 1240));
     QCOMPARE(browser.size(), QSize(243, 117));
-    browser.SetSize(common::TwipsToPixels(300 - 360), -5);
+    browser.setSize(common::TwipsToPixels(300 - 360), -5);
     QCOMPARE(browser.size(), QSize(0, 0));
 }
 
@@ -180,9 +180,9 @@ void BrowserTests::missingFacesFallBackToPolytonicFont()
     const QString path = dir.filePath(u"fonts.htm"_s);
     QVERIFY(WriteFile(path, html.toLatin1()));
     common::Browser browser;
-    browser.SetOffline(true);
+    browser.setOffline(true);
     browser.resize(800, 400);
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
 
     QVariantList widths;
     bool done = false;
@@ -206,21 +206,21 @@ void BrowserTests::rewrittenPageShowsNewContent()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Veskara.htm"_s);
     common::Browser browser;
-    browser.SetOffline(true);
+    browser.setOffline(true);
     browser.resize(400, 300);
 
     QVERIFY(WriteFile(path, "<html><body><p>first</p></body></html>"));
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
     QCOMPARE(PageText(browser), u"first"_s);
 
     QVERIFY(WriteFile(path, "<html><body><p>second</p></body></html>"));
-    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(PageText(browser), u"second"_s);
 
     QVERIFY(WriteFile(path, "<html><body><p>third</p></body></html>"));
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
     QCOMPARE(PageText(browser), u"third"_s);
-    QCOMPARE(browser.Address(), QUrl::fromLocalFile(path));
+    QCOMPARE(browser.address(), QUrl::fromLocalFile(path));
 }
 
 void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
@@ -234,26 +234,26 @@ void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
         return html + "</body></html>";
     };
     common::Browser browser;
-    browser.SetOffline(true);
+    browser.setOffline(true);
     browser.resize(400, 300);
     browser.show();
     QVERIFY(WriteFile(path, page(200)));
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
     QWebEnginePage* shown = browser.view()->page();
     shown->runJavaScript(u"window.scrollTo(0, 900)"_s);
     QTRY_COMPARE(shown->scrollPosition().y(), 900.0);
 
     // The page grows at its end, as a post being written does.
     QVERIFY(WriteFile(path, page(220)));
-    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QTRY_COMPARE(shown->scrollPosition().y(), 900.0);
 
     QVERIFY(WriteFile(path, page(240)));
-    QCOMPARE(Load(browser, [&] { browser.RefreshAtEnd(); }), true);
+    QCOMPARE(Load(browser, [&] { browser.refreshAtEnd(); }), true);
     QTRY_VERIFY(shown->scrollPosition().y() > 900.0 + 1000);
     const qreal end = shown->scrollPosition().y();
     QVERIFY(WriteFile(path, page(240)));
-    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QTRY_COMPARE(shown->scrollPosition().y(), end);
 }
 
@@ -262,13 +262,13 @@ void BrowserTests::missingFileShowsErrorView()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Veskara.htm"_s);
     common::Browser browser;
-    browser.SetOffline(true);
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), false);
-    QCOMPARE(browser.Address(), QUrl::fromLocalFile(path));
+    browser.setOffline(true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), false);
+    QCOMPARE(browser.address(), QUrl::fromLocalFile(path));
     // Reloading tries the same file again: still the error view until it exists.
-    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), false);
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), false);
     QVERIFY(WriteFile(path, "<p>back</p>"));
-    QCOMPARE(Load(browser, [&] { browser.Refresh(); }), true);
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(PageText(browser), u"back"_s);
 }
 
@@ -282,15 +282,15 @@ void BrowserTests::offlineLoadsNothingFromNetwork()
     QVERIFY(WriteFile(path, "<p>local</p><img src=\"" + picture.toUtf8() + "\">"));
 
     common::Browser browser;
-    browser.SetOffline(true);
-    QVERIFY(browser.Offline());
-    QCOMPARE(Load(browser, [&] { browser.Navigate(path); }), true);
+    browser.setOffline(true);
+    QVERIFY(browser.offline());
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
     QCOMPARE(PageText(browser), u"local"_s);
-    QCOMPARE(Load(browser, [&] { browser.Navigate(server.address(u"page"_s)); }), false);
+    QCOMPARE(Load(browser, [&] { browser.navigate(server.address(u"page"_s)); }), false);
     QCOMPARE(server.requests, 0);
 
-    browser.SetOffline(false);
-    QCOMPARE(Load(browser, [&] { browser.Navigate(server.address(u"page"_s)); }), true);
+    browser.setOffline(false);
+    QCOMPARE(Load(browser, [&] { browser.navigate(server.address(u"page"_s)); }), true);
     QCOMPARE(PageText(browser), u"served"_s);
     QVERIFY(server.requests >= 1);
 }
@@ -303,20 +303,20 @@ void BrowserTests::historyActionsReportWhenImpossible()
     QVERIFY(WriteFile(first, "<p>one</p>"));
     QVERIFY(WriteFile(second, "<p>two</p>"));
     common::Browser browser;
-    QVERIFY(!browser.GoBack());
-    QVERIFY(!browser.GoForward());
-    QVERIFY(!browser.GoHome());
-    QVERIFY(!browser.GoSearch());
+    QVERIFY(!browser.goBack());
+    QVERIFY(!browser.goForward());
+    QVERIFY(!browser.goHome());
+    QVERIFY(!browser.goSearch());
 
-    QCOMPARE(Load(browser, [&] { browser.Navigate(first); }), true);
-    QCOMPARE(Load(browser, [&] { browser.Navigate(second); }), true);
-    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoBack()); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(first); }), true);
+    QCOMPARE(Load(browser, [&] { browser.navigate(second); }), true);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.goBack()); }), true);
     QCOMPARE(PageText(browser), u"one"_s);
-    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoForward()); }), true);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.goForward()); }), true);
     QCOMPARE(PageText(browser), u"two"_s);
-    browser.SetHomeAddress(first);
-    QCOMPARE(Load(browser, [&] { QVERIFY(browser.GoHome()); }), true);
-    QCOMPARE(browser.Address(), QUrl::fromLocalFile(first));
+    browser.setHomeAddress(first);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.goHome()); }), true);
+    QCOMPARE(browser.address(), QUrl::fromLocalFile(first));
 }
 
 int main(int argc, char** argv)

@@ -32,9 +32,9 @@ namespace {
 struct CallLog : common::PageView
 {
     QStringList calls;
-    void SetOffline(bool offline) override { calls.append(u"offline %1"_s.arg(offline)); }
-    void Navigate(const QString& path) override { calls.append(u"navigate "_s + path); }
-    void Refresh() override { calls.append(u"refresh"_s); }
+    void setOffline(bool offline) override { calls.append(u"offline %1"_s.arg(offline)); }
+    void navigate(const QString& path) override { calls.append(u"navigate "_s + path); }
+    void refresh() override { calls.append(u"refresh"_s); }
 };
 
 const QStringList SamplePage = {u"<html><body><p>sample</p></body></html>"_s};
@@ -90,7 +90,7 @@ struct Window
     /// Opens the page in `folder` and forgets the calls that made.
     QString open(const QString& folder)
     {
-        const QString path = ops->OpenPageAtLoad(folder);
+        const QString path = ops->openPageAtLoad(folder);
         log.calls.clear();
         return path;
     }
@@ -160,14 +160,14 @@ void PageOperationsTests::openPageAtLoad()
 
     Window w(Kind::Editor);
     const QString folder = folderEndsWithSeparator ? dir.path() + u"/"_s : dir.path();
-    QCOMPARE(w.ops->OpenPageAtLoad(folder), path);
+    QCOMPARE(w.ops->openPageAtLoad(folder), path);
 
     QStringList expected = {u"offline 1"_s, u"check "_s + path};
     if (!pagePresent)
         expected.append(u"write new"_s);
     expected.append(u"navigate "_s + path);
     QCOMPARE(w.log.calls, expected);
-    QCOMPARE(w.ops->PagePath(), path);
+    QCOMPARE(w.ops->pagePath(), path);
     QCOMPARE(w.text1.text(), path);
     QCOMPARE(common::ReadLines(path).value(), pagePresent ? ownPage : SamplePage);
     QVERIFY(w.dialogs.shown.isEmpty());
@@ -197,7 +197,7 @@ void PageOperationsTests::pageRelease()
     const QString path = w.open(dir.path());
     w.dialogs.answers.enqueue(answer);
 
-    w.ops->PageRelease();
+    w.ops->pageRelease();
 
     QCOMPARE(w.dialogs.shown.size(), 1);
     const common::ShownDialog& asked = w.dialogs.shown.first();
@@ -237,7 +237,7 @@ void PageOperationsTests::pageReleaseWhenDeletionFails()
     }
     w.dialogs.answers.enqueue(Answer::No);
 
-    w.ops->PageRelease();
+    w.ops->pageRelease();
 
     QCOMPARE(w.dialogs.shown.size(), 2);
     const common::ShownDialog& failure = w.dialogs.shown.last();
@@ -286,7 +286,7 @@ void PageOperationsTests::openPageInBrowser()
         QVERIFY(QFile::remove(path));
     w.shell.accept = shellAccepts;
 
-    w.ops->OpenPageInBrowser();
+    w.ops->openPageInBrowser();
 
     if (shellAsked) {
         QCOMPARE(w.shell.opened.size(), 1);
@@ -323,7 +323,7 @@ void PageOperationsTests::reload()
     QTemporaryDir dir;
     Window w(kind);
     const QString path = w.open(dir.path());
-    w.ops->Reload();
+    w.ops->reload();
     QCOMPARE(w.log.calls, QStringList {call.replace(u"%1"_s, path)});
 }
 
@@ -335,7 +335,7 @@ void PageOperationsTests::clearLeavesPageAndPreview()
     w.editBox.setPlainText(u"10 ο)υ\nπιστε/υεις"_s);
     w.counter.setText(u"Παράγραφοι = 2"_s);
 
-    w.ops->Clear();
+    w.ops->clear();
 
     QVERIFY(w.editBox.toPlainText().isEmpty());
     QCOMPARE(w.counter.text(), u"Παράγραφοι = 0"_s);
@@ -349,12 +349,12 @@ void PageOperationsTests::editorCopyTakesWholeText()
     w.editBox.setPlainText(u"[/_α\nδεύτερη γραμμή"_s);
     w.select(1, 3);
     QGuiApplication::clipboard()->setText(u"old"_s);
-    w.ops->Copy();
+    w.ops->copy();
     QCOMPARE(Clipboard(), u"[/_α\nδεύτερη γραμμή"_s);
     QCOMPARE(w.editBox.textCursor().selectedText().size(), w.editBox.toPlainText().size());
 
     w.editBox.clear();
-    w.ops->Copy();
+    w.ops->copy();
     QVERIFY(Clipboard().isEmpty());
 }
 
@@ -364,7 +364,7 @@ void PageOperationsTests::editorPasteReplacesSelection()
     w.editBox.setPlainText(u"αβγδ"_s);
     w.select(1, 3);
     QGuiApplication::clipboard()->setText(u"[/_α"_s);
-    w.ops->Paste();
+    w.ops->paste();
     QCOMPARE(w.editBox.toPlainText(), u"α[/_αδ"_s);
 }
 
@@ -400,9 +400,9 @@ void PageOperationsTests::previewerCopyAndCut()
     QGuiApplication::clipboard()->setText(u"old"_s);
 
     if (cut)
-        w.ops->Cut();
+        w.ops->cut();
     else
-        w.ops->Copy();
+        w.ops->copy();
 
     QCOMPARE(Clipboard(), clipboard);
     QCOMPARE(w.clipboardBox.toPlainText(), clipboard);
@@ -415,20 +415,20 @@ void PageOperationsTests::previewerPasteAddsAtEnd()
     w.editBox.setPlainText(u"abc"_s);
     w.select(1, 1);
     QGuiApplication::clipboard()->setText(u"[i]x[/i]"_s);
-    w.ops->Paste();
+    w.ops->paste();
     QCOMPARE(w.editBox.toPlainText(), u"abc[i]x[/i]"_s);
 
     // Each paste adds the clipboard once, whatever the hidden box held before.
-    w.ops->Paste();
+    w.ops->paste();
     QCOMPARE(w.editBox.toPlainText(), u"abc[i]x[/i][i]x[/i]"_s);
     w.select(0, 1);
-    w.ops->Copy();
-    w.ops->Paste();
+    w.ops->copy();
+    w.ops->paste();
     QCOMPARE(w.editBox.toPlainText(), u"abc[i]x[/i][i]x[/i]a"_s);
     QCOMPARE(w.clipboardBox.toPlainText(), u"a"_s);
 
     QGuiApplication::clipboard()->clear();
-    w.ops->Paste();
+    w.ops->paste();
     QCOMPARE(w.editBox.toPlainText(), u"abc[i]x[/i][i]x[/i]a"_s);
 }
 
@@ -436,7 +436,7 @@ void PageOperationsTests::previewerSelectAll()
 {
     Window w(Kind::Previewer);
     w.editBox.setPlainText(u"α\nβ"_s);
-    w.ops->SelectAll();
+    w.ops->selectAll();
     const QTextCursor cursor = w.editBox.textCursor();
     QCOMPARE(cursor.selectionStart(), 0);
     QCOMPARE(cursor.selectionEnd(), 3);

@@ -90,7 +90,7 @@ void AboutWindow::setLinkColor(const QColor& color)
     m_makerLink->setPalette(palette);
 }
 
-QPixmap AboutWindow::StoredPicture()
+QPixmap AboutWindow::storedPicture()
 {
     QPixmap pixmap(116, 97);
     QPainter p(&pixmap);
@@ -117,7 +117,7 @@ QPixmap AboutWindow::StoredPicture()
 
 void AboutWindow::loadPicture(const QStringList& pictureFolders)
 {
-    m_picture->setPixmap(StoredPicture());
+    m_picture->setPixmap(storedPicture());
     for (const QString& folder : pictureFolders) {
         const QString path = JoinPath(folder, QStringLiteral("program"));
         if (!QFileInfo(path).isFile())
@@ -155,8 +155,8 @@ void AboutWindow::openMakerAddress()
     m_shell.open(QUrl(QString::fromUtf16(MakerAddress)));
 }
 
-AboutWindow* AboutWindow::Open(QPointer<AboutWindow>& slot, Shell& shell,
-                               const QStringList& pictureFolders, QWidget* parent)
+AboutWindow* AboutWindow::openOrRaise(QPointer<AboutWindow>& slot, Shell& shell,
+                                      const QStringList& pictureFolders, QWidget* parent)
 {
     return ShowSecondaryWindow(slot,
                                [&] { return new AboutWindow(shell, pictureFolders, parent); });

@@ -48,11 +48,11 @@ public:
     static const QColor Magenta;
 
     /// The window's stored picture, shown when no picture file can be.
-    static QPixmap StoredPicture();
+    static QPixmap storedPicture();
 
     /// Shows the about window without blocking `parent`, creating it first when it is not open.
-    static AboutWindow* Open(QPointer<AboutWindow>& slot, Shell& shell,
-                             const QStringList& pictureFolders, QWidget* parent);
+    static AboutWindow* openOrRaise(QPointer<AboutWindow>& slot, Shell& shell,
+                                    const QStringList& pictureFolders, QWidget* parent);
 
 private:
     void loadPicture(const QStringList& pictureFolders);

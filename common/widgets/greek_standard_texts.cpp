@@ -25,8 +25,8 @@ public:
     QString translate(const char* context, const char* sourceText, const char* = nullptr,
                       int = -1) const override
     {
-        return kTexts.value(QString::fromLatin1(context) + u'\x1f' +
-                            QString::fromLatin1(sourceText));
+        return TranslatedTexts.value(QString::fromLatin1(context) + u'\x1f' +
+                                     QString::fromLatin1(sourceText));
     }
 
 private:
@@ -82,7 +82,7 @@ private:
         return texts;
     }
 
-    static inline const QHash<QString, QString> kTexts = makeTexts();
+    static inline const QHash<QString, QString> TranslatedTexts = makeTexts();
 };
 
 } // namespace

@@ -37,33 +37,33 @@ PageOperations::PageOperations(PageProgram program, PageControls controls, Dialo
     Q_ASSERT(m_program.kind == PageProgram::Kind::Editor || m_controls.clipboardBox);
 }
 
-QString PageOperations::OpenPageAtLoad(const QString& appFolder)
+QString PageOperations::openPageAtLoad(const QString& appFolder)
 {
-    m_controls.preview->SetOffline(true);
+    m_controls.preview->setOffline(true);
     m_pagePath = JoinPath(appFolder, m_program.pageFileName);
     if (m_program.pageMissing(m_pagePath))
         m_program.writeNewPage(m_pagePath);
-    m_controls.preview->Navigate(m_pagePath);
+    m_controls.preview->navigate(m_pagePath);
     m_controls.pagePathBox->setText(m_pagePath);
     return m_pagePath;
 }
 
-void PageOperations::PageRelease()
+void PageOperations::pageRelease()
 {
     const Answer answer = m_dialogs.message(PageReleaseQuestion(m_pagePath), m_program.caption,
                                             Buttons::YesNoCancel, Icon::None);
     if (answer != Answer::Yes && answer != Answer::No)
         return;
-    DeletePageFile();
+    deletePageFile();
     // Asked again rather than trusting the deletion: only a page that is really gone is
     // rewritten empty, so a failed deletion keeps the old page whole.
     const bool missing = m_program.pageMissing(m_pagePath);
     if (answer == Answer::No && missing)
         m_program.writeEmptiedPage(m_pagePath);
-    m_controls.preview->Navigate(m_pagePath);
+    m_controls.preview->navigate(m_pagePath);
 }
 
-bool PageOperations::DeletePageFile()
+bool PageOperations::deletePageFile()
 {
     if (QFile::remove(m_pagePath))
         return true;
@@ -71,7 +71,7 @@ bool PageOperations::DeletePageFile()
     return false;
 }
 
-void PageOperations::OpenPageInBrowser()
+void PageOperations::openPageInBrowser()
 {
     const QUrl page = QUrl::fromLocalFile(m_pagePath);
     if (m_program.kind == PageProgram::Kind::Previewer) {
@@ -84,21 +84,21 @@ void PageOperations::OpenPageInBrowser()
                           Icon::Exclamation);
 }
 
-void PageOperations::Reload()
+void PageOperations::reload()
 {
     if (m_program.kind == PageProgram::Kind::Editor)
-        m_controls.preview->Refresh();
+        m_controls.preview->refresh();
     else
-        m_controls.preview->Navigate(m_pagePath);
+        m_controls.preview->navigate(m_pagePath);
 }
 
-void PageOperations::Clear()
+void PageOperations::clear()
 {
     m_controls.editBox->clear();
     m_controls.paragraphCounter->setText(ParagraphCounterCaption(0));
 }
 
-void PageOperations::Paste()
+void PageOperations::paste()
 {
     if (m_program.kind == PageProgram::Kind::Editor) {
         m_controls.editBox->paste();
@@ -117,7 +117,7 @@ void PageOperations::Paste()
     end.insertText(pasted);
 }
 
-void PageOperations::Copy()
+void PageOperations::copy()
 {
     if (m_program.kind == PageProgram::Kind::Editor) {
         m_controls.editBox->selectAll();
@@ -128,7 +128,7 @@ void PageOperations::Copy()
     copyThroughClipboardBox(SelectedText(m_controls.editBox->textCursor()));
 }
 
-void PageOperations::Cut()
+void PageOperations::cut()
 {
     Q_ASSERT(m_controls.clipboardBox);
     QTextCursor cursor = m_controls.editBox->textCursor();
@@ -138,7 +138,7 @@ void PageOperations::Cut()
     copyThroughClipboardBox(taken);
 }
 
-void PageOperations::SelectAll()
+void PageOperations::selectAll()
 {
     m_controls.editBox->selectAll();
 }

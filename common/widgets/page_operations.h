@@ -61,53 +61,53 @@ class PageOperations
 public:
     PageOperations(PageProgram program, PageControls controls, Dialogs& dialogs, Shell& shell);
 
-    /// The page file's full path; empty until OpenPageAtLoad.
-    const QString& PagePath() const { return m_pagePath; }
+    /// The page file's full path; empty until openPageAtLoad.
+    const QString& pagePath() const { return m_pagePath; }
 
     /// Part of the main window's load: puts the preview offline, sets the page path from the
     /// program's folder, writes a new page when the check finds none, shows the page in the
     /// preview and its path in the page-path box. Returns the page path.
-    QString OpenPageAtLoad(const QString& appFolder);
+    QString openPageAtLoad(const QString& appFolder);
 
     /// "Σβήσιμο": asks whether to delete the whole page (Yes), only its content (No) or nothing
     /// (Cancel). Yes and No delete the file; after No, when the file is really gone, the
     /// emptied page is written. Then the preview shows the page path again (after Yes, the
     /// engine's "not found" view). Cancel changes nothing, not even the preview.
-    void PageRelease();
+    void pageRelease();
 
     /// Deletes the page file; on failure shows "Λάθος κατά την διαγραφή του <path>". Returns
     /// whether the file was deleted.
-    bool DeletePageFile();
+    bool deletePageFile();
 
     /// "Iexplorer": hands the page to the desktop as a file address (never a command line).
     /// The editor warns when the page is missing or the desktop refuses it; the previewer
     /// reports nothing.
-    void OpenPageInBrowser();
+    void openPageInBrowser();
 
     /// "Ανανέωση": the editor reloads whatever the preview shows; the previewer shows
     /// the page file again, also after the user followed a link away from it.
-    void Reload();
+    void reload();
 
     /// "Καθαρισμός": empties the editing box and sets the counter to
     /// "Παράγραφοι = 0". The page and the preview are left alone.
-    void Clear();
+    void clear();
 
     /// "Επικόλληση". Editor: the clipboard's text replaces the selection at the caret.
     /// Previewer: the clipboard's text passes through the hidden box and is added at the end of
     /// the post, wherever the caret is.
-    void Paste();
+    void paste();
 
     /// "Αντιγραφή". Editor: the whole editing text goes to the clipboard (and is left
     /// selected). Previewer: the selected text goes to the clipboard through the hidden box; the
     /// clipboard ends empty when nothing is selected.
-    void Copy();
+    void copy();
 
     /// "Αποκοπή" (previewer): the selected text leaves the editing box and goes to the
     /// clipboard through the hidden box; with nothing selected the clipboard ends empty.
-    void Cut();
+    void cut();
 
     /// "Επιλογή Όλων" (previewer): selects the whole editing text.
-    void SelectAll();
+    void selectAll();
 
 private:
     void copyThroughClipboardBox(const QString& text);

@@ -147,7 +147,7 @@ void ConverterWindow::showDirection(bool toGreek)
 
 void ConverterWindow::showAboutWindow()
 {
-    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::openOrRaise(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 } // namespace greeklish

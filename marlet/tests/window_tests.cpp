@@ -111,7 +111,7 @@ private:
         form.reset();
         browsers->calls.clear();
         form = std::make_unique<marlet::PreviewerWindow>(common::ProgramServices {
-            dialogs, shell, folder->path(), RecordingBrowser::Maker(browsers)});
+            dialogs, shell, folder->path(), RecordingBrowser::maker(browsers)});
         form->show();
     }
 
@@ -751,7 +751,7 @@ void WindowTests::previewRendersPost()
         common::ProgramServices {dialogs, shell, folder->path(), common::MakeBrowserView});
     auto* browser = form->findChild<common::Browser*>(u"preview"_s);
     QVERIFY(browser);
-    QVERIFY(browser->Offline());
+    QVERIFY(browser->offline());
     QSignalSpy loads(browser, &common::Browser::loadFinished);
     form->show();
     QVERIFY(loads.wait(30000));

@@ -62,24 +62,24 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
         std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs, m_shell);
 
     // page buttons -> page operations
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_page->PageRelease(); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_page->pageRelease(); });
     connect(m_openInBrowserButton, &QPushButton::clicked, this,
-            [this] { m_page->OpenPageInBrowser(); });
-    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_page->Reload(); });
+            [this] { m_page->openPageInBrowser(); });
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_page->reload(); });
     // action buttons -> conversion, read-back, page operations
     connect(m_convertButton, &QPushButton::clicked, this, &PreviewerWindow::convert);
     connect(m_readBackButton, &QPushButton::clicked, this, &PreviewerWindow::readPostBack);
-    connect(m_clearButton, &QPushButton::clicked, this, [this] { m_page->Clear(); });
-    connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_page->SelectAll(); });
-    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_page->Copy(); });
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { m_page->clear(); });
+    connect(m_selectAllButton, &QPushButton::clicked, this, [this] { m_page->selectAll(); });
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_page->copy(); });
     connect(m_cutButton, &QPushButton::clicked, this, [this] {
         const QString before = common::BoxText(*m_editBox);
-        m_page->Cut();
+        m_page->cut();
         convertChangedPost(before);
     });
     connect(m_pasteButton, &QPushButton::clicked, this, [this] {
         const QString before = common::BoxText(*m_editBox);
-        m_page->Paste();
+        m_page->paste();
         convertChangedPost(before);
     });
     // tag buttons and lists -> the end of the post
@@ -97,9 +97,9 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
 
 PreviewerWindow::~PreviewerWindow() = default;
 
-QString PreviewerWindow::PagePath() const
+QString PreviewerWindow::pagePath() const
 {
-    return m_page->PagePath();
+    return m_page->pagePath();
 }
 
 void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
@@ -260,13 +260,13 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
 
 void PreviewerWindow::loadPage(const QString& appFolder)
 {
-    m_page->OpenPageAtLoad(appFolder);
+    m_page->openPageAtLoad(appFolder);
     // The tag tables are constant: there is nothing to build before the lists.
-    FillMarkupLists();
+    fillMarkupLists();
     readPostBack();
 }
 
-void PreviewerWindow::FillMarkupLists()
+void PreviewerWindow::fillMarkupLists()
 {
     m_sizeList->addItems(SizeListItems());
     m_sizeList->setCurrentIndex(0);
@@ -309,7 +309,7 @@ bool PreviewerWindow::eventFilter(QObject* watched, QEvent* event)
 void PreviewerWindow::convert()
 {
     const QString post = common::BoxToEngine(common::BoxText(*m_editBox));
-    const QString pagePath = m_page->PagePath();
+    const QString pagePath = m_page->pagePath();
     if (post.isEmpty()) {
         const common::Answer answer =
             m_dialogs.message(EmptyPostQuestion(pagePath), MessageCaption(),
@@ -325,9 +325,9 @@ void PreviewerWindow::convert()
     }
     writePostPage(pagePath);
     if (caretAtEnd())
-        m_preview->RefreshAtEnd();
+        m_preview->refreshAtEnd();
     else
-        m_preview->Refresh();
+        m_preview->refresh();
 }
 
 void PreviewerWindow::convertChangedPost(const QString& before)
@@ -344,13 +344,13 @@ bool PreviewerWindow::caretAtEnd() const
 
 void PreviewerWindow::readPostBack()
 {
-    const PostReadBack post = LoadPostFromPage(m_page->PagePath());
+    const PostReadBack post = LoadPostFromPage(m_page->pagePath());
     m_paragraphCounter->setText(common::ParagraphCounterCaption(post.count));
     if (post.count == 0)
         return;
     m_editBox->clear();
     m_editBox->setPlainText(common::EngineToBox(post.text));
-    m_preview->Navigate(m_page->PagePath());
+    m_preview->navigate(m_page->pagePath());
 }
 
 void PreviewerWindow::onTagButtonClicked(int index)
@@ -378,7 +378,7 @@ void PreviewerWindow::onColourChosen()
 
 void PreviewerWindow::showAboutWindow()
 {
-    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::openOrRaise(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 void PreviewerWindow::writePostPage(const QString& pagePath)

@@ -46,7 +46,7 @@ public:
     ~PreviewerWindow() override;
 
     /// The page file's full path.
-    QString PagePath() const;
+    QString pagePath() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +54,7 @@ protected:
 private:
     void buildControls(const common::BrowserMaker& makePreview);
     void loadPage(const QString& appFolder);
-    void FillMarkupLists();
+    void fillMarkupLists();
 
     void convert();
     /// After a change of the post without a key in the editing box (a tag button, a list, paste,

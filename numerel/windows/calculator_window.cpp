@@ -437,7 +437,7 @@ void CalculatorWindow::showInformation()
 
 void CalculatorWindow::showAboutWindow()
 {
-    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::openOrRaise(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 void CalculatorWindow::setBusy(bool busy)

@@ -17,16 +17,16 @@ namespace {
 
 // Loading a local file takes milliseconds; the limit only keeps a hung device from holding
 // the window for ever.
-constexpr int kLoadLimitMs = 10000;
+constexpr int LoadLimitMs = 10000;
 
-void setOption(mpv_handle* mpv, const char* name, const QString& value)
+void SetOption(mpv_handle* mpv, const char* name, const QString& value)
 {
     mpv_set_option_string(mpv, name, value.toUtf8().constData());
 }
 
 } // namespace
 
-double mpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel)
+double MpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel)
 {
     const double decibels = std::min(hundredthsOfDecibel, 0) / 100.0;
     return 100.0 * std::pow(10.0, decibels / 60.0);
@@ -42,26 +42,26 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
 
     // Nothing of mpv's own player: no configuration files, scripts, key bindings or on-screen
     // controls, which would also wake the process up while nothing plays.
-    setOption(m_mpv, "config", QStringLiteral("no"));
-    setOption(m_mpv, "load-scripts", QStringLiteral("no"));
-    setOption(m_mpv, "osc", QStringLiteral("no"));
-    setOption(m_mpv, "ytdl", QStringLiteral("no"));
-    setOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
-    setOption(m_mpv, "load-osd-console", QStringLiteral("no"));
-    setOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
-    setOption(m_mpv, "input-default-bindings", QStringLiteral("no"));
-    setOption(m_mpv, "input-vo-keyboard", QStringLiteral("no"));
-    setOption(m_mpv, "terminal", QStringLiteral("no"));
-    setOption(m_mpv, "idle", QStringLiteral("yes"));
-    setOption(m_mpv, "keep-open", QStringLiteral("yes"));
-    setOption(m_mpv, "pause", QStringLiteral("yes"));
-    setOption(m_mpv, "audio-fallback-to-null", QStringLiteral("yes"));
+    SetOption(m_mpv, "config", QStringLiteral("no"));
+    SetOption(m_mpv, "load-scripts", QStringLiteral("no"));
+    SetOption(m_mpv, "osc", QStringLiteral("no"));
+    SetOption(m_mpv, "ytdl", QStringLiteral("no"));
+    SetOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
+    SetOption(m_mpv, "load-osd-console", QStringLiteral("no"));
+    SetOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
+    SetOption(m_mpv, "input-default-bindings", QStringLiteral("no"));
+    SetOption(m_mpv, "input-vo-keyboard", QStringLiteral("no"));
+    SetOption(m_mpv, "terminal", QStringLiteral("no"));
+    SetOption(m_mpv, "idle", QStringLiteral("yes"));
+    SetOption(m_mpv, "keep-open", QStringLiteral("yes"));
+    SetOption(m_mpv, "pause", QStringLiteral("yes"));
+    SetOption(m_mpv, "audio-fallback-to-null", QStringLiteral("yes"));
     if (!options.audioOutput.isEmpty())
-        setOption(m_mpv, "ao", options.audioOutput);
+        SetOption(m_mpv, "ao", options.audioOutput);
     if (!options.audioDevice.isEmpty())
-        setOption(m_mpv, "audio-device", options.audioDevice);
-    setOption(m_mpv, "vo", options.videoOutput);
-    setOption(m_mpv, "force-window", QStringLiteral("no"));
+        SetOption(m_mpv, "audio-device", options.audioDevice);
+    SetOption(m_mpv, "vo", options.videoOutput);
+    SetOption(m_mpv, "force-window", QStringLiteral("no"));
 
     if (mpv_initialize(m_mpv) < 0) {
         mpv_destroy(m_mpv);
@@ -118,7 +118,7 @@ void MpvPlayer::setFileName(const QString& path)
     // file being replaced come first and are taken as usual.
     m_loadState = LoadState::Loading;
     bool started = false;
-    QDeadlineTimer deadline(kLoadLimitMs);
+    QDeadlineTimer deadline(LoadLimitMs);
     while (m_loadState == LoadState::Loading && !deadline.hasExpired()) {
         mpv_event* event = mpv_wait_event(m_mpv, deadline.remainingTime() / 1000.0);
         if (event->event_id == MPV_EVENT_NONE)
@@ -214,7 +214,7 @@ void MpvPlayer::setVolume(int hundredthsOfDecibel)
     m_volume = std::min(hundredthsOfDecibel, 0);
     if (!m_mpv)
         return;
-    double mpvVolume = mpvVolumeForHundredthsOfDecibel(m_volume);
+    double mpvVolume = MpvVolumeForHundredthsOfDecibel(m_volume);
     mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
 }
 

@@ -39,7 +39,7 @@ struct MpvPlayerOptions
 
 /// mpv's volume for a loudness in hundredths of a decibel: mpv's volume scale is cubic
 /// (gain = (volume / 100)^3), so the loudness in decibels is 60 log10(volume / 100).
-double mpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel);
+double MpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel);
 
 /// The player of one window over an mpv instance. Files are kept open at their end, so a file
 /// that has played through reads its position equal to its duration. mpv's events are read on

@@ -15,11 +15,11 @@ namespace trellan {
 
 namespace {
 
-constexpr QSize kSizeBeforeVideo(480, 360);
+constexpr QSize SizeBeforeVideo(480, 360);
 
 } // namespace
 
-QSize fittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available)
+QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available)
 {
     if (videoSize.isEmpty())
         return videoSize;
@@ -52,7 +52,7 @@ VideoWindow::VideoWindow(const MpvPlayerOptions& options, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pictureArea);
-    resize(kSizeBeforeVideo);
+    resize(SizeBeforeVideo);
 
     // player -> window
     connect(&m_player, &MpvPlayer::videoSizeChanged, this, &VideoWindow::fitToVideo);
@@ -78,7 +78,7 @@ void VideoWindow::fitToVideo()
         return;
     const QRect available = screen()->availableGeometry();
     const QSize frameMargins = isVisible() ? frameGeometry().size() - size() : QSize();
-    resize(fittedVideoWindowSize(video, frameMargins, available.size()));
+    resize(FittedVideoWindowSize(video, frameMargins, available.size()));
 
     // Keep the whole frame on the screen.
     QRect frame(pos(), size() + frameMargins);

@@ -12,7 +12,7 @@ namespace trellan {
 
 /// The size of a window around a picture of videoSize, made smaller, aspect kept, until the
 /// window with its frame fits within available; videoSize itself when it fits or is empty.
-QSize fittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available);
+QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available);
 
 /// The video window: a player of its own whose picture fills the window. Closing the window
 /// closes its file and says at which second it stood, so the owner can go on with it elsewhere.

@@ -6,7 +6,7 @@
 
 namespace trellan {
 
-const QStringList kFileTypes = {
+const QStringList FileTypes = {
     QStringLiteral("All files - Όλα τα είδη αρχείων"),
     QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz"),
     QStringLiteral("*.dvr-ms"),
@@ -22,25 +22,25 @@ const QStringList kFileTypes = {
 
 QString PatternForFileType(int index)
 {
-    if (index == kAllFileTypes)
-        return kFileTypes.mid(1).join(u';');
-    if (index < 0 || index >= kFileTypes.size())
-        return kFileTypes[kMp3FileType];
-    return kFileTypes[index];
+    if (index == AllFileTypes)
+        return FileTypes.mid(1).join(u';');
+    if (index < 0 || index >= FileTypes.size())
+        return FileTypes[Mp3FileType];
+    return FileTypes[index];
 }
 
 std::optional<bool> SaveTagsEnabledFor(int index)
 {
-    if (index == kAllFileTypes)
+    if (index == AllFileTypes)
         return std::nullopt;
-    return index == kMp3FileType;
+    return index == Mp3FileType;
 }
 
 const QStringList& MediaExtensions()
 {
     static const QStringList extensions = [] {
         QStringList list;
-        for (const QString& pattern : PatternForFileType(kAllFileTypes).split(u';')) {
+        for (const QString& pattern : PatternForFileType(AllFileTypes).split(u';')) {
             const QString extension = pattern.mid(2).toLower();
             if (!list.contains(extension))
                 list.append(extension);

@@ -11,9 +11,9 @@ namespace trellan {
 
 /// The file types the file-type box offers, in its order: "all files" first, then the
 /// ";"-separated wildcard patterns. The box starts on the last one.
-extern const QStringList kFileTypes;
-constexpr int kAllFileTypes = 0;
-constexpr int kMp3FileType = 10;
+extern const QStringList FileTypes;
+constexpr int AllFileTypes = 0;
+constexpr int Mp3FileType = 10;
 
 /// The file list's pattern for a file type: its own text, or for "all files" the patterns of
 /// every other type joined with ";".

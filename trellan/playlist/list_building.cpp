@@ -94,7 +94,7 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         const QFileInfo info(path);
         if (info.isDir()) {
             const QString folder = WithSeparator(path);
-            for (const QString& name : FolderFiles(folder, PatternForFileType(kAllFileTypes)))
+            for (const QString& name : FolderFiles(folder, PatternForFileType(AllFileTypes)))
                 add(folder + name);
         } else if (IsMediaFile(path)) {
             add(path);

@@ -30,7 +30,7 @@ QString PassFinishedMessage()
 
 QString TrayTip(const QString& text)
 {
-    return common::LeftWholeCharacters(text, kTrayTipLength);
+    return common::LeftWholeCharacters(text, TrayTipLength);
 }
 
 Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,

@@ -61,9 +61,9 @@ Clock SecondsSinceMidnight();
 QString PassFinishedMessage();
 
 /// The longest tip the notification area shows in full.
-constexpr int kTrayTipLength = 63;
+constexpr int TrayTipLength = 63;
 
-/// The tray tip for a text: at most kTrayTipLength characters, never in the middle of a
+/// The tray tip for a text: at most TrayTipLength characters, never in the middle of a
 /// surrogate pair.
 QString TrayTip(const QString& text);
 

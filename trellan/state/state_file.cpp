@@ -13,7 +13,7 @@
 namespace trellan {
 namespace {
 
-constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
 
 // The code page's undefined bytes read as control characters; they must go back as the same
 // bytes, so what fits is what survives the trip.
@@ -29,15 +29,15 @@ std::optional<QByteArray> CodePageBytes(const QString& text)
 QByteArray StoredBytes(const QString& text)
 {
     // A text that begins with the mark's three letters ("ο»Ώ") would read back as UTF-8.
-    if (auto bytes = CodePageBytes(text); bytes && !bytes->startsWith(kUtf8Mark))
+    if (auto bytes = CodePageBytes(text); bytes && !bytes->startsWith(Utf8Mark))
         return *bytes;
-    return QByteArray(kUtf8Mark) + text.toUtf8();
+    return QByteArray(Utf8Mark) + text.toUtf8();
 }
 
 // A UTF-8 form cut to the record so that it does not end inside a character.
 QByteArray CutUtf8ToRecord(QByteArray bytes)
 {
-    qsizetype end = kStateTextLimit;
+    qsizetype end = StateTextLimit;
     while (end > 3 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
         --end;
     bytes.truncate(end);
@@ -50,15 +50,15 @@ QByteArray CutUtf8ToRecord(QByteArray bytes)
 QByteArray RecordBytes(const QString& text)
 {
     const QByteArray whole = StoredBytes(text);
-    if (whole.size() <= kStateTextLimit)
+    if (whole.size() <= StateTextLimit)
         return whole;
-    qsizetype keep = std::min<qsizetype>(kStateTextLimit, text.size());
+    qsizetype keep = std::min<qsizetype>(StateTextLimit, text.size());
     if (text.at(keep - 1).isHighSurrogate())
         --keep;
     // A beginning that fits the code page keeps a character per byte, even when a character
     // further on does not fit it.
     const QByteArray head = StoredBytes(text.left(keep));
-    if (head.size() <= kStateTextLimit)
+    if (head.size() <= StateTextLimit)
         return head;
     return StoredBytes(common::DecodeUtf8WithoutMark(CutUtf8ToRecord(head)));
 }
@@ -67,7 +67,7 @@ class RecordWriter
 {
 public:
     explicit RecordWriter(qsizetype records)
-        : m_bytes(records * kStateRecordSize, '\0')
+        : m_bytes(records * StateRecordSize, '\0')
     { }
 
     void integer(int value)
@@ -93,7 +93,7 @@ public:
     QByteArray bytes() const { return m_bytes; }
 
 private:
-    char* next() { return m_bytes.data() + (m_record++) * kStateRecordSize; }
+    char* next() { return m_bytes.data() + (m_record++) * StateRecordSize; }
 
     QByteArray m_bytes;
     qsizetype m_record = 0;
@@ -108,7 +108,7 @@ public:
 
     int integer()
     {
-        const qsizetype at = (m_record++) * kStateRecordSize;
+        const qsizetype at = (m_record++) * StateRecordSize;
         if (at + 2 > m_bytes.size())
             return 0;
         const auto low = static_cast<unsigned char>(m_bytes[at]);
@@ -120,16 +120,16 @@ public:
 
     QString text()
     {
-        const qsizetype at = (m_record++) * kStateRecordSize;
+        const qsizetype at = (m_record++) * StateRecordSize;
         if (at + 2 > m_bytes.size())
             return QString();
         const auto low = static_cast<unsigned char>(m_bytes[at]);
         const auto high = static_cast<unsigned char>(m_bytes[at + 1]);
         const int length = low | (high << 8);
-        if (length > kStateTextLimit || at + 2 + length > m_bytes.size())
+        if (length > StateTextLimit || at + 2 + length > m_bytes.size())
             return QString();
         const QByteArrayView stored = m_bytes.sliced(at + 2, length);
-        if (stored.startsWith(kUtf8Mark))
+        if (stored.startsWith(Utf8Mark))
             return common::DecodeUtf8WithoutMark(stored);
         return common::FromWindows1253(stored);
     }
@@ -138,7 +138,7 @@ public:
     // Records the file has, counting one cut short at the end.
     qsizetype recordsInFile() const
     {
-        return (m_bytes.size() + kStateRecordSize - 1) / kStateRecordSize;
+        return (m_bytes.size() + StateRecordSize - 1) / StateRecordSize;
     }
 
 private:
@@ -177,7 +177,7 @@ QStringList OverlongStateTexts(const StateFileContent& content)
 {
     QStringList overlong;
     const auto check = [&overlong](const QString& text) {
-        if (StoredBytes(text).size() > kStateTextLimit && !overlong.contains(text))
+        if (StoredBytes(text).size() > StateTextLimit && !overlong.contains(text))
             overlong.append(text);
     };
     check(content.drive);
@@ -224,7 +224,7 @@ QString StateFilePath(const QString& folder)
     QString path = folder;
     if (!path.endsWith(u'/'))
         path += u'/';
-    return path + QString::fromUtf16(kStateFileName);
+    return path + QString::fromUtf16(StateFileName);
 }
 
 QString SaveFailedMessage(const QString& path)

@@ -14,12 +14,12 @@
 namespace trellan {
 
 /// The state file's name.
-inline constexpr char16_t kStateFileName[] = u"trellan.txt";
+inline constexpr char16_t StateFileName[] = u"trellan.txt";
 
 /// Every record is this long; a stored item sits at the start of its record.
-constexpr int kStateRecordSize = 255;
+constexpr int StateRecordSize = 255;
 /// The longest text a record holds, in bytes.
-constexpr int kStateTextLimit = 253;
+constexpr int StateTextLimit = 253;
 
 /// The items of the state file, in their records' order, as the reader takes them.
 struct StateFileContent

@@ -8,7 +8,7 @@
 
 namespace trellan {
 
-const QStringList kGenreNames = {
+const QStringList GenreNames = {
     QStringLiteral("Blues"),       QStringLiteral("Classic Rock"),  QStringLiteral("Country"),
     QStringLiteral("Dance"),       QStringLiteral("Disco"),         QStringLiteral("Funk"),
     QStringLiteral("Grunge"),      QStringLiteral("Hip -Hop"),      QStringLiteral("Jazz"),
@@ -32,12 +32,12 @@ struct Field
     int length;
 };
 
-constexpr Field kTitle {3, 30};
-constexpr Field kArtist {33, 30};
-constexpr Field kAlbum {63, 30};
-constexpr Field kYear {93, 4};
-constexpr Field kComment {97, 30};
-constexpr int kGenreOffset = 127;
+constexpr Field TitleField {3, 30};
+constexpr Field ArtistField {33, 30};
+constexpr Field AlbumField {63, 30};
+constexpr Field YearField {93, 4};
+constexpr Field CommentField {97, 30};
+constexpr int GenreOffset = 127;
 
 QString FieldText(QByteArrayView block, Field field)
 {
@@ -63,45 +63,45 @@ void PutField(QByteArray& block, Field field, const QString& text)
 
 std::optional<int> GenreIndex(int genreByte)
 {
-    if (genreByte < 0 || genreByte >= kGenreNames.size())
+    if (genreByte < 0 || genreByte >= GenreNames.size())
         return std::nullopt;
     return genreByte;
 }
 
 std::optional<Id3Tag> ParseTag(QByteArrayView block)
 {
-    if (block.size() != kTagSize || !block.startsWith("TAG"))
+    if (block.size() != TagSize || !block.startsWith("TAG"))
         return std::nullopt;
     Id3Tag tag;
-    tag.title = FieldText(block, kTitle);
-    tag.artist = FieldText(block, kArtist);
-    tag.album = FieldText(block, kAlbum);
-    tag.year = FieldText(block, kYear);
-    tag.comment = FieldText(block, kComment);
-    tag.genre = static_cast<unsigned char>(block[kGenreOffset]);
+    tag.title = FieldText(block, TitleField);
+    tag.artist = FieldText(block, ArtistField);
+    tag.album = FieldText(block, AlbumField);
+    tag.year = FieldText(block, YearField);
+    tag.comment = FieldText(block, CommentField);
+    tag.genre = static_cast<unsigned char>(block[GenreOffset]);
     return tag;
 }
 
 std::optional<Id3Tag> ReadTag(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kTagSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() < TagSize)
         return std::nullopt;
-    if (!file.seek(file.size() - kTagSize))
+    if (!file.seek(file.size() - TagSize))
         return std::nullopt;
-    return ParseTag(file.read(kTagSize));
+    return ParseTag(file.read(TagSize));
 }
 
 QByteArray EncodeTag(const TagEdit& edit, quint8 keptGenre)
 {
-    QByteArray block(kTagSize, ' ');
+    QByteArray block(TagSize, ' ');
     block.replace(0, 3, "TAG");
-    PutField(block, kTitle, edit.title);
-    PutField(block, kArtist, edit.artist);
-    PutField(block, kAlbum, edit.album);
-    PutField(block, kYear, edit.year);
-    PutField(block, kComment, edit.comment);
-    block[kGenreOffset] = char(edit.genre ? quint8(*edit.genre) : keptGenre);
+    PutField(block, TitleField, edit.title);
+    PutField(block, ArtistField, edit.artist);
+    PutField(block, AlbumField, edit.album);
+    PutField(block, YearField, edit.year);
+    PutField(block, CommentField, edit.comment);
+    block[GenreOffset] = char(edit.genre ? quint8(*edit.genre) : keptGenre);
     return block;
 }
 
@@ -128,11 +128,11 @@ std::optional<QString> WriteTag(const QString& path, const TagEdit& edit)
     // A file without a tag ends in media data: the tag goes after it, never over it.
     qint64 offset = file.size();
     quint8 keptGenre = 255;
-    if (file.size() >= kTagSize && file.seek(file.size() - kTagSize)) {
-        const QByteArray old = file.read(kTagSize);
+    if (file.size() >= TagSize && file.seek(file.size() - TagSize)) {
+        const QByteArray old = file.read(TagSize);
         if (old.startsWith("TAG")) {
-            offset = file.size() - kTagSize;
-            keptGenre = quint8(old[kGenreOffset]);
+            offset = file.size() - TagSize;
+            keptGenre = quint8(old[GenreOffset]);
         }
     }
     const QByteArray block = EncodeTag(edit, keptGenre);

@@ -11,10 +11,10 @@
 namespace trellan {
 
 /// The ID3v1 block at the end of a media file.
-constexpr int kTagSize = 128;
+constexpr int TagSize = 128;
 
 /// The genre list: the first 33 ID3v1 genres, then six Greek ones of the player's own.
-extern const QStringList kGenreNames;
+extern const QStringList GenreNames;
 
 /// The tag's fields as the boxes show them: texts without their trailing spaces.
 struct Id3Tag

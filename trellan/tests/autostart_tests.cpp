@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, argument);
-        QCOMPARE(trellan::quotedExecArgument(path), argument);
+        QCOMPARE(trellan::QuotedExecArgument(path), argument);
     }
 
 private:

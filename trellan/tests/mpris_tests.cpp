@@ -44,8 +44,8 @@ public:
     NowPlaying nowPlaying() const override { return playing; }
 };
 
-const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
-const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString RootInterface = QStringLiteral("org.mpris.MediaPlayer2");
+const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 } // namespace
 
@@ -74,12 +74,12 @@ private slots:
     void takesTheWellKnownName()
     {
         QCOMPARE(m_service->registeredName(), QStringLiteral("org.mpris.MediaPlayer2.trellan"));
-        QCOMPARE(property(kRoot, "Identity").toString(), QStringLiteral("Trellan"));
-        QCOMPARE(property(kRoot, "DesktopEntry").toString(), QStringLiteral("trellan"));
-        QVERIFY(property(kRoot, "CanQuit").toBool());
-        QVERIFY(property(kRoot, "CanRaise").toBool());
-        QVERIFY(property(kPlayer, "CanGoNext").toBool());
-        QVERIFY(property(kPlayer, "CanSeek").toBool());
+        QCOMPARE(property(RootInterface, "Identity").toString(), QStringLiteral("Trellan"));
+        QCOMPARE(property(RootInterface, "DesktopEntry").toString(), QStringLiteral("trellan"));
+        QVERIFY(property(RootInterface, "CanQuit").toBool());
+        QVERIFY(property(RootInterface, "CanRaise").toBool());
+        QVERIFY(property(PlayerInterface, "CanGoNext").toBool());
+        QVERIFY(property(PlayerInterface, "CanSeek").toBool());
     }
 
     void aSecondPlayerTakesAnInstanceName()
@@ -97,19 +97,19 @@ private slots:
         QTest::addColumn<QString>("interface");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("call");
-        QTest::newRow("Raise") << kRoot << "Raise"
+        QTest::newRow("Raise") << RootInterface << "Raise"
                                << "raise";
-        QTest::newRow("Quit") << kRoot << "Quit"
+        QTest::newRow("Quit") << RootInterface << "Quit"
                               << "quit";
-        QTest::newRow("PlayPause") << kPlayer << "PlayPause"
+        QTest::newRow("PlayPause") << PlayerInterface << "PlayPause"
                                    << "playPause";
-        QTest::newRow("Play") << kPlayer << "Play"
+        QTest::newRow("Play") << PlayerInterface << "Play"
                               << "play";
-        QTest::newRow("Pause") << kPlayer << "Pause"
+        QTest::newRow("Pause") << PlayerInterface << "Pause"
                                << "pause";
-        QTest::newRow("Stop holds playback") << kPlayer << "Stop"
+        QTest::newRow("Stop holds playback") << PlayerInterface << "Stop"
                                              << "pause";
-        QTest::newRow("Next") << kPlayer << "Next"
+        QTest::newRow("Next") << PlayerInterface << "Next"
                               << "next";
     }
     void methodsReachThePlayer()
@@ -124,7 +124,7 @@ private slots:
 
     void previousIsAcceptedAndDoesNothing()
     {
-        QCOMPARE(callFromDesktop(kPlayer, QStringLiteral("Previous"), {}).type(),
+        QCOMPARE(callFromDesktop(PlayerInterface, QStringLiteral("Previous"), {}).type(),
                  QDBusMessage::ReplyMessage);
         QVERIFY(m_controls.calls.isEmpty());
     }
@@ -159,14 +159,16 @@ private slots:
         const QVariantList arguments = method == QLatin1String("Seek")
             ? QVariantList {value}
             : QVariantList {QVariant::fromValue(track), value};
-        QCOMPARE(callFromDesktop(kPlayer, method, arguments).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(callFromDesktop(PlayerInterface, method, arguments).type(),
+                 QDBusMessage::ReplyMessage);
         QCOMPARE(m_controls.calls, call.isEmpty() ? QStringList() : QStringList {call});
     }
 
     void seekingWithNothingLoadedDoesNothing()
     {
-        QCOMPARE(callFromDesktop(kPlayer, QStringLiteral("Seek"), {qlonglong(5'000'000)}).type(),
-                 QDBusMessage::ReplyMessage);
+        QCOMPARE(
+            callFromDesktop(PlayerInterface, QStringLiteral("Seek"), {qlonglong(5'000'000)}).type(),
+            QDBusMessage::ReplyMessage);
         QVERIFY(m_controls.calls.isEmpty());
     }
 
@@ -174,7 +176,7 @@ private slots:
     {
         auto desktop = desktopConnection();
         QSignalSpy spy(this, &MprisTests::seeked);
-        QVERIFY(desktop.connect(QString(), MprisService::ObjectPath, kPlayer,
+        QVERIFY(desktop.connect(QString(), MprisService::ObjectPath, PlayerInterface,
                                 QStringLiteral("Seeked"), this, SLOT(onSeeked(qlonglong))));
         m_controls.position = 33'000'000;
         m_service->notifySeeked();
@@ -186,10 +188,10 @@ private slots:
     {
         m_controls.status = PlaybackStatus::Playing;
         m_controls.position = 75'000'000;
-        QCOMPARE(property(kPlayer, "PlaybackStatus").toString(), QStringLiteral("Playing"));
-        QCOMPARE(property(kPlayer, "Position").toLongLong(), 75'000'000);
+        QCOMPARE(property(PlayerInterface, "PlaybackStatus").toString(), QStringLiteral("Playing"));
+        QCOMPARE(property(PlayerInterface, "Position").toLongLong(), 75'000'000);
         m_controls.status = PlaybackStatus::Paused;
-        QCOMPARE(property(kPlayer, "PlaybackStatus").toString(), QStringLiteral("Paused"));
+        QCOMPARE(property(PlayerInterface, "PlaybackStatus").toString(), QStringLiteral("Paused"));
     }
 
     void volumeIsTheVolumeBars_data()
@@ -271,7 +273,7 @@ private slots:
         m_controls.playing = {QStringLiteral("/m/b.mp3"), {}, {}, 1'000'000};
         m_service->notifyPlaybackChanged();
         QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), kPlayer);
+        QCOMPARE(spy.at(0).at(0).toString(), PlayerInterface);
         QCOMPARE(m_lastChanged.value("PlaybackStatus").toString(), QStringLiteral("Playing"));
         QVERIFY(m_lastChanged.contains("Metadata"));
 
@@ -351,7 +353,7 @@ private:
 
     QVariantMap metadata()
     {
-        const QVariant value = property(kPlayer, QStringLiteral("Metadata"));
+        const QVariant value = property(PlayerInterface, QStringLiteral("Metadata"));
         QVariantMap map;
         value.value<QDBusArgument>() >> map;
         // Arrays of strings arrive as D-Bus arguments of their own.

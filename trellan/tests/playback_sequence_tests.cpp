@@ -46,7 +46,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         for (const char* name : {"πρώτο.wav", "second.wav", "third.wav"}) {
             const QString path = m_folder.filePath(QString::fromUtf8(name));
-            QVERIFY(testing::writeToneWav(path, 2.0));
+            QVERIFY(testing::WriteToneWav(path, 2.0));
             m_files << path;
         }
     }

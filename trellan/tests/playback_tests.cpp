@@ -41,9 +41,9 @@ void PlaybackTests::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     m_tone = m_folder.filePath(QStringLiteral("τόνος 3s.wav"));
-    QVERIFY(trellan::testing::writeToneWav(m_tone, 3.0));
+    QVERIFY(trellan::testing::WriteToneWav(m_tone, 3.0));
     const QString video = m_folder.filePath(QStringLiteral("test pattern.mp4"));
-    if (trellan::testing::makeTestVideo(video, 2))
+    if (trellan::testing::MakeTestVideo(video, 2))
         m_video = video;
 }
 

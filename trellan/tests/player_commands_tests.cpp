@@ -59,7 +59,7 @@ private slots:
         int status = -1;
         const QByteArray file = WrittenStateFile(json, &status);
         QCOMPARE(status, 0);
-        QCOMPARE(file.size(), 18 * trellan::kStateRecordSize);
+        QCOMPARE(file.size(), 18 * trellan::StateRecordSize);
         const auto read = RunOn({QStringLiteral("player-state")}, file);
         QCOMPARE(AsObject(read.out), QJsonDocument::fromJson(json).object());
     }
@@ -100,10 +100,10 @@ private slots:
 
     void corruptFileShowsWhatTheLoadTakes()
     {
-        QByteArray bytes(10 * trellan::kStateRecordSize + 2, '\0');
-        bytes[9 * trellan::kStateRecordSize] = char(0xFF); // last index 32767
-        bytes[9 * trellan::kStateRecordSize + 1] = char(0x7F);
-        bytes[10 * trellan::kStateRecordSize] = char(0xFF);
+        QByteArray bytes(10 * trellan::StateRecordSize + 2, '\0');
+        bytes[9 * trellan::StateRecordSize] = char(0xFF); // last index 32767
+        bytes[9 * trellan::StateRecordSize + 1] = char(0x7F);
+        bytes[10 * trellan::StateRecordSize] = char(0xFF);
         const auto outcome = RunOn({QStringLiteral("player-state")}, bytes);
         QCOMPARE(outcome.status, 0);
         const QJsonObject state = AsObject(outcome.out);
@@ -124,7 +124,7 @@ private slots:
         const auto written = RunOn({QStringLiteral("tag"), path, QStringLiteral("--write")},
                                    "{\"title\": \"Ρεμπέτικο\", \"year\": \"1936\", \"genre\": 34}");
         QCOMPARE(written.status, 0);
-        QCOMPARE(QFileInfo(path).size(), 200 + trellan::kTagSize);
+        QCOMPARE(QFileInfo(path).size(), 200 + trellan::TagSize);
         const QJsonObject tag = AsObject(RunOn({QStringLiteral("tag"), path}, QByteArray()).out);
         QCOMPARE(tag.value(u"title").toString(), QStringLiteral("Ρεμπέτικο"));
         QCOMPARE(tag.value(u"year").toString(), QStringLiteral("1936"));

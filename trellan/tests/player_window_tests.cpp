@@ -127,12 +127,12 @@ struct Fixture
     }
 };
 
-QStringList menuEntries(const QMenu* menu)
+QStringList MenuEntries(const QMenu* menu)
 {
     QStringList entries;
     for (const QAction* action : menu->actions()) {
         if (action->menu())
-            entries << action->text() + QStringLiteral(" >") << menuEntries(action->menu());
+            entries << action->text() + QStringLiteral(" >") << MenuEntries(action->menu());
         else
             entries << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
     }
@@ -159,7 +159,7 @@ private slots:
         QStringList entries;
         for (const QAction* menu : m_fixture->window->menuBar()->actions()) {
             bar << menu->text();
-            entries << menuEntries(menu->menu());
+            entries << MenuEntries(menu->menu());
         }
         QCOMPARE(bar, (QStringList {"Άλλα - More", "Βίντεο - Video", "Επανάληψη - Replay", "?"}));
         QCOMPARE(entries,
@@ -183,7 +183,7 @@ private slots:
                      "English | ",
                      "Προγραμματισμός - Programming | ",
                  }));
-        QCOMPARE(menuEntries(m_fixture->window->trayMenu()),
+        QCOMPARE(MenuEntries(m_fixture->window->trayMenu()),
                  (QStringList {"Επόμενο - Next | ", "Παύση - Pause | ", "Τυχαία - Suffle | ",
                                "Έξοδος - Quit | "}));
         QVERIFY(!m_fixture->find("durationAction")->isEnabled());

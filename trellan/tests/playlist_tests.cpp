@@ -54,14 +54,14 @@ class PlaylistTests : public QObject
 private slots:
     void allFilesPattern()
     {
-        QCOMPARE(PatternForFileType(kAllFileTypes),
+        QCOMPARE(PatternForFileType(AllFileTypes),
                  QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz;*.dvr-ms;*.mid;"
                                 "*.rmi;*.midi;*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v;"
                                 "*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.asf;*.wm;*.wma;*.wmv;*.wmd;"
                                 "*.jpg;*.jpeg;*.avi;*.wmv;*.cda;*.mp3"));
-        QCOMPARE(SaveTagsEnabledFor(kMp3FileType), std::optional<bool>(true));
+        QCOMPARE(SaveTagsEnabledFor(Mp3FileType), std::optional<bool>(true));
         QCOMPARE(SaveTagsEnabledFor(8), std::optional<bool>(false));
-        QCOMPARE(SaveTagsEnabledFor(kAllFileTypes), std::nullopt);
+        QCOMPARE(SaveTagsEnabledFor(AllFileTypes), std::nullopt);
     }
 
     void fileTypesByExtension_data()

@@ -40,7 +40,7 @@ public:
 
 QByteArray Record(const QByteArray& bytes, int record)
 {
-    return bytes.mid((record - 1) * kStateRecordSize, kStateRecordSize);
+    return bytes.mid((record - 1) * StateRecordSize, StateRecordSize);
 }
 
 QByteArray Integer(int value)
@@ -105,7 +105,7 @@ private slots:
     void recordLayout()
     {
         const QByteArray bytes = EncodeStateFile(ThreeEntries());
-        QCOMPARE(bytes.size(), 20 * kStateRecordSize);
+        QCOMPARE(bytes.size(), 20 * StateRecordSize);
         QVERIFY(Record(bytes, 2).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde")));
         QVERIFY(Record(bytes, 3).startsWith(Integer(1)));
         QVERIFY(Record(bytes, 6).startsWith(Integer(-400)));
@@ -118,14 +118,14 @@ private slots:
         QVERIFY(Record(bytes, 19).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde/\xe3.mp3")));
         QVERIFY(Record(bytes, 20).startsWith(Integer(-1)));
         // The filler is zeros, so that the same state always gives the same bytes.
-        QCOMPARE(Record(bytes, 20).mid(2), QByteArray(kStateRecordSize - 2, '\0'));
+        QCOMPARE(Record(bytes, 20).mid(2), QByteArray(StateRecordSize - 2, '\0'));
     }
 
     void emptyListHasFourteenRecords()
     {
         StateFileContent content;
         const QByteArray bytes = EncodeStateFile(content);
-        QCOMPARE(bytes.size(), 14 * kStateRecordSize);
+        QCOMPARE(bytes.size(), 14 * StateRecordSize);
         QVERIFY(Record(bytes, 10).startsWith(Integer(-1)));
         const StateFileContent back = DecodeStateFile(bytes);
         QVERIFY(back.playList.isEmpty());
@@ -196,13 +196,13 @@ private slots:
         const QString greek(300, QChar(0x03B1)); // α
         const QString cyrillic(300, QChar(0x0436)); // ж
         QTest::newRow("code page letters, then one outside it")
-            << greek + QChar(0x0436) << greek.left(kStateTextLimit);
+            << greek + QChar(0x0436) << greek.left(StateTextLimit);
         QTest::newRow("outside the code page only in the part cut away")
             << greek.left(200) + QChar(0x0436) + greek << greek.left(125);
         QTest::newRow("two-byte letters throughout") << cyrillic << cyrillic.left(125);
         QTest::newRow("a character beyond the basic plane at the cut")
-            << QString(kStateTextLimit - 1, QChar(u'a')) + QStringLiteral("𝄞")
-            << QString(kStateTextLimit - 1, QChar(u'a'));
+            << QString(StateTextLimit - 1, QChar(u'a')) + QStringLiteral("𝄞")
+            << QString(StateTextLimit - 1, QChar(u'a'));
     }
 
     void cutTextsSaveAgainUnchanged()
@@ -229,13 +229,13 @@ private slots:
         QTest::addColumn<int>("entries");
         QByteArray base = EncodeStateFile(ThreeEntries());
         QByteArray hugeLast = base;
-        hugeLast.replace(9 * kStateRecordSize, 2, Integer(32767));
+        hugeLast.replace(9 * StateRecordSize, 2, Integer(32767));
         QTest::newRow("huge last index") << hugeLast << 10;
         QByteArray negativeLast = base;
-        negativeLast.replace(9 * kStateRecordSize, 2, Integer(-300));
+        negativeLast.replace(9 * StateRecordSize, 2, Integer(-300));
         QTest::newRow("negative last index") << negativeLast << 0;
-        QTest::newRow("cut inside the entries") << base.left(17 * kStateRecordSize + 9) << 3;
-        QTest::newRow("cut inside the flags") << base.left(11 * kStateRecordSize + 1) << 2;
+        QTest::newRow("cut inside the entries") << base.left(17 * StateRecordSize + 9) << 3;
+        QTest::newRow("cut inside the flags") << base.left(11 * StateRecordSize + 1) << 2;
         QTest::newRow("empty") << QByteArray() << 0;
     }
 
@@ -251,7 +251,7 @@ private slots:
     void overlongLengthReadsAsEmpty()
     {
         QByteArray bytes = EncodeStateFile(ThreeEntries());
-        bytes.replace(18 * kStateRecordSize, 2, Integer(254));
+        bytes.replace(18 * StateRecordSize, 2, Integer(254));
         const StateFileContent content = DecodeStateFile(bytes);
         QCOMPARE(content.playList[2], QString());
         QCOMPARE(content.videoMode, int(HideVideo));
@@ -265,7 +265,7 @@ private slots:
             for (char& byte : bytes)
                 byte = char(generator());
             const StateFileContent content = DecodeStateFile(bytes);
-            QVERIFY(content.playList.size() <= bytes.size() / kStateRecordSize);
+            QVERIFY(content.playList.size() <= bytes.size() / StateRecordSize);
             // Saving what was read and reading it again gives the same.
             const QByteArray saved = EncodeStateFile(content);
             QCOMPARE(EncodeStateFile(DecodeStateFile(saved)), saved);
@@ -346,11 +346,11 @@ private slots:
         ClearPlayedFlags(state);
         PlainSurface surface;
         QVERIFY(SaveState(state, surface, path).saved);
-        QCOMPARE(ReadFile(path).size(), 20 * kStateRecordSize);
+        QCOMPARE(ReadFile(path).size(), 20 * StateRecordSize);
         state.playList = {QStringLiteral("/a.mp3")};
         ClearPlayedFlags(state);
         QVERIFY(SaveState(state, surface, path).saved);
-        QCOMPARE(ReadFile(path).size(), 20 * kStateRecordSize);
+        QCOMPARE(ReadFile(path).size(), 20 * StateRecordSize);
         PlayerState back;
         LoadState(back, surface, path);
         QCOMPARE(back.playList, QStringList {QStringLiteral("/a.mp3")});

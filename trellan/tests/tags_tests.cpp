@@ -21,7 +21,7 @@ QByteArray TagBlock(const QByteArray& title, const QByteArray& year, int genre)
         Field("Comment", 30) + char(genre);
 }
 
-const QByteArray kMedia(300, '\x55');
+const QByteArray MediaBytes(300, '\x55');
 
 QString MakeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
@@ -47,9 +47,9 @@ class TagsTests : public QObject
 private slots:
     void genreList()
     {
-        QCOMPARE(kGenreNames.size(), 39);
-        QCOMPARE(kGenreNames[17], QStringLiteral("Rock"));
-        QCOMPARE(kGenreNames[38], QStringLiteral("Ομιλίες"));
+        QCOMPARE(GenreNames.size(), 39);
+        QCOMPARE(GenreNames[17], QStringLiteral("Rock"));
+        QCOMPARE(GenreNames[38], QStringLiteral("Ομιλίες"));
     }
 
     void readFields_data()
@@ -78,20 +78,20 @@ private slots:
         QFETCH(QString, shownTitle);
         QFETCH(QString, genreName);
         QTemporaryDir dir;
-        const auto tag = ReadTag(MakeFile(dir, kMedia + TagBlock(title, "2007", genre)));
+        const auto tag = ReadTag(MakeFile(dir, MediaBytes + TagBlock(title, "2007", genre)));
         QVERIFY(tag);
         QCOMPARE(tag->title, shownTitle);
         QCOMPARE(tag->artist, QStringLiteral("Artist"));
         QCOMPARE(tag->year, QStringLiteral("2007"));
         QCOMPARE(tag->comment, QStringLiteral("Comment"));
         const auto index = GenreIndex(tag->genre);
-        QCOMPARE(index ? kGenreNames[*index] : QString(), genreName);
+        QCOMPARE(index ? GenreNames[*index] : QString(), genreName);
     }
 
     void noTag()
     {
         QTemporaryDir dir;
-        QVERIFY(!ReadTag(MakeFile(dir, kMedia)));
+        QVERIFY(!ReadTag(MakeFile(dir, MediaBytes)));
         QVERIFY(!ReadTag(MakeFile(dir, "TAG")));
         QVERIFY(!ReadTag(dir.filePath(QStringLiteral("missing.mp3"))));
     }
@@ -117,17 +117,17 @@ private slots:
         QFETCH(std::optional<int>, genre);
         QFETCH(QByteArray, expected);
         QTemporaryDir dir;
-        const QString path = MakeFile(dir, kMedia + TagBlock("Old", "1990", 17));
+        const QString path = MakeFile(dir, MediaBytes + TagBlock("Old", "1990", 17));
         TagEdit edit {title, QStringLiteral("Artist"),  QStringLiteral("Album"),
                       year,  QStringLiteral("Comment"), genre};
         QCOMPARE(WriteTag(path, edit), std::nullopt);
-        QCOMPARE(Contents(path), kMedia + expected);
+        QCOMPARE(Contents(path), MediaBytes + expected);
     }
 
     void writeIntoAFileWithoutTagAppends_data()
     {
         QTest::addColumn<QByteArray>("media");
-        QTest::newRow("untagged") << kMedia;
+        QTest::newRow("untagged") << MediaBytes;
         QTest::newRow("shorter than a tag") << QByteArray(50, '\x55');
         QTest::newRow("empty") << QByteArray();
     }
@@ -141,7 +141,7 @@ private slots:
         edit.title = QStringLiteral("New");
         QCOMPARE(WriteTag(path, edit), std::nullopt);
         const QByteArray bytes = Contents(path);
-        QCOMPARE(bytes.size(), media.size() + kTagSize);
+        QCOMPARE(bytes.size(), media.size() + TagSize);
         QVERIFY(bytes.startsWith(media));
         QCOMPARE(quint8(bytes.back()), quint8(255));
         QCOMPARE(ReadTag(path)->title, QStringLiteral("New"));

@@ -14,7 +14,7 @@
 namespace trellan::testing {
 
 /// Writes a mono 16-bit WAV file of a quiet 440 Hz tone lasting seconds.
-inline bool writeToneWav(const QString& path, double seconds, int sampleRate = 8000)
+inline bool WriteToneWav(const QString& path, double seconds, int sampleRate = 8000)
 {
     const int samples = int(seconds * sampleRate);
     QByteArray pcm(samples * 2, Qt::Uninitialized);
@@ -53,7 +53,7 @@ inline bool writeToneWav(const QString& path, double seconds, int sampleRate = 8
 
 /// Makes a test-pattern video of width x height lasting seconds with ffmpeg; false when ffmpeg
 /// is missing or fails.
-inline bool makeTestVideo(const QString& path, int seconds, int width = 320, int height = 240)
+inline bool MakeTestVideo(const QString& path, int seconds, int width = 320, int height = 240)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())

@@ -31,10 +31,10 @@ void VideoWindowTests::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     m_video = m_folder.filePath(QStringLiteral("test pattern.mp4"));
-    m_hasPicture = trellan::testing::makeTestVideo(m_video, 2);
+    m_hasPicture = trellan::testing::MakeTestVideo(m_video, 2);
     if (!m_hasPicture) {
         m_video = m_folder.filePath(QStringLiteral("tone.wav"));
-        QVERIFY(trellan::testing::writeToneWav(m_video, 3.0));
+        QVERIFY(trellan::testing::WriteToneWav(m_video, 3.0));
     }
 }
 
@@ -61,7 +61,7 @@ void VideoWindowTests::windowIsFittedAroundThePicture()
     QFETCH(QSize, frameMargins);
     QFETCH(QSize, available);
     QFETCH(QSize, expected);
-    QCOMPARE(trellan::fittedVideoWindowSize(video, frameMargins, available), expected);
+    QCOMPARE(trellan::FittedVideoWindowSize(video, frameMargins, available), expected);
 }
 
 void VideoWindowTests::closingHandsBackTheSecondReached()

@@ -4,7 +4,7 @@
 
 namespace trellan {
 
-QString greekInformation()
+QString GreekInformation()
 {
     return QStringLiteral(
         "Το πρόγραμμα αυτό παρουσιάζει μια απλή ιδιατερότητα. Παίζει όλα τα αρχεία πολυμέσων "
@@ -19,7 +19,7 @@ QString greekInformation()
         "Καλή ακρόαση!");
 }
 
-QString englishInformation()
+QString EnglishInformation()
 {
     return QStringLiteral(
         "This program has a simply usefull function as utility. It plays every media file of a "

@@ -7,8 +7,8 @@
 namespace trellan {
 
 /// What the player does, in Greek, with its closing line after an empty line.
-QString greekInformation();
+QString GreekInformation();
 /// The same in English.
-QString englishInformation();
+QString EnglishInformation();
 
 } // namespace trellan

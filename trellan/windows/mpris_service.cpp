@@ -20,7 +20,7 @@ const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2
 
 namespace {
 
-const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 // The volume bar's range, in hundredths of a decibel.
 constexpr int QuietestVolume = -4000;
@@ -149,7 +149,7 @@ void MprisService::notifyPlaybackChanged()
     QDBusMessage signal =
         QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    signal << kPlayerInterface << changed << QStringList();
+    signal << PlayerInterface << changed << QStringList();
     m_connection.send(signal);
 }
 
@@ -158,7 +158,7 @@ void MprisService::notifySeeked()
     if (!isRegistered())
         return;
     QDBusMessage signal =
-        QDBusMessage::createSignal(ObjectPath, kPlayerInterface, QStringLiteral("Seeked"));
+        QDBusMessage::createSignal(ObjectPath, PlayerInterface, QStringLiteral("Seeked"));
     signal << qlonglong(m_controls.positionMicroseconds());
     m_connection.send(signal);
 }

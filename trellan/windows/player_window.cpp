@@ -57,22 +57,22 @@ namespace {
 
 // A chooser as wide as its longest entry would set the window's least width; it keeps room for
 // this many characters and opens its list as wide as the entries.
-constexpr int kChooserCharacters = 12;
+constexpr int ChooserCharacters = 12;
 
-void narrowChooser(QComboBox* chooser)
+void NarrowChooser(QComboBox* chooser)
 {
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chooser->setMinimumContentsLength(kChooserCharacters);
+    chooser->setMinimumContentsLength(ChooserCharacters);
 }
 
-void widenChooserList(QComboBox* chooser)
+void WidenChooserList(QComboBox* chooser)
 {
     QAbstractItemView* list = chooser->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) +
                           list->verticalScrollBar()->sizeHint().width());
 }
 
-QAction* addMenuAction(QMenu* menu, const QString& caption, const char* name,
+QAction* AddMenuAction(QMenu* menu, const QString& caption, const char* name,
                        const QKeySequence& shortcut = {})
 {
     QAction* action = menu->addAction(caption);
@@ -81,7 +81,7 @@ QAction* addMenuAction(QMenu* menu, const QString& caption, const char* name,
     return action;
 }
 
-QKeySequence ctrl(Qt::Key key)
+QKeySequence Ctrl(Qt::Key key)
 {
     return QKeySequence(Qt::CTRL | key);
 }
@@ -182,7 +182,7 @@ QGroupBox* PlayerWindow::buildChooserGroup()
 {
     auto* group = common::Named(new QGroupBox, QStringLiteral("chooserGroup"));
     m_driveChooser = common::Named(new QComboBox, QStringLiteral("driveChooser"));
-    narrowChooser(m_driveChooser);
+    NarrowChooser(m_driveChooser);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -216,9 +216,9 @@ QGroupBox* PlayerWindow::buildTitleGroup()
 {
     auto* group = common::Named(new QGroupBox, QStringLiteral("titleGroup"));
     m_fileTypeBox = common::Named(new QComboBox, QStringLiteral("fileTypeBox"));
-    m_fileTypeBox->addItems(kFileTypes);
-    narrowChooser(m_fileTypeBox);
-    widenChooserList(m_fileTypeBox);
+    m_fileTypeBox->addItems(FileTypes);
+    NarrowChooser(m_fileTypeBox);
+    WidenChooserList(m_fileTypeBox);
     m_titleBox = common::Named(new QLineEdit, QStringLiteral("titleBox"));
     m_lengthBox = common::Named(new QLineEdit, QStringLiteral("lengthBox"));
     m_lengthBox->setReadOnly(true);
@@ -243,10 +243,10 @@ QGroupBox* PlayerWindow::buildTagGroup()
     m_genreBox = common::Named(new QComboBox, QStringLiteral("genreBox"));
     m_genreBox->setEditable(true);
     m_genreBox->setInsertPolicy(QComboBox::NoInsert);
-    m_genreBox->addItems(kGenreNames);
+    m_genreBox->addItems(GenreNames);
     m_genreBox->setCurrentIndex(-1);
-    narrowChooser(m_genreBox);
-    widenChooserList(m_genreBox);
+    NarrowChooser(m_genreBox);
+    WidenChooserList(m_genreBox);
 
     auto* layout = new QFormLayout(group);
     layout->addRow(QStringLiteral("Καλλιτέχνης - Artist"), m_artistBox);
@@ -354,22 +354,22 @@ void PlayerWindow::buildMenus()
 {
     QMenu* more = menuBar()->addMenu(QStringLiteral("Άλλα - More"));
     more->setObjectName(QStringLiteral("moreMenu"));
-    m_shuffleAction = addMenuAction(more, QStringLiteral("Τυχαία Εκτέλεση - Suffle Play"),
-                                    "shuffleAction", ctrl(Qt::Key_R));
-    m_subfoldersAction = addMenuAction(more, QStringLiteral("Υποφακέλλοι - Subdirectories"),
-                                       "subfoldersAction", ctrl(Qt::Key_U));
-    m_completedAction = addMenuAction(more, QStringLiteral("Αναπαραγμένα - Reproduced"),
-                                      "completedAction", ctrl(Qt::Key_C));
-    m_previewAction = addMenuAction(more, QStringLiteral("Προεπισκόπιση - Preview"),
-                                    "previewAction", ctrl(Qt::Key_P));
-    m_durationAction = addMenuAction(more, QStringLiteral("Διάρκεια - Duration"), "durationAction",
-                                     ctrl(Qt::Key_D));
+    m_shuffleAction = AddMenuAction(more, QStringLiteral("Τυχαία Εκτέλεση - Suffle Play"),
+                                    "shuffleAction", Ctrl(Qt::Key_R));
+    m_subfoldersAction = AddMenuAction(more, QStringLiteral("Υποφακέλλοι - Subdirectories"),
+                                       "subfoldersAction", Ctrl(Qt::Key_U));
+    m_completedAction = AddMenuAction(more, QStringLiteral("Αναπαραγμένα - Reproduced"),
+                                      "completedAction", Ctrl(Qt::Key_C));
+    m_previewAction = AddMenuAction(more, QStringLiteral("Προεπισκόπιση - Preview"),
+                                    "previewAction", Ctrl(Qt::Key_P));
+    m_durationAction = AddMenuAction(more, QStringLiteral("Διάρκεια - Duration"), "durationAction",
+                                     Ctrl(Qt::Key_D));
     m_durationAction->setEnabled(false);
-    m_saveTagsAction = addMenuAction(more, QStringLiteral("Αποθήκευση - Save Tags"),
-                                     "saveTagsAction", ctrl(Qt::Key_S));
+    m_saveTagsAction = AddMenuAction(more, QStringLiteral("Αποθήκευση - Save Tags"),
+                                     "saveTagsAction", Ctrl(Qt::Key_S));
     m_resetAction =
-        addMenuAction(more, QStringLiteral("Επανεκκίνηση - Reset"), "resetAction", ctrl(Qt::Key_E));
-    m_autostartAction = addMenuAction(
+        AddMenuAction(more, QStringLiteral("Επανεκκίνηση - Reset"), "resetAction", Ctrl(Qt::Key_E));
+    m_autostartAction = AddMenuAction(
         more, QStringLiteral("Εκκίνηση με το σύστημα - Run at System Start"), "autostartAction");
     for (QAction* toggle : {m_shuffleAction, m_subfoldersAction, m_completedAction, m_previewAction,
                             m_autostartAction})
@@ -378,11 +378,11 @@ void PlayerWindow::buildMenus()
     QMenu* video = menuBar()->addMenu(QStringLiteral("Βίντεο - Video"));
     video->setObjectName(QStringLiteral("videoMenu"));
     m_videoShowAction =
-        addMenuAction(video, QStringLiteral("Δείξε - Show"), "videoShowAction", ctrl(Qt::Key_V));
+        AddMenuAction(video, QStringLiteral("Δείξε - Show"), "videoShowAction", Ctrl(Qt::Key_V));
     m_videoHideAction =
-        addMenuAction(video, QStringLiteral("Κρύψε - Hide"), "videoHideAction", ctrl(Qt::Key_H));
+        AddMenuAction(video, QStringLiteral("Κρύψε - Hide"), "videoHideAction", Ctrl(Qt::Key_H));
     m_videoAutoAction =
-        addMenuAction(video, QStringLiteral("Αυτόματο - Auto"), "videoAutoAction", ctrl(Qt::Key_T));
+        AddMenuAction(video, QStringLiteral("Αυτόματο - Auto"), "videoAutoAction", Ctrl(Qt::Key_T));
     auto* videoModes = new QActionGroup(this);
     for (QAction* mode : {m_videoShowAction, m_videoHideAction, m_videoAutoAction}) {
         mode->setCheckable(true);
@@ -393,9 +393,9 @@ void PlayerWindow::buildMenus()
     QMenu* replay = menuBar()->addMenu(QStringLiteral("Επανάληψη - Replay"));
     replay->setObjectName(QStringLiteral("replayMenu"));
     m_replayActions = {
-        addMenuAction(replay, QStringLiteral("Κανένα - None"), "replayNoneAction", ctrl(Qt::Key_N)),
-        addMenuAction(replay, QStringLiteral("Ενός - One"), "replayOneAction", ctrl(Qt::Key_O)),
-        addMenuAction(replay, QStringLiteral("Όλων - All"), "replayAllAction", ctrl(Qt::Key_A)),
+        AddMenuAction(replay, QStringLiteral("Κανένα - None"), "replayNoneAction", Ctrl(Qt::Key_N)),
+        AddMenuAction(replay, QStringLiteral("Ενός - One"), "replayOneAction", Ctrl(Qt::Key_O)),
+        AddMenuAction(replay, QStringLiteral("Όλων - All"), "replayAllAction", Ctrl(Qt::Key_A)),
     };
     auto* replayModes = new QActionGroup(this);
     for (QAction* mode : m_replayActions) {
@@ -409,11 +409,11 @@ void PlayerWindow::buildMenus()
     QMenu* information = help->addMenu(QStringLiteral("Πληροφορίες - Information"));
     information->setObjectName(QStringLiteral("informationMenu"));
     m_greekInformationAction =
-        addMenuAction(information, QStringLiteral("Ελληνικά"), "greekInformationAction");
+        AddMenuAction(information, QStringLiteral("Ελληνικά"), "greekInformationAction");
     m_englishInformationAction =
-        addMenuAction(information, QStringLiteral("English"), "englishInformationAction");
+        AddMenuAction(information, QStringLiteral("English"), "englishInformationAction");
     m_programmingAction =
-        addMenuAction(help, QStringLiteral("Προγραμματισμός - Programming"), "programmingAction");
+        AddMenuAction(help, QStringLiteral("Προγραμματισμός - Programming"), "programmingAction");
 }
 
 void PlayerWindow::buildTrayMenu()
@@ -421,14 +421,14 @@ void PlayerWindow::buildTrayMenu()
     m_trayMenu = new QMenu(QStringLiteral("System Tray"), this);
     m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
     m_trayNextAction =
-        addMenuAction(m_trayMenu, QStringLiteral("Επόμενο - Next"), "trayNextAction");
+        AddMenuAction(m_trayMenu, QStringLiteral("Επόμενο - Next"), "trayNextAction");
     m_trayPauseAction =
-        addMenuAction(m_trayMenu, QStringLiteral("Παύση - Pause"), "trayPauseAction");
+        AddMenuAction(m_trayMenu, QStringLiteral("Παύση - Pause"), "trayPauseAction");
     m_trayPauseAction->setCheckable(true);
     m_trayShuffleAction =
-        addMenuAction(m_trayMenu, QStringLiteral("Τυχαία - Suffle"), "trayShuffleAction");
+        AddMenuAction(m_trayMenu, QStringLiteral("Τυχαία - Suffle"), "trayShuffleAction");
     m_trayShuffleAction->setCheckable(true);
-    m_trayQuitAction = addMenuAction(m_trayMenu, QStringLiteral("Έξοδος - Quit"), "trayQuitAction");
+    m_trayQuitAction = AddMenuAction(m_trayMenu, QStringLiteral("Έξοδος - Quit"), "trayQuitAction");
 }
 
 void PlayerWindow::setupControlConnections()
@@ -490,9 +490,9 @@ void PlayerWindow::setupControlConnections()
         connect(m_replayActions[size_t(mode)], &QAction::triggered, this,
                 [this, mode] { onReplayChosen(mode); });
     connect(m_greekInformationAction, &QAction::triggered, this,
-            [this] { showInformation(greekInformation()); });
+            [this] { showInformation(GreekInformation()); });
     connect(m_englishInformationAction, &QAction::triggered, this,
-            [this] { showInformation(englishInformation()); });
+            [this] { showInformation(EnglishInformation()); });
     connect(m_programmingAction, &QAction::triggered, this, &PlayerWindow::openAboutWindow);
 
     // tray menu -> the same commands as the window's
@@ -508,8 +508,8 @@ void PlayerWindow::setupControlConnections()
 
 void PlayerWindow::applyStartupModes()
 {
-    m_fileTypeBox->setCurrentIndex(kMp3FileType);
-    onFileTypeChosen(kMp3FileType);
+    m_fileTypeBox->setCurrentIndex(Mp3FileType);
+    onFileTypeChosen(Mp3FileType);
     for (QWidget* control : std::initializer_list<QWidget*> {m_allNoneButton, m_cancelSearchButton,
                                                              m_addButton, m_subfolderList})
         control->setEnabled(m_state.subfoldersOn);
@@ -528,7 +528,7 @@ void PlayerWindow::fillDrives()
         m_driveChooser->addItem(
             name == root ? root : root + QStringLiteral(" [") + name + QStringLiteral("]"), root);
     }
-    widenChooserList(m_driveChooser);
+    WidenChooserList(m_driveChooser);
     const int rootIndex = m_driveChooser->findData(QDir::rootPath());
     m_driveChooser->setCurrentIndex(qMax(0, rootIndex));
     onDriveChosen(m_driveChooser->currentIndex());
@@ -680,7 +680,7 @@ void PlayerWindow::showInformation(const QString& text)
 
 void PlayerWindow::openAboutWindow()
 {
-    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::openOrRaise(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 void PlayerWindow::toggleShown()

@@ -133,7 +133,7 @@ signals:
     /// The volume bar moved, by the user or from outside.
     void volumeChanged();
     /// The tray icon's tip should become this text.
-    void trayTipChanged(const QString& text);
+    void trayTipRequested(const QString& text);
     /// A file is about to play in the video window: it must be shown.
     void showVideoWindowRequested();
     /// A subfolder scan or an Add over subfolders has ended.
@@ -191,6 +191,7 @@ private:
     void passFinished(const QString& message) override;
     void videoWindowNeeded() override { emit showVideoWindowRequested(); }
     void playedChanged() override;
+    void trayTipChanged(const QString& tip) override { emit trayTipRequested(tip); }
     void lengthChanged(const QString& text) override;
     void videoModeChanged(int mode) override;
 

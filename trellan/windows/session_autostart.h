@@ -44,6 +44,6 @@ private:
 
 /// The executable's path as one argument of a desktop entry's Exec key: quoted, with the
 /// characters that quoting and the key's own escapes reserve escaped.
-QString quotedExecArgument(const QString& path);
+QString QuotedExecArgument(const QString& path);
 
 } // namespace trellan

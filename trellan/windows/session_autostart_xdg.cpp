@@ -12,7 +12,7 @@ namespace trellan {
 
 namespace {
 
-QString configHome()
+QString ConfigHome()
 {
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
@@ -20,14 +20,14 @@ QString configHome()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-QString failure(const QString& operation, const QString& path, const QString& reason)
+QString FailureText(const QString& operation, const QString& path, const QString& reason)
 {
     return operation + path + QStringLiteral("\r\n") + reason;
 }
 
 } // namespace
 
-QString quotedExecArgument(const QString& path)
+QString QuotedExecArgument(const QString& path)
 {
     // Inside double quotes the Exec key reserves " ` $ and \, each escaped with a backslash;
     // the key's value is then a string, whose own escaping doubles every backslash again.
@@ -54,7 +54,7 @@ XdgAutostart::XdgAutostart(const QString& programName, const QString& executable
 
 QString XdgAutostart::entryPath() const
 {
-    return configHome() + QStringLiteral("/autostart/") + m_programName +
+    return ConfigHome() + QStringLiteral("/autostart/") + m_programName +
         QStringLiteral(".desktop");
 }
 
@@ -67,7 +67,7 @@ QString XdgAutostart::entryText() const
                           "Icon=%1\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(m_programName, quotedExecArgument(m_executablePath));
+        .arg(m_programName, QuotedExecArgument(m_executablePath));
 }
 
 bool XdgAutostart::isEnabled() const
@@ -82,16 +82,17 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
         QFile entry(path);
         if (!entry.exists() || entry.remove())
             return std::nullopt;
-        return failure(QStringLiteral("Λάθος κατά την διαγραφή του "), path, entry.errorString());
+        return FailureText(QStringLiteral("Λάθος κατά την διαγραφή του "), path,
+                           entry.errorString());
     }
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), folder,
-                       QStringLiteral("Ο φάκελος δεν δημιουργήθηκε - The folder could not be "
-                                      "created"));
+        return FailureText(QStringLiteral("Λάθος κατά την δημιουργία του "), folder,
+                           QStringLiteral("Ο φάκελος δεν δημιουργήθηκε - The folder could not be "
+                                          "created"));
     if (const auto reason = common::WriteFileAtomicallyOrReason(path, entryText().toUtf8()))
-        return failure(QStringLiteral("Λάθος κατά την δημιουργία του "), path, *reason);
+        return FailureText(QStringLiteral("Λάθος κατά την δημιουργία του "), path, *reason);
     return std::nullopt;
 }
 

@@ -14,7 +14,7 @@
 namespace trellan {
 namespace {
 
-constexpr std::array kTerminationSignals {SIGTERM, SIGINT, SIGHUP};
+constexpr std::array HandledSignals {SIGTERM, SIGINT, SIGHUP};
 
 // The handler may only write to a pipe; the window's thread reads the other end.
 int g_signalSockets[2] = {-1, -1};
@@ -43,7 +43,7 @@ TerminationSignals::TerminationSignals(QObject* parent)
     action.sa_handler = WriteSignalByte;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : kTerminationSignals)
+    for (const int signalNumber : HandledSignals)
         ::sigaction(signalNumber, &action, nullptr);
 
     m_notifier = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, this);
@@ -57,7 +57,7 @@ TerminationSignals::~TerminationSignals()
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (const int signalNumber : kTerminationSignals)
+    for (const int signalNumber : HandledSignals)
         ::sigaction(signalNumber, &action, nullptr);
     delete m_notifier;
     m_notifier = nullptr;

@@ -41,28 +41,28 @@ QString EditorTextAsUnicode(const QString& text)
     return plain.normalized(QString::NormalizationForm_C);
 }
 
-PageWrite EditorPage::WriteNew(const QStringList& paragraphs, PageFont font)
+PageWrite EditorPage::writeNew(const QStringList& paragraphs, PageFont font)
 {
     PageWrite written = WriteNewPage(m_path, paragraphs, font);
     if (written.ok)
-        HoldWholePage(font);
+        holdWholePage(font);
     else
-        EndBlock();
+        endBlock();
     return written;
 }
 
-void EditorPage::HoldWholePage(PageFont font)
+void EditorPage::holdWholePage(PageFont font)
 {
     m_before = NewPageLines({}, font);
 }
 
-void EditorPage::SwitchFont(PageFont font)
+void EditorPage::switchFont(PageFont font)
 {
     if (m_before)
         m_before = SwitchedPageLines(*m_before, font);
 }
 
-PageWrite EditorPage::AppendBlock(const QStringList& paragraphs, PageFont font)
+PageWrite EditorPage::appendBlock(const QStringList& paragraphs, PageFont font)
 {
     if (!m_before) {
         std::optional<QStringList> now = ReadPageLines(m_path);

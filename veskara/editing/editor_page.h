@@ -37,7 +37,7 @@ QString EditorTextAsUnicode(const QString& text);
 /// editing again replaces that block. The editor's text is on the page as such a block also
 /// when it was written as a new page or read back from the page: then the block is the whole
 /// page, and an append that follows rewrites it rather than adding the same text a second time.
-/// The window ends the editing (EndBlock) when the editor is emptied, or when the page is gone
+/// The window ends the editing (endBlock) when the editor is emptied, or when the page is gone
 /// or rewritten by something other than the editor's text.
 class EditorPage
 {
@@ -50,25 +50,25 @@ public:
 
     /// Writes a new page of the paragraphs, which are then the whole page's block: the next
     /// append replaces them. After a failure the next append adds a block to the page as it is.
-    PageWrite WriteNew(const QStringList& paragraphs, PageFont font);
+    PageWrite writeNew(const QStringList& paragraphs, PageFont font);
 
     /// Appends the paragraphs as the current editing's block: the first append of an editing
     /// keeps the page as it is now and adds the block after its paragraphs; later ones write
     /// that kept page with the new block in place of the old one.
-    PageWrite AppendBlock(const QStringList& paragraphs, PageFont font);
+    PageWrite appendBlock(const QStringList& paragraphs, PageFont font);
 
     /// The editor now holds the whole page (it was just read back): the next append rewrites the
     /// page in the font with the editor's paragraphs only.
-    void HoldWholePage(PageFont font);
+    void holdWholePage(PageFont font);
 
     /// The page was rewritten in the font: a block that is on it stays the current editing's.
-    void SwitchFont(PageFont font);
+    void switchFont(PageFont font);
 
     /// The current editing is over: the next append adds a block to the page as it is then.
-    void EndBlock() { m_before.reset(); }
+    void endBlock() { m_before.reset(); }
 
     /// Whether an editing's block is on the page (and the next append replaces it).
-    bool InBlock() const { return m_before.has_value(); }
+    bool inBlock() const { return m_before.has_value(); }
 
 private:
     QString m_path;

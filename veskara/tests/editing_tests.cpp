@@ -80,13 +80,13 @@ void EditingTests::appendReplacesTheBlockOfTheSameEditing()
 {
     QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
     veskara::EditorPage page(path);
-    QVERIFY(!page.InBlock());
-    QVERIFY(page.AppendBlock({u"&#7937;"_s}, PageFont::Athena).ok);
-    QVERIFY(page.InBlock());
+    QVERIFY(!page.inBlock());
+    QVERIFY(page.appendBlock({u"&#7937;"_s}, PageFont::Athena).ok);
+    QVERIFY(page.inBlock());
     QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"&#7937;"_s}));
     // The same editing, converted again with more text: the block is replaced, not repeated.
-    QVERIFY(page.AppendBlock({u"&#7937;ν"_s, u"\nb"_s}, PageFont::Athena).ok);
-    QVERIFY(page.AppendBlock({u"&#7937;ν"_s, u"\nbc"_s}, PageFont::Athena).ok);
+    QVERIFY(page.appendBlock({u"&#7937;ν"_s, u"\nb"_s}, PageFont::Athena).ok);
+    QVERIFY(page.appendBlock({u"&#7937;ν"_s, u"\nbc"_s}, PageFont::Athena).ok);
     QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"&#7937;ν"_s, u"\nbc"_s}));
 }
 
@@ -94,11 +94,11 @@ void EditingTests::endedEditingStartsANewBlock()
 {
     QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
     veskara::EditorPage page(path);
-    QVERIFY(page.AppendBlock({u"first"_s}, PageFont::Athena).ok);
-    page.EndBlock();
-    QVERIFY(!page.InBlock());
-    QVERIFY(page.AppendBlock({u"second"_s}, PageFont::Athena).ok);
-    QVERIFY(page.AppendBlock({u"second!"_s}, PageFont::Athena).ok);
+    QVERIFY(page.appendBlock({u"first"_s}, PageFont::Athena).ok);
+    page.endBlock();
+    QVERIFY(!page.inBlock());
+    QVERIFY(page.appendBlock({u"second"_s}, PageFont::Athena).ok);
+    QVERIFY(page.appendBlock({u"second!"_s}, PageFont::Athena).ok);
     QCOMPARE(pageParagraphs(), (QStringList {u"old"_s, u"first"_s, u"second!"_s}));
 }
 
@@ -121,21 +121,21 @@ void EditingTests::editorTextOnThePageIsNeverAddedTwice()
     if (how == u"new page" || how == u"missing") {
         if (how == u"new page")
             QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
-        QVERIFY(page.WriteNew({u"a"_s}, font).ok);
+        QVERIFY(page.writeNew({u"a"_s}, font).ok);
     } else if (how == u"read back") {
         QVERIFY(veskara::WriteNewPage(path, {u"a"_s}, font).ok);
-        page.HoldWholePage(font);
+        page.holdWholePage(font);
     } else {
         QVERIFY(veskara::WriteNewPage(path, {u"old"_s}, PageFont::Athena).ok);
-        QVERIFY(page.AppendBlock({u"a"_s}, PageFont::Athena).ok);
+        QVERIFY(page.appendBlock({u"a"_s}, PageFont::Athena).ok);
         QVERIFY(veskara::SwitchPageFont(path, font).ok);
-        page.SwitchFont(font);
+        page.switchFont(font);
         before = QStringList {u"old"_s};
     }
-    QVERIFY(page.InBlock());
+    QVERIFY(page.inBlock());
     // The same editing goes on in the append method: its text is replaced, not added again.
-    QVERIFY(page.AppendBlock({u"a b"_s}, font).ok);
-    QVERIFY(page.AppendBlock({u"a b"_s, u"\nc"_s}, font).ok);
+    QVERIFY(page.appendBlock({u"a b"_s}, font).ok);
+    QVERIFY(page.appendBlock({u"a b"_s, u"\nc"_s}, font).ok);
     QCOMPARE(pageParagraphs(), before + QStringList({u"a b"_s, u"\nc"_s}));
     QCOMPARE(veskara::ReadPageFont(path).font, font);
 }
@@ -145,10 +145,10 @@ void EditingTests::appendToAnUnreadablePageLeavesItAlone()
     // A folder in the page's place: it cannot be read as a page, and must not be replaced.
     QVERIFY(QDir(dir->path()).mkdir(u"Veskara.htm"_s));
     veskara::EditorPage page(path);
-    const veskara::PageWrite written = page.AppendBlock({u"a"_s}, PageFont::Athena);
+    const veskara::PageWrite written = page.appendBlock({u"a"_s}, PageFont::Athena);
     QVERIFY(!written.ok);
     QVERIFY(written.message.startsWith(u"Λάθος κατά την αντιγραφή του \""_s + path + u'"'));
-    QVERIFY(!page.InBlock());
+    QVERIFY(!page.inBlock());
     QVERIFY(QFileInfo(path).isDir());
 }
 

@@ -53,11 +53,11 @@ QByteArray FileBytes(const QString& path)
 
 /// The editor's clipboard buttons and the browser window's navigation buttons, in the order the
 /// windows show them.
-const QString kClipboardButtons[] = {u"monotonicButton"_s, u"translateButton"_s,
-                                     u"copyResultButton"_s};
-const QString kNavigationButtons[] = {u"backButton"_s, u"forwardButton"_s, u"refreshButton"_s,
-                                      u"homeButton"_s, u"searchButton"_s,  u"stopButton"_s,
-                                      u"goButton"_s};
+const QString ClipboardButtons[] = {u"monotonicButton"_s, u"translateButton"_s,
+                                    u"copyResultButton"_s};
+const QString NavigationButtons[] = {u"backButton"_s, u"forwardButton"_s, u"refreshButton"_s,
+                                     u"homeButton"_s, u"searchButton"_s,  u"stopButton"_s,
+                                     u"goButton"_s};
 
 class WindowTests : public QObject
 {
@@ -147,7 +147,7 @@ void WindowTests::cleanup()
 void WindowTests::open()
 {
     form = std::make_unique<veskara::EditorWindow>(
-        common::ProgramServices {dialogs, shell, dir->path(), RecordingBrowser::Maker(browsers)});
+        common::ProgramServices {dialogs, shell, dir->path(), RecordingBrowser::maker(browsers)});
     form->show();
 }
 
@@ -170,7 +170,7 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     QApplication::clipboard()->setText(u"left over"_s);
     open();
     QCOMPARE(form->windowTitle(), u"Veskara"_s);
-    QCOMPARE(form->PagePath(), path);
+    QCOMPARE(form->pagePath(), path);
     QCOMPARE(paragraphs(), veskara::LoadSamplePassage());
     QCOMPARE(veskara::ReadPageFont(path).font, PageFont::Athena);
     // Each paragraph on a line of its own, as markup.
@@ -183,7 +183,7 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     QCOMPARE(child<QLineEdit>(u"pagePathBox"_s)->text(), path);
     QVERIFY(child<QRadioButton>(u"fontOption0"_s)->isChecked());
     QVERIFY(child<QRadioButton>(u"newPageOption"_s)->isChecked());
-    QVERIFY(!form->AppendMode());
+    QVERIFY(!form->appendMode());
     QVERIFY(dialogs.shown.isEmpty());
     // Offline before anything is shown; then the page, once by the start and once by reading it.
     QCOMPARE(previewCalls(),
@@ -208,7 +208,7 @@ void WindowTests::startTakesTheFontOfThePage()
     const QByteArray before = FileBytes(path);
     open();
     QVERIFY(child<QRadioButton>(u"fontOption1"_s)->isChecked());
-    QCOMPARE(form->FontChoice(), PageFont::PalatinoLinotype);
+    QCOMPARE(form->fontChoice(), PageFont::PalatinoLinotype);
     QCOMPARE(editor()->toPlainText(), u"]εν\nb"_s);
     QCOMPARE(FileBytes(path), before);
 }
@@ -278,11 +278,11 @@ void WindowTests::emptyTextAsksFirst()
         // One empty paragraph: a spacer line and no paragraph line.
         QCOMPARE(common::ReadLines(path).value_or(QStringList()),
                  veskara::NewPageLines({QString()}, PageFont::Athena));
-        QCOMPARE(form->Paragraphs(), QStringList {QString()});
+        QCOMPARE(form->paragraphs(), QStringList {QString()});
         QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
     } else {
         QCOMPARE(FileBytes(path), before);
-        QCOMPARE(form->Paragraphs(), veskara::LoadSamplePassage());
+        QCOMPARE(form->paragraphs(), veskara::LoadSamplePassage());
         QVERIFY(previewCalls().isEmpty());
     }
 }
@@ -291,7 +291,7 @@ void WindowTests::appendToMissingPageWarnsAndWritesOnce()
 {
     open();
     child<QRadioButton>(u"appendOption"_s)->click();
-    QVERIFY(form->AppendMode());
+    QVERIFY(form->appendMode());
     QVERIFY(QFile::remove(path));
     editor()->clear();
     typeAndRelease(u"]α"_s);
@@ -306,7 +306,7 @@ void WindowTests::appendToMissingPageWarnsAndWritesOnce()
     typeAndRelease(u"[ο"_s);
     QCOMPARE(paragraphs(), QStringList {u"&#7936; &#8001; "_s});
     QCOMPARE(dialogs.shown.size(), 1);
-    QVERIFY(form->AppendMode());
+    QVERIFY(form->appendMode());
 }
 
 void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
@@ -435,12 +435,12 @@ void WindowTests::fontSwitchesOnMouseReleaseOnly()
     QTRY_VERIFY(athena->hasFocus());
     QTest::keyClick(athena, Qt::Key_Down);
     QVERIFY(palatino->isChecked());
-    QCOMPARE(form->FontChoice(), PageFont::Athena);
+    QCOMPARE(form->fontChoice(), PageFont::Athena);
     QCOMPARE(FileBytes(path), athenaPage);
 
     browsers->calls.clear();
     QTest::mouseClick(palatino, Qt::LeftButton);
-    QCOMPARE(form->FontChoice(), PageFont::PalatinoLinotype);
+    QCOMPARE(form->fontChoice(), PageFont::PalatinoLinotype);
     const QStringList lines = common::ReadLines(path).value_or(QStringList());
     QVERIFY(lines.contains(u"<h1>PALATINO LINOTYPE</h1>"_s));
     QVERIFY(!lines.contains(u"<h1>ATHENA</h1>"_s));
@@ -459,7 +459,7 @@ void WindowTests::fontSwitchesOnMouseReleaseOnly()
     browsers->calls.clear();
     QTest::mousePress(palatino, Qt::LeftButton);
     QTest::mouseRelease(palatino, Qt::LeftButton, {}, QPoint(-20, palatino->height() / 2));
-    QCOMPARE(form->FontChoice(), PageFont::Athena);
+    QCOMPARE(form->fontChoice(), PageFont::Athena);
     QVERIFY(athena->isChecked());
     QCOMPARE(FileBytes(path), athenaPage);
     QVERIFY(previewCalls().isEmpty());
@@ -580,7 +580,7 @@ void WindowTests::clipboardConversions()
     auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
     clipboardBox->setPlainText(u"earlier"_s);
     QApplication::clipboard()->setText(clipboard);
-    click(kClipboardButtons[index]);
+    click(ClipboardButtons[index]);
     QCOMPARE(clipboardBox->toPlainText(), box);
     QVERIFY(clipboardBox->isEnabled());
     QVERIFY(dialogs.shown.isEmpty());
@@ -606,7 +606,7 @@ void WindowTests::clipboardConversionsNeedText()
     auto* clipboardBox = child<QPlainTextEdit>(u"clipboardBox"_s);
     clipboardBox->setPlainText(u"earlier"_s);
     QApplication::clipboard()->clear();
-    click(kClipboardButtons[index]);
+    click(ClipboardButtons[index]);
     QCOMPARE(dialogs.messageTexts(),
              QStringList {u"Επιλέξτε πρώτα από οποιοδήποτε άλλη εφαρμογή και αντιγράψτε στην "
                           u"μνήμη με δεξί κλικ, το πολυτονικό κείμενο που θέλετε να "
@@ -687,7 +687,7 @@ void WindowTests::keyboardWindowListsEveryCharacter()
     QCOMPARE(lines[1], u" 8075:ᾋ"_s);
     QCOMPARE(lines[192], u" 903:\u0387"_s); // row 193, the ano teleia
     QCOMPARE(lines.last(), u" 8226:•"_s);
-    QVERIFY(veskara::KeyboardWindow::CharacterList().endsWith(u" 8226:•\r\n"_s));
+    QVERIFY(veskara::KeyboardWindow::characterList().endsWith(u" 8226:•\r\n"_s));
 }
 
 void WindowTests::keyboardWindowFollowsTheOrderOfMarks_data()
@@ -761,27 +761,27 @@ void WindowTests::instructionsShowOneLayoutAtATime()
 
 void WindowTests::browserWindowStartsWithItsAddresses()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
     QCOMPARE(explorer.windowTitle(), u"Πλοήγηση Διαδικτύου"_s);
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
-    QCOMPARE(explorer.Addresses(), veskara::BrowserWindow::FixedAddresses());
-    QCOMPARE(explorer.Addresses().size(), 3);
+    QCOMPARE(explorer.addresses(), veskara::BrowserWindow::fixedAddresses());
+    QCOMPARE(explorer.addresses().size(), 3);
     QCOMPARE(combo->count(), 3);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(combo->itemText(i), explorer.Addresses()[i]);
+        QCOMPARE(combo->itemText(i), explorer.addresses()[i]);
     QCOMPARE(combo->currentText(), QString::fromUtf16(common::MakerAddress));
     QCOMPARE(child<QLineEdit>(u"noticeBox"_s, &explorer)->text(),
              u"ΠΡΟΣΟΧΗ! Επισκεφτείτε μόνο ασφαλείς ιστοτοποθεσίες με τον συγκεκριμένο πλοηγό!"_s);
     const QStringList captions {u"Πίσω"_s,      u"Μπροστά"_s, u"Ανανέωση"_s, u"Σπίτι"_s,
                                 u"Αναζήτηση"_s, u"Σταμάτα"_s, u"Πήγαινε"_s};
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(child<QPushButton>(kNavigationButtons[i], &explorer)->text(), captions[i]);
+        QCOMPARE(child<QPushButton>(NavigationButtons[i], &explorer)->text(), captions[i]);
     QVERIFY(browsers->of(u"browserWindow"_s).isEmpty());
 }
 
 void WindowTests::browserWindowAddsTheAddressItLeaves()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
     explorer.show();
     QVERIFY(QTest::qWaitForWindowActive(&explorer));
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
@@ -791,8 +791,8 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     combo->setEditText(u"el.wikisource.org"_s);
     go->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(go->hasFocus());
-    QCOMPARE(explorer.Addresses().size(), 4);
-    QCOMPARE(explorer.Addresses().last(), u"el.wikisource.org"_s);
+    QCOMPARE(explorer.addresses().size(), 4);
+    QCOMPARE(explorer.addresses().last(), u"el.wikisource.org"_s);
     QCOMPARE(combo->count(), 4);
     QCOMPARE(combo->itemText(3), u"el.wikisource.org"_s);
     go->click();
@@ -803,7 +803,7 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     combo->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(combo->hasFocus());
     go->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(explorer.Addresses().size(), 5);
+    QTRY_COMPARE(explorer.addresses().size(), 5);
     QVERIFY(dialogs.shown.isEmpty());
 }
 
@@ -827,8 +827,8 @@ void WindowTests::browserWindowReportsFailedCommands()
     QFETCH(int, index);
     QFETCH(QString, call);
     QFETCH(bool, canFail);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
-    auto* button = child<QPushButton>(kNavigationButtons[index], &explorer);
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    auto* button = child<QPushButton>(NavigationButtons[index], &explorer);
     button->click();
     QVERIFY(dialogs.shown.isEmpty());
     browsers->canNavigateHistory = false;
@@ -862,7 +862,7 @@ void WindowTests::browserWindowKeepsItsMargins()
 {
     QFETCH(QSize, window);
     QFETCH(QSize, page);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::Maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
     explorer.show();
     explorer.resize(window);
     QCOMPARE(explorer.size(), window);

@@ -59,14 +59,14 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
         QString name;
         std::function<bool()> command;
     } commands[] = {
-        {u"Πίσω"_s, u"backButton"_s, [this] { return m_page->GoBack(); }},
-        {u"Μπροστά"_s, u"forwardButton"_s, [this] { return m_page->GoForward(); }},
-        {u"Ανανέωση"_s, u"refreshButton"_s, [this] { return m_page->Refresh(), true; }},
-        {u"Σπίτι"_s, u"homeButton"_s, [this] { return m_page->GoHome(); }},
-        {u"Αναζήτηση"_s, u"searchButton"_s, [this] { return m_page->GoSearch(); }},
-        {u"Σταμάτα"_s, u"stopButton"_s, [this] { return m_page->Stop(), true; }},
+        {u"Πίσω"_s, u"backButton"_s, [this] { return m_page->goBack(); }},
+        {u"Μπροστά"_s, u"forwardButton"_s, [this] { return m_page->goForward(); }},
+        {u"Ανανέωση"_s, u"refreshButton"_s, [this] { return m_page->refresh(), true; }},
+        {u"Σπίτι"_s, u"homeButton"_s, [this] { return m_page->goHome(); }},
+        {u"Αναζήτηση"_s, u"searchButton"_s, [this] { return m_page->goSearch(); }},
+        {u"Σταμάτα"_s, u"stopButton"_s, [this] { return m_page->stop(), true; }},
         {u"Πήγαινε"_s, u"goButton"_s,
-         [this] { return m_page->Navigate(m_addressBox->currentText()), true; }},
+         [this] { return m_page->navigate(m_addressBox->currentText()), true; }},
     };
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -89,8 +89,8 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
 
     m_page = makePage(this);
     m_page->widget()->setObjectName(u"page"_s);
-    m_page->SetHomeAddress(FixedAddresses().first());
-    m_page->SetSearchAddress(SearchAddress);
+    m_page->setHomeAddress(fixedAddresses().first());
+    m_page->setSearchAddress(SearchAddress);
 
     setMinimumSize(0, 0);
     common::ResizeToFitScreen(*this, QSize(1000, 720));
@@ -99,7 +99,7 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
 
 BrowserWindow::~BrowserWindow() = default;
 
-QStringList BrowserWindow::FixedAddresses()
+QStringList BrowserWindow::fixedAddresses()
 {
     return {
         u"https://el.wikipedia.org/"_s, // the Greek Wikipedia
@@ -110,7 +110,7 @@ QStringList BrowserWindow::FixedAddresses()
 
 void BrowserWindow::fillAddresses()
 {
-    m_addresses = FixedAddresses();
+    m_addresses = fixedAddresses();
     m_addressBox->addItems(m_addresses);
     m_addressBox->setEditText(QString::fromUtf16(common::MakerAddress));
     m_noticeBox->setText(
@@ -134,7 +134,7 @@ void BrowserWindow::addTypedAddress()
     m_addresses.append(address);
     m_addressBox->addItem(address);
     m_addressBox->setEditText(address);
-    m_page->Navigate(address);
+    m_page->navigate(address);
 }
 
 void BrowserWindow::reportUnreachable()
@@ -156,7 +156,7 @@ void BrowserWindow::placeControls()
     m_addressGroup->setGeometry(left, 0, std::max(width() - 2 * left, 0), top - 2);
     m_page->widget()->move(left, top);
     // The control clamps at zero, so a window smaller than the margins gives an empty page area.
-    m_page->SetSize(width() - common::TwipsToPixels(WidthMarginTwips),
+    m_page->setSize(width() - common::TwipsToPixels(WidthMarginTwips),
                     height() - common::TwipsToPixels(HeightMarginTwips));
 }
 

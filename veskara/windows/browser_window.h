@@ -33,10 +33,10 @@ public:
     ~BrowserWindow() override;
 
     /// The three addresses every opening starts with: public Greek-language reference sites.
-    static QStringList FixedAddresses();
+    static QStringList fixedAddresses();
 
     /// The addresses the list holds now, the fixed ones first.
-    const QStringList& Addresses() const { return m_addresses; }
+    const QStringList& addresses() const { return m_addresses; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

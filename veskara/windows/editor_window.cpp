@@ -213,15 +213,15 @@ void EditorWindow::buildControls()
     connect(m_convertButton, &QPushButton::clicked, this, &EditorWindow::convert);
     connect(m_readBackButton, &QPushButton::clicked, this, &EditorWindow::readPageBack);
     connect(m_clearButton, &QPushButton::clicked, this, &EditorWindow::onClearClicked);
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_pageOps->PageRelease(); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { m_pageOps->pageRelease(); });
     connect(m_openInBrowserButton, &QPushButton::clicked, this,
-            [this] { m_pageOps->OpenPageInBrowser(); });
+            [this] { m_pageOps->openPageInBrowser(); });
     connect(m_monotonicButton, &QPushButton::clicked, this, [this] { convertClipboard(false); });
     connect(m_translateButton, &QPushButton::clicked, this, [this] { convertClipboard(true); });
     connect(m_copyResultButton, &QPushButton::clicked, this, &EditorWindow::copyClipboardBox);
-    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_pageOps->Reload(); });
-    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_pageOps->Paste(); });
-    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_pageOps->Copy(); });
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_pageOps->reload(); });
+    connect(m_pasteButton, &QPushButton::clicked, this, [this] { m_pageOps->paste(); });
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { m_pageOps->copy(); });
     connect(m_copyUnicodeButton, &QPushButton::clicked, this, &EditorWindow::copyAsUnicode);
     for (int i = 0; i < 2; ++i) {
         connect(m_methodOptions[i], &QRadioButton::clicked, this,
@@ -263,16 +263,16 @@ void EditorWindow::loadPage(const QString& appFolder)
             setFontChoice(*check.font);
         // A page that is gone (deleted by "Σβήσιμο") takes no more of an editing's block.
         if (check.missing)
-            m_page.EndBlock();
+            m_page.endBlock();
         return check.missing;
     };
     program.writeNewPage = [this](const QString&) {
         m_paragraphs = LoadSamplePassage();
-        report(m_page.WriteNew(m_paragraphs, m_font));
+        report(m_page.writeNew(m_paragraphs, m_font));
     };
     program.writeEmptiedPage = [this](const QString&) {
         m_paragraphs = QStringList {QString()};
-        report(m_page.WriteNew(m_paragraphs, m_font));
+        report(m_page.writeNew(m_paragraphs, m_font));
     };
     common::PageControls controls;
     controls.preview = m_preview.get();
@@ -282,7 +282,7 @@ void EditorWindow::loadPage(const QString& appFolder)
     m_pageOps =
         std::make_unique<common::PageOperations>(std::move(program), controls, m_dialogs, m_shell);
 
-    m_pageOps->OpenPageAtLoad(appFolder);
+    m_pageOps->openPageAtLoad(appFolder);
     m_appendMode = false;
     fillSignList();
     readPageBack();
@@ -312,14 +312,14 @@ void EditorWindow::convert()
         if (answer != common::Answer::Ok)
             return;
         m_paragraphs = QStringList {QString()};
-        report(m_page.WriteNew(m_paragraphs, m_font));
-        m_preview->Refresh();
+        report(m_page.writeNew(m_paragraphs, m_font));
+        m_preview->refresh();
         return;
     }
 
     m_paragraphs = ConvertEditorText(text);
     if (!m_appendMode) {
-        report(m_page.WriteNew(m_paragraphs, m_font));
+        report(m_page.writeNew(m_paragraphs, m_font));
     } else {
         // The appended paragraphs take the font the page itself uses.
         const PageFontCheck check = ReadPageFont(path);
@@ -327,12 +327,12 @@ void EditorWindow::convert()
             setFontChoice(*check.font);
         if (check.missing) {
             tell(MissingPageWarning(path), common::Icon::Exclamation);
-            report(m_page.WriteNew(m_paragraphs, m_font));
+            report(m_page.writeNew(m_paragraphs, m_font));
         } else {
-            report(m_page.AppendBlock(m_paragraphs, m_font));
+            report(m_page.appendBlock(m_paragraphs, m_font));
         }
     }
-    m_preview->Refresh();
+    m_preview->refresh();
 }
 
 void EditorWindow::readPageBack()
@@ -341,13 +341,13 @@ void EditorWindow::readPageBack()
     if (!read.message.isEmpty())
         tell(read.message, common::Icon::None);
     m_paragraphCounter->setText(common::ParagraphCounterCaption(read.paragraphs.size()));
-    m_page.EndBlock();
+    m_page.endBlock();
     if (read.paragraphs.isEmpty())
         return;
     m_paragraphs = read.paragraphs;
     m_editBox->setPlainText(MarkupForBox(m_paragraphs));
-    m_page.HoldWholePage(m_font);
-    m_preview->Navigate(m_page.path());
+    m_page.holdWholePage(m_font);
+    m_preview->navigate(m_page.path());
 }
 
 void EditorWindow::copyClipboardBox()
@@ -405,14 +405,14 @@ void EditorWindow::onFontOptionReleased(int index)
     m_font = PageFont(index);
     m_fontOptions[index]->setChecked(true);
     report(SwitchPageFont(m_page.path(), m_font));
-    m_page.SwitchFont(m_font);
-    m_preview->Navigate(m_page.path());
+    m_page.switchFont(m_font);
+    m_preview->navigate(m_page.path());
 }
 
 void EditorWindow::onClearClicked()
 {
-    m_pageOps->Clear();
-    m_page.EndBlock();
+    m_pageOps->clear();
+    m_page.endBlock();
 }
 
 void EditorWindow::showKeyboardWindow()
@@ -433,7 +433,7 @@ void EditorWindow::showInstructionsWindow()
 
 void EditorWindow::showAboutWindow()
 {
-    common::AboutWindow::Open(m_about, m_shell, common::AboutPictureFolders(), this);
+    common::AboutWindow::openOrRaise(m_about, m_shell, common::AboutPictureFolders(), this);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)

@@ -47,11 +47,11 @@ public:
     explicit EditorWindow(const common::ProgramServices& services, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const QString& PagePath() const { return m_page.path(); }
-    PageFont FontChoice() const { return m_font; }
-    bool AppendMode() const { return m_appendMode; }
+    const QString& pagePath() const { return m_page.path(); }
+    PageFont fontChoice() const { return m_font; }
+    bool appendMode() const { return m_appendMode; }
     /// The paragraph list: the last converted text, or the page's paragraphs as read.
-    const QStringList& Paragraphs() const { return m_paragraphs; }
+    const QStringList& paragraphs() const { return m_paragraphs; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -84,7 +84,7 @@ void InstructionsWindow::fillWindow()
         m_layerPictures[i]->setVisible(false);
         m_layerPictures[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
-    m_helpBox->setPlainText(common::EngineToBox(HelpText()));
+    m_helpBox->setPlainText(common::EngineToBox(helpText()));
 }
 
 void InstructionsWindow::showLayer(int index)
@@ -94,7 +94,7 @@ void InstructionsWindow::showLayer(int index)
     m_layerPictures[index]->setVisible(true);
 }
 
-QString InstructionsWindow::HelpText()
+QString InstructionsWindow::helpText()
 {
     const QString breakLine = u"\r\n"_s;
     const QString gap = u"\r\n\r\n"_s;

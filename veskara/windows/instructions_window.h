@@ -25,7 +25,7 @@ public:
     explicit InstructionsWindow(QWidget* parent = nullptr);
 
     /// The help text, line breaks as CR LF (and four CR after the opening passage).
-    static QString HelpText();
+    static QString helpText();
 
 private:
     void fillWindow();

@@ -59,7 +59,7 @@ KeyboardWindow::KeyboardWindow(QWidget* parent)
     fillCharacterList();
 }
 
-QString KeyboardWindow::CharacterList()
+QString KeyboardWindow::characterList()
 {
     QString list;
     for (int row = 1; row < MarkupRowCount; ++row) {
@@ -72,7 +72,7 @@ QString KeyboardWindow::CharacterList()
 
 void KeyboardWindow::fillCharacterList()
 {
-    m_characterBox->setPlainText(common::EngineToBox(CharacterList()));
+    m_characterBox->setPlainText(common::EngineToBox(characterList()));
 }
 
 void KeyboardWindow::onMarkChosen(int index)

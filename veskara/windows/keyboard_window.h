@@ -24,7 +24,7 @@ public:
 
     /// The box's list: for each row from 1 on, the reference's number after one space, ":",
     /// the character and CR LF (" 8077:ᾍ" first).
-    static QString CharacterList();
+    static QString characterList();
 
 private:
     void fillCharacterList();

@@ -205,8 +205,7 @@ QJsonValue TagToJson(const std::optional<trellan::Id3Tag>& tag)
     object.insert(u"year", tag->year);
     object.insert(u"comment", tag->comment);
     object.insert(u"genre", genre ? QJsonValue(*genre) : QJsonValue::Null);
-    object.insert(u"genreName",
-                  genre ? QJsonValue(trellan::kGenreNames[*genre]) : QJsonValue::Null);
+    object.insert(u"genreName", genre ? QJsonValue(trellan::GenreNames[*genre]) : QJsonValue::Null);
     return object;
 }
 
