@@ -207,9 +207,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(double, volume);
         m_controls.level = level;
-        QCOMPARE(property(kPlayer, "Volume").toDouble(), volume);
+        QCOMPARE(property(PlayerInterface, "Volume").toDouble(), volume);
         m_controls.level = 1234;
-        QCOMPARE(setProperty(kPlayer, "Volume", volume).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(setProperty(PlayerInterface, "Volume", volume).type(), QDBusMessage::ReplyMessage);
         QCOMPARE(m_controls.level, level);
     }
 
@@ -225,7 +225,7 @@ private slots:
     {
         QFETCH(double, volume);
         QFETCH(int, level);
-        QCOMPARE(setProperty(kPlayer, "Volume", volume).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(setProperty(PlayerInterface, "Volume", volume).type(), QDBusMessage::ReplyMessage);
         QCOMPARE(m_controls.level, level);
     }
 
