@@ -24,8 +24,9 @@ int main(int argc, char* argv[])
 
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;
+    // The state file lives in the folder the player is started in: the session starts it there.
     trellan::XdgAutostart autostart(QStringLiteral("trellan"),
-                                    QCoreApplication::applicationFilePath());
+                                    QCoreApplication::applicationFilePath(), QDir::currentPath());
     trellan::MpvPlayer mainPlayer;
     // Made once and hidden between uses: the sequencer keeps its player for the whole run.
     trellan::VideoWindow videoWindow;

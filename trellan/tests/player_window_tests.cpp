@@ -43,10 +43,12 @@ class FakeAutostart : public SessionAutostart
 {
 public:
     bool enabled = false;
+    QString folder = QStringLiteral("/home/user/μουσική");
     std::optional<QString> failure;
     QList<bool> requests;
 
     bool isEnabled() const override { return enabled; }
+    QString startFolder() const override { return folder; }
     std::optional<QString> setEnabled(bool wanted) override
     {
         requests << wanted;
@@ -512,6 +514,8 @@ private slots:
         QCOMPARE(f.autostart.requests, (QList<bool> {false, true}));
         QVERIFY(f.find("autostartAction")->isChecked());
         QVERIFY(f.dialogs.shown.isEmpty());
+        QCOMPARE(f.find("autostartAction")->toolTip(),
+                 QStringLiteral("Ξεκινά στον φάκελο - Starts in the folder: /home/user/μουσική"));
     }
 
     void autostartFailureIsReportedAndNotChecked()

@@ -374,6 +374,8 @@ void PlayerWindow::buildMenus()
     for (QAction* toggle : {m_shuffleAction, m_subfoldersAction, m_completedAction, m_previewAction,
                             m_autostartAction})
         toggle->setCheckable(true);
+    // The start-up item's tip names the folder whose state the session's start resumes.
+    more->setToolTipsVisible(true);
 
     QMenu* video = menuBar()->addMenu(QStringLiteral("Βίντεο - Video"));
     video->setObjectName(QStringLiteral("videoMenu"));
@@ -514,7 +516,16 @@ void PlayerWindow::applyStartupModes()
                                                              m_addButton, m_subfolderList})
         control->setEnabled(m_state.subfoldersOn);
     m_cancelSearchButton->setEnabled(false);
+    showAutostart();
+}
+
+void PlayerWindow::showAutostart()
+{
     m_autostartAction->setChecked(m_autostart.isEnabled());
+    const QString tip = QStringLiteral("Ξεκινά στον φάκελο - Starts in the folder: ") +
+        QDir::toNativeSeparators(m_autostart.startFolder());
+    m_autostartAction->setToolTip(tip);
+    m_autostartAction->setStatusTip(tip);
 }
 
 void PlayerWindow::fillDrives()
@@ -653,8 +664,8 @@ void PlayerWindow::onAutostartToggled()
 {
     if (const auto failure = m_autostart.setEnabled(m_autostartAction->isChecked()))
         m_dialogs.message(*failure, MessageCaption, common::Buttons::Ok, common::Icon::Critical);
-    // The check mark says what is so, also after a failure.
-    m_autostartAction->setChecked(m_autostart.isEnabled());
+    // The check mark and the tip say what is so, also after a failure.
+    showAutostart();
 }
 
 void PlayerWindow::onTrayPauseTriggered()

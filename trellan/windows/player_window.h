@@ -170,6 +170,7 @@ private:
     void onPreviewToggled();
     void onDurationChosen();
     void onAutostartToggled();
+    void showAutostart();
     void onTrayPauseTriggered();
     void onAllNoneClicked();
     void showInformation(const QString& text);
