@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void initTestCase();
     void buttonsReadInGreek_data();
     void buttonsReadInGreek();
+    void aNoticeLeavesTheProgramGoingOn();
 };
 
 void StandardDialogsTests::initTestCase()
@@ -58,6 +60,25 @@ void StandardDialogsTests::buttonsReadInGreek()
     texts.sort();
     QCOMPARE(shown, texts);
     QCOMPARE(box->escapeButton()->text().remove(u'&'), escape);
+}
+
+void StandardDialogsTests::aNoticeLeavesTheProgramGoingOn()
+{
+    QWidget window;
+    window.show();
+    common::WidgetDialogs dialogs(&window);
+    dialogs.notice(u"Τέλος"_s, u"Runnel"_s, common::Icon::Information);
+    // Returned at once, with the box standing and nothing modal: the window goes on working.
+    QMessageBox* box = window.findChild<QMessageBox*>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), u"Τέλος"_s);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.close());
+    // OK closes the box and frees it.
+    const QPointer<QMessageBox> standing(box);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(standing.isNull());
 }
 
 QTEST_MAIN(StandardDialogsTests)

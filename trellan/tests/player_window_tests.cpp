@@ -718,6 +718,8 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
         QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        // The message stands without holding the clock, the desktop's calls or the close.
+        QVERIFY(!f.dialogs.shown.first().waited);
         // Nothing is held after the last file: stopped, and Play begins the next pass.
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Stopped);
         QVERIFY(!f.find<QSlider>("positionBar")->isEnabled());

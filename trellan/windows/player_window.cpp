@@ -560,8 +560,7 @@ void PlayerWindow::onDriveChosen(int index)
     const QString root = m_driveChooser->itemData(index).toString();
     const QDir drive(root);
     if (root.isEmpty() || !drive.isReadable()) {
-        m_dialogs.message(QStringLiteral("Λάθος - Error"), MessageCaption, common::Buttons::Ok,
-                          common::Icon::Critical);
+        m_dialogs.notice(QStringLiteral("Λάθος - Error"), MessageCaption, common::Icon::Critical);
         const int previous = m_driveChooser->findData(m_folders->rootPath());
         if (previous >= 0)
             m_driveChooser->setCurrentIndex(previous);
@@ -663,7 +662,7 @@ void PlayerWindow::onDurationChosen()
 void PlayerWindow::onAutostartToggled()
 {
     if (const auto failure = m_autostart.setEnabled(m_autostartAction->isChecked()))
-        m_dialogs.message(*failure, MessageCaption, common::Buttons::Ok, common::Icon::Critical);
+        m_dialogs.notice(*failure, MessageCaption, common::Icon::Critical);
     // The check mark and the tip say what is so, also after a failure.
     showAutostart();
 }
@@ -686,7 +685,7 @@ void PlayerWindow::onAllNoneClicked()
 
 void PlayerWindow::showInformation(const QString& text)
 {
-    m_dialogs.message(text, MessageCaption, common::Buttons::Ok, common::Icon::Information);
+    m_dialogs.notice(text, MessageCaption, common::Icon::Information);
 }
 
 void PlayerWindow::openAboutWindow()
@@ -901,7 +900,9 @@ void PlayerWindow::setCurrentListEntry(int index)
 
 void PlayerWindow::passFinished(const QString& message)
 {
-    m_dialogs.message(message, MessageCaption, common::Buttons::Ok, common::Icon::Information);
+    // Shown from the tick: a box that waited for OK would hold the clock, the desktop's calls
+    // and the window's close until then.
+    m_dialogs.notice(message, MessageCaption, common::Icon::Information);
 }
 
 void PlayerWindow::playedChanged()
