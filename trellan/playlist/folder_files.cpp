@@ -17,18 +17,29 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QStringList FolderFiles(const QString& folder, const QString& pattern)
+FileNameOrder::FileNameOrder(const QLocale& locale)
+    : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(true);
+}
+
+bool FileNameOrder::operator()(const QString& a, const QString& b) const
+{
+    if (const int collated = m_collator.compare(a, b); collated != 0)
+        return collated < 0;
+    const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+    return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+}
+
+QStringList FolderFiles(const QString& folder, const QString& pattern, const FileNameOrder& order)
 {
     QDir dir(folder);
     dir.setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Unsorted);
     QStringList names = dir.entryList();
-    // Names equal but for letter case keep one fixed order.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
-        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), order);
     return names;
 }
 

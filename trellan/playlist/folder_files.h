@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,24 @@ namespace trellan {
 /// The folder with one "/" at its end.
 QString WithSeparator(const QString& folder);
 
+/// Orders file names as the desktop's file manager does: by the rules of a language (the user's,
+/// or a neutral one where the user's is the C locale's byte order), ignoring letter case and
+/// accents, and numbers by their value ("2" before "10"). Names that still compare equal keep one
+/// fixed order.
+class FileNameOrder
+{
+public:
+    explicit FileNameOrder(const QLocale& locale = QLocale());
+    bool operator()(const QString& a, const QString& b) const;
+
+private:
+    QCollator m_collator;
+};
+
 /// The names of the files in a folder that match one of the ";"-separated wildcard patterns,
-/// ignoring letter case, hidden files left out, in alphabetical order ignoring case.
-QStringList FolderFiles(const QString& folder, const QString& pattern);
+/// ignoring letter case, hidden files left out, in the file manager's order (FileNameOrder).
+QStringList FolderFiles(const QString& folder, const QString& pattern,
+                        const FileNameOrder& order = FileNameOrder());
 
 /// How far a subfolder scan has got, with the texts the window shows for it.
 struct ScanProgress

@@ -394,6 +394,27 @@ private slots:
         QTRY_COMPARE(shown(), QStringList({"one.mp3", "two.MP3"}));
     }
 
+    void fileListIsInTheFileManagersOrder()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        const QStringList ordered {"Alpha.mp3", "beta.mp3", "track 2.mp3", "track 10.mp3",
+                                   "Δύο.mp3",   "ένα.mp3",  "Ένας.mp3"};
+        for (const QString& name : ordered) {
+            QFile file(QDir(music.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        f.chooseFolder(music.path());
+        auto* list = f.find<QListView>("fileList");
+        const auto shown = [list] {
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            return names;
+        };
+        QTRY_COMPARE(shown(), ordered);
+    }
+
     void allNoneInvertsTheSubfolderSelection()
     {
         Fixture& f = *m_fixture;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace trellan;
 
 namespace {
@@ -98,6 +100,40 @@ private slots:
                                QStringLiteral("b.mp3")}));
         QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.txt;*.wav")),
                  QStringList {QStringLiteral("note.txt")});
+    }
+
+    void fileNamesInTheFileManagersOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("ordered");
+        // Letters before their accents and case count; numbers by their value.
+        const QStringList greek {"Άλφα.mp3", "αλφα2.mp3", "Αλφα10.mp3", "Δύο.mp3",
+                                 "ένα.mp3",  "Ένας.mp3",  "ΩΜΕΓΑ.mp3"};
+        QTest::newRow("greek") << QStringLiteral("el_GR") << greek;
+        QTest::newRow("C locale: a neutral order, not code points")
+            << QStringLiteral("C")
+            << QStringList {"apple.mp3", "Banana.mp3", "cherry.mp3", "Δύο.mp3", "Ένα.mp3"};
+        QTest::newRow("same but for case: one fixed order")
+            << QStringLiteral("en_US") << QStringList {"A.mp3", "a.mp3", "b.mp3"};
+    }
+    void fileNamesInTheFileManagersOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, ordered);
+        QStringList names = ordered;
+        std::reverse(names.begin(), names.end());
+        std::sort(names.begin(), names.end(), FileNameOrder(QLocale(language)));
+        QCOMPARE(names, ordered);
+
+        // Add takes a folder's files in the same order.
+        QTemporaryDir folder;
+        for (const QString& name : ordered) {
+            QFile file(QDir(folder.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(
+            FolderFiles(folder.path(), QStringLiteral("*.mp3"), FileNameOrder(QLocale(language))),
+            ordered);
     }
 
     void scanIsBreadthFirstWithoutHiddenFolders()
