@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <deque>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace trellan {
 
@@ -39,8 +44,48 @@ QStringList FolderFiles(const QString& folder, const QString& pattern, const Fil
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Unsorted);
     QStringList names = dir.entryList();
+    // A name the toolkit could not decode stands for no file: opening it would fail.
+    names.removeIf([&dir](const QString& name) {
+        return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(dir.filePath(name));
+    });
     std::sort(names.begin(), names.end(), order);
     return names;
+}
+
+bool NameReachesFile(const QString& path, const QByteArray& encodedPath)
+{
+    return QFile::encodeName(path) == encodedPath;
+}
+
+int CountUnnamableFiles(const QString& folder, const QString& pattern)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return 0;
+    const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
+    const QByteArray prefix = QFile::encodeName(WithSeparator(folder));
+    int count = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray bytes(entry->d_name);
+        if (bytes.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (NameReachesFile(name, bytes) || !QDir::match(patterns, name))
+            continue;
+        struct stat status
+        { };
+        if (::stat((prefix + bytes).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ++count;
+    }
+    ::closedir(listing);
+    return count;
+}
+
+QString UnnamableFilesText(int count)
+{
+    return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(count) +
+        QStringLiteral(" αρχεία με όνομα που δεν είναι UTF-8 - ") + QString::number(count) +
+        QStringLiteral(" files left out: their names are not UTF-8");
 }
 
 QString ScanReadyText()
@@ -121,6 +166,7 @@ GatheredFiles GatherFiles(const FileRequest& request,
         const QString folder = WithSeparator(folders[i]);
         for (const QString& name : FolderFiles(folder, request.pattern))
             gathered.paths.append(folder + name);
+        gathered.unnamable += CountUnnamableFiles(folder, request.pattern);
         gathered.lastFolder = folders[i];
         if (progress)
             progress(int(i + 1), int(folders.size()));

@@ -34,6 +34,17 @@ private:
 QStringList FolderFiles(const QString& folder, const QString& pattern,
                         const FileNameOrder& order = FileNameOrder());
 
+/// Whether a path the toolkit gives reaches the file whose name the file system holds as
+/// `encodedPath`: not when those bytes are not UTF-8, which the toolkit cannot name.
+bool NameReachesFile(const QString& path, const QByteArray& encodedPath);
+
+/// The number of files in a folder, matching one of the patterns and not hidden, whose names
+/// the toolkit cannot name (bytes that are not UTF-8): FolderFiles leaves them out.
+int CountUnnamableFiles(const QString& folder, const QString& pattern);
+
+/// Says that files were left out because their names are not UTF-8.
+QString UnnamableFilesText(int count);
+
 /// How far a subfolder scan has got, with the texts the window shows for it.
 struct ScanProgress
 {
@@ -88,6 +99,8 @@ struct GatheredFiles
     /// The folder whose files came last: the file list is left showing it.
     QString lastFolder;
     bool cancelled = false;
+    /// Files left out because the toolkit cannot name them (CountUnnamableFiles).
+    int unnamable = 0;
 };
 
 /// The full paths of the files of the request's folders: for scope One the chosen folder; for

@@ -34,6 +34,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace trellan;
 
 namespace {
@@ -888,6 +891,48 @@ private slots:
         QVERIFY(written);
         QCOMPARE(written->title, QStringLiteral("Νέος τίτλος"));
         QCOMPARE(written->genre, 35);
+    }
+
+    void namesThatAreNotUtf8AreLeftOutWithAWord()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        const QByteArray folder = QFile::encodeName(music.path()) + '/';
+        for (const QByteArray& name : {QByteArray("ok.mp3"), QByteArray("\xe9\xe0.mp3")}) {
+            const int file = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(file >= 0);
+            ::close(file);
+        }
+        const QString leftOut =
+            QStringLiteral("Παραλείφθηκαν 1 αρχεία με όνομα που δεν είναι UTF-8 - 1 files left "
+                           "out: their names are not UTF-8");
+
+        // Add: the one that can be named joins, the other is counted.
+        f.chooseFolder(music.path());
+        f.find<QPushButton>("addButton")->setEnabled(true);
+        f.find<QPushButton>("addButton")->click();
+        QCOMPARE(f.window->state().playList,
+                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
+        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
+
+        // A drop of the file itself, as a file manager sends its address, bytes kept.
+        f.find<QPushButton>("subtractButton")->click();
+        const auto dropUrl = [&f](const QUrl& url) {
+            QMimeData data;
+            data.setUrls({url});
+            QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window.get(), &enter);
+            QDropEvent drop({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window.get(), &drop);
+        };
+        dropUrl(QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "%E9%E0.mp3"));
+        QVERIFY(f.window->state().playList.isEmpty());
+        QCOMPARE(f.find<QLineEdit>("messageLine")->text(), leftOut);
+        // A drop of the folder adds what can be named and counts the rest.
+        dropUrl(QUrl::fromLocalFile(music.path()));
+        QCOMPARE(f.window->state().playList,
+                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
+        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
     }
 
     void addAndSubtractTheChosenFolder()

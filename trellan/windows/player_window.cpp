@@ -59,6 +59,15 @@ namespace {
 // this many characters and opens its list as wide as the entries.
 constexpr int ChooserCharacters = 12;
 
+// A status line that also says how many files were left out for names the toolkit cannot give.
+QString WithUnnamable(const QString& message, int unnamable)
+{
+    if (unnamable == 0)
+        return message;
+    return message.isEmpty() ? UnnamableFilesText(unnamable)
+                             : message + QStringLiteral(". ") + UnnamableFilesText(unnamable);
+}
+
 void NarrowChooser(QComboBox* chooser)
 {
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -1078,7 +1087,7 @@ void PlayerWindow::onAddClicked()
     const auto finish = [this](const GatheredFiles& gathered) {
         const ListChange added = AppendFiles(m_state, gathered.paths);
         if (added.message)
-            showStatus(*added.message);
+            showStatus(WithUnnamable(*added.message, gathered.unnamable));
         if (!gathered.lastFolder.isEmpty())
             m_fileList->setRootIndex(m_files->showFolder(gathered.lastFolder));
         playListChanged();
@@ -1246,15 +1255,27 @@ void PlayerWindow::dragEnterEvent(QDragEnterEvent* event)
 void PlayerWindow::dropEvent(QDropEvent* event)
 {
     QStringList paths;
+    int unnamable = 0;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+        // The address keeps the name's bytes; a name the toolkit cannot decode reaches no file.
+        const QString path = url.toLocalFile();
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!NameReachesFile(path, bytes)) {
+            ++unnamable;
+            continue;
+        }
+        paths << path;
+        if (QFileInfo(path).isDir())
+            unnamable += CountUnnamableFiles(path, PatternForFileType(AllFileTypes));
     }
-    if (paths.isEmpty())
+    if (paths.isEmpty() && unnamable == 0)
         return;
     event->acceptProposedAction();
     const DropOutcome dropped = DropFiles(m_state, paths);
-    showStatus(dropped.message);
+    showStatus(WithUnnamable(dropped.message, unnamable));
     playListChanged();
 }
 
