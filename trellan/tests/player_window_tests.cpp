@@ -87,6 +87,15 @@ struct Fixture
         auto* tree = find<QTreeView>("folderTree");
         tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(path));
     }
+    /// The file list's entries as it shows them.
+    QStringList fileListNames() const
+    {
+        const auto* list = find<QListView>("fileList");
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        return names;
+    }
     /// Writes the state file the next start reads.
     void saveStateFile(const StateFileContent& content) const
     {
@@ -386,15 +395,7 @@ private slots:
         f.chooseFolder(music.path());
 
         // Only the folder's files that match the pattern: no subfolder, and never the root.
-        auto* list = f.find<QListView>("fileList");
-        const auto shown = [list] {
-            QStringList names;
-            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
-            names.sort(Qt::CaseInsensitive);
-            return names;
-        };
-        QTRY_COMPARE(shown(), QStringList({"one.mp3", "two.MP3"}));
+        QTRY_COMPARE(f.fileListNames(), QStringList({"one.mp3", "two.MP3"}));
     }
 
     void fileListIsInTheFileManagersOrder()
@@ -408,14 +409,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         f.chooseFolder(music.path());
-        auto* list = f.find<QListView>("fileList");
-        const auto shown = [list] {
-            QStringList names;
-            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
-            return names;
-        };
-        QTRY_COMPARE(shown(), ordered);
+        QTRY_COMPARE(f.fileListNames(), ordered);
     }
 
     void allNoneInvertsTheSubfolderSelection()
