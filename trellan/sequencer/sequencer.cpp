@@ -119,9 +119,12 @@ Sequencer::PickOutcome Sequencer::pickOnce(bool passingOver)
             m_state.currentIndex = chosen;
             m_state.currentFile = m_state.playList[chosen];
             keep = true;
-            // A replayed file starts at its beginning; only the load's resume keeps its second.
-            if (!resume)
+            // A replayed file starts at its beginning, in either window, as a chosen one does;
+            // only the load's resume keeps its second.
+            if (!resume) {
                 m_state.startPosition = 0;
+                m_state.userPick = true;
+            }
         }
     } else if (resume) {
         if (count == 0)

@@ -222,6 +222,15 @@ private slots:
         QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
         QCOMPARE(rig.main.currentPosition(), 0.0);
         QVERIFY(rig.main.isPlaying());
+
+        // Moved over to the video window at second 20, it replays there from its start too.
+        rig.main.setCurrentPosition(20);
+        rig.sequencer.chooseVideoMode(ShowVideo);
+        QCOMPARE(rig.video.currentPosition(), 20.0);
+        rig.video.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.video.fileName(), QStringLiteral("/m/1.mp3"));
+        QCOMPARE(rig.video.currentPosition(), 0.0);
     }
 
     void passesOverFilesThatCannotPlay_data()
