@@ -2,6 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 # Helpers shared by the programs' CMake files.
 
+# Says that a part of the suite is not built and why, at once and again in the summary at the
+# end of the configuration, so that nothing is left out silently.
+function(greeksuite_skip what why)
+    message(STATUS "Skipped ${what}: ${why}")
+    set_property(GLOBAL APPEND PROPERTY GREEKSUITE_SKIPPED "${what} (${why})")
+endfunction()
+
 # A library of program logic: static, QtCore only.
 function(greeksuite_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})

@@ -3,6 +3,7 @@
 //
 // Every command of the command-line tool, run in memory. The first byte picks the command, the
 // second its flag, the next two the number a search looks for; the rest is standard input.
+#include "common/core/line_breaks.h"
 #include "common/core/text_files.h"
 #include "fuzz_support.h"
 #include "greektext/cli.h"
@@ -42,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return -1;
     const greektext::Command& command = commands[data[0] % commands.size()];
     QStringList arguments {command.name};
-    if (command.arguments.contains(u"NUMBER"_s))
+    if (command.operands.contains(u"NUMBER"_s))
         arguments << QString::number(((data[2] << 8) | data[3]) % 30100);
-    if (command.arguments.contains(u"--stigma"_s) && (data[1] & 1))
+    if (command.synopsis().contains(u"--stigma"_s) && (data[1] & 1))
         arguments << u"--stigma"_s;
     const QByteArray input = fuzzing::BytesOf(data + HeaderSize, size - HeaderSize);
 
@@ -74,10 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (WritesALinePerLine(command.name)) {
         greektext::Context reader([&input] { return input; });
         const auto lines = reader.inputLines();
-        Require(context.out.count('\n') == lines->size(), "one output line for each input line");
+        // Every line break counts, as the output keeps the input's (CR LF, CR or LF).
+        const QString out = common::EngineToBox(QString::fromUtf8(context.out));
+        Require(out.count(u'\n') == lines->size(), "one output line for each input line");
     }
     if (command.name == u"isopsephy"_s) {
-        for (const QByteArray& line : context.out.split('\n')) {
+        for (const QByteArray& line :
+             common::EngineToBox(QString::fromUtf8(context.out)).toUtf8().split('\n')) {
             bool number = line.isEmpty();
             if (!number)
                 line.toLongLong(&number);

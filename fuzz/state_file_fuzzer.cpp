@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (content.playedFlags.size() != size_t(content.playList.size()))
         std::abort();
     const QByteArray saved = trellan::EncodeStateFile(content);
-    if (saved.size() != (14 + 2 * content.playList.size()) * trellan::StateRecordSize)
+    if (saved.size() !=
+        trellan::StateRecordCount(content.playList.size()) * trellan::StateRecordSize)
         std::abort();
     if (trellan::EncodeStateFile(trellan::DecodeStateFile(saved)) != saved)
         std::abort();

@@ -2,21 +2,39 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greektext/cli.h"
 
+#include "common/core/line_breaks.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
 
 namespace greektext {
 namespace {
 
-const QString StigmaFlag = QStringLiteral("--stigma");
+const std::vector<Option<numerel::StigmaMode>> StigmaOption = {
+    {{QStringLiteral("--stigma"), QStringLiteral("the pair ΣΤ counts 6 (ς' = ΣΤ)")},
+     [](numerel::StigmaMode& mode) { mode = numerel::StigmaMode::On; }}};
 
-int Isopsephy(const QStringList& arguments, Context& context)
+// The search's problems as the tool reports them.
+QString SearchProblemText(numerel::SearchProblem problem)
 {
-    const auto flags = TakeFlags(arguments, {StigmaFlag}, nullptr);
-    if (!flags)
-        return Usage;
-    const auto mode =
-        flags->contains(StigmaFlag) ? numerel::StigmaMode::On : numerel::StigmaMode::Off;
+    switch (problem) {
+    case numerel::SearchProblem::None:
+        break;
+    case numerel::SearchProblem::NotNumeric:
+        return QStringLiteral("the number to search for is not a number");
+    case numerel::SearchProblem::TooLarge:
+        return QStringLiteral("the number to search for is too large (at most %1)")
+            .arg(numerel::MaxSearchNumber);
+    case numerel::SearchProblem::NotPositive:
+        return QStringLiteral("the number to search for must be greater than zero");
+    case numerel::SearchProblem::NoText:
+        return QStringLiteral("there is no text to search (the input is empty)");
+    }
+    return QString();
+}
+
+int Isopsephy(const Arguments& arguments, Context& context)
+{
+    const auto mode = OptionsFrom(arguments, StigmaOption);
     const auto lines = context.inputLines();
     if (!lines)
         return Failure;
@@ -25,28 +43,24 @@ int Isopsephy(const QStringList& arguments, Context& context)
         out += QString::number(numerel::WordSum(numerel::NormaliseGreek(line), mode));
         out += u'\n';
     }
-    context.write(out);
+    context.writeWithInputBreaks(out);
     return Ok;
 }
 
-int Search(const QStringList& arguments, Context& context)
+int Search(const Arguments& arguments, Context& context)
 {
-    QStringList positional;
-    const auto flags = TakeFlags(arguments, {StigmaFlag}, &positional);
-    if (!flags || positional.size() != 1)
-        return Usage;
-    const auto mode =
-        flags->contains(StigmaFlag) ? numerel::StigmaMode::On : numerel::StigmaMode::Off;
+    const auto mode = OptionsFrom(arguments, StigmaOption);
     const auto text = context.inputWithCrLf();
     if (!text)
         return Failure;
-    const numerel::SearchRequest request = numerel::CheckSearch(positional[0], *text);
-    if (request.problem != numerel::SearchProblem::None) {
-        context.error(numerel::ProblemMessage(request.problem));
-        return Failure;
-    }
+    const numerel::SearchRequest request = numerel::CheckSearch(arguments.operands[0], *text);
+    if (request.problem != numerel::SearchProblem::None)
+        return Fail(context, SearchProblemText(request.problem));
     const auto results = numerel::NumberSearch(*text, request.number, mode);
-    context.writeFromEngine(results ? results->text : QString());
+    // The listing's lines are the tool's own, not the input's: they end as the input's first
+    // line does.
+    context.write(common::EngineToBox(results ? results->text : QString())
+                      .replace(u'\n', context.inputLineBreak()));
     return Ok;
 }
 
@@ -54,10 +68,16 @@ int Search(const QStringList& arguments, Context& context)
 
 std::vector<Command> NumerelCommands()
 {
-    return {{QStringLiteral("isopsephy"), QStringLiteral("[--stigma]"),
-             QStringLiteral("the numeral value of each line"), Isopsephy},
-            {QStringLiteral("search"), QStringLiteral("NUMBER [--stigma]"),
-             QStringLiteral("the runs of words whose value is NUMBER"), Search}};
+    return {{QStringLiteral("isopsephy"),
+             {},
+             QStringLiteral("the numeral value of each line"),
+             HelpOf(StigmaOption),
+             Isopsephy},
+            {QStringLiteral("search"),
+             {QStringLiteral("NUMBER")},
+             QStringLiteral("the runs of words whose value is NUMBER"),
+             HelpOf(StigmaOption),
+             Search}};
 }
 
 } // namespace greektext

@@ -15,31 +15,35 @@
 namespace greektext {
 namespace {
 
-const QString WriteFlag = QStringLiteral("--write");
+const QString WriteOption = QStringLiteral("--write");
 
-QJsonObject StateToJson(const trellan::StateFileContent& content)
+// The state file's fields as JSON, each under its field's name.
+struct StateJsonWriter
 {
-    QJsonArray played;
-    for (bool flag : content.playedFlags)
-        played.append(flag);
     QJsonObject object;
-    object.insert(u"drive", content.drive);
-    object.insert(u"folder", content.folder);
-    object.insert(u"currentIndex", content.currentIndex);
-    object.insert(u"startPosition", content.startPosition);
-    object.insert(u"currentEntry", content.currentEntry);
-    object.insert(u"volume", content.volumeLevel);
-    object.insert(u"shuffle", content.shuffleOn);
-    object.insert(u"preview", content.previewOn);
-    // The load takes a stored 0 as the start value.
-    object.insert(u"previewSeconds", content.previewSeconds == 0 ? 10 : content.previewSeconds);
-    object.insert(u"played", played);
-    object.insert(u"subfolders", content.subfoldersOn);
-    object.insert(u"allToggle", content.allToggle);
-    object.insert(u"replayMode", content.replayMode);
-    object.insert(u"playList", QJsonArray::fromStringList(content.playList));
-    object.insert(u"videoMode", content.videoMode);
-    return object;
+    void text(QStringView name, const QString& value) { object.insert(name, value); }
+    void integer(QStringView name, int value) { object.insert(name, value); }
+    void boolean(QStringView name, bool value) { object.insert(name, value); }
+    void flags(QStringView name, const std::vector<bool>& flags, const QStringList& /*list*/)
+    {
+        QJsonArray array;
+        for (bool flag : flags)
+            array.append(flag);
+        object.insert(name, array);
+    }
+    void texts(QStringView name, const QStringList& list)
+    {
+        object.insert(name, QJsonArray::fromStringList(list));
+    }
+};
+
+QJsonObject StateToJson(trellan::StateFileContent content)
+{
+    // Shown as the load takes it.
+    content.previewSeconds = trellan::LoadedPreviewSeconds(content.previewSeconds);
+    StateJsonWriter writer;
+    trellan::VisitStateFields(content, writer);
+    return writer.object;
 }
 
 // Reads the keys of an object into their places; the first problem ends it with a message.
@@ -126,6 +130,23 @@ private:
     QString m_problem;
 };
 
+// The state file's fields from JSON: a field that is missing keeps its value, every integer is
+// one the file's 16 bits hold.
+struct StateJsonReader
+{
+    JsonFields& fields;
+    static constexpr int Low = -32768;
+    static constexpr int High = 32767;
+    void text(QStringView name, QString& value) { fields.text(name, &value); }
+    void integer(QStringView name, int& value) { fields.integer(name, &value, Low, High); }
+    void boolean(QStringView name, bool& value) { fields.boolean(name, &value); }
+    void flags(QStringView name, std::vector<bool>& flags, const QStringList& /*list*/)
+    {
+        fields.booleans(name, &flags);
+    }
+    void texts(QStringView name, QStringList& list) { fields.texts(name, &list); }
+};
+
 std::optional<QJsonObject> ReadObject(Context& context, const QString& what)
 {
     const auto text = context.inputText();
@@ -134,18 +155,15 @@ std::optional<QJsonObject> ReadObject(Context& context, const QString& what)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        context.error(QStringLiteral("greektext: the input is not a JSON object of ") + what);
+        Fail(context, QStringLiteral("the input is not a JSON object of ") + what);
         return std::nullopt;
     }
     return document.object();
 }
 
-int PlayerState(const QStringList& arguments, Context& context)
+int PlayerState(const Arguments& arguments, Context& context)
 {
-    const auto flags = TakeFlags(arguments, {WriteFlag}, nullptr);
-    if (!flags)
-        return Usage;
-    if (!flags->contains(WriteFlag)) {
+    if (!arguments.has(WriteOption)) {
         const QByteArray bytes = context.inputBytes();
         const auto content = trellan::DecodeStateFile(bytes);
         context.write(QString::fromUtf8(QJsonDocument(StateToJson(content)).toJson()));
@@ -158,37 +176,18 @@ int PlayerState(const QStringList& arguments, Context& context)
     trellan::StateFileContent content;
     content.currentIndex = 0;
     JsonFields fields(*object);
-    constexpr int low = -32768;
-    constexpr int high = 32767;
-    fields.text(u"drive", &content.drive);
-    fields.text(u"folder", &content.folder);
-    fields.integer(u"currentIndex", &content.currentIndex, low, high);
-    fields.integer(u"startPosition", &content.startPosition, low, high);
-    fields.text(u"currentEntry", &content.currentEntry);
-    fields.integer(u"volume", &content.volumeLevel, low, high);
-    fields.boolean(u"shuffle", &content.shuffleOn);
-    fields.boolean(u"preview", &content.previewOn);
-    fields.integer(u"previewSeconds", &content.previewSeconds, low, high);
-    fields.booleans(u"played", &content.playedFlags);
-    fields.boolean(u"subfolders", &content.subfoldersOn);
-    fields.boolean(u"allToggle", &content.allToggle);
-    fields.integer(u"replayMode", &content.replayMode, low, high);
-    fields.texts(u"playList", &content.playList);
-    fields.integer(u"videoMode", &content.videoMode, low, high);
-    if (fields.problem().isEmpty() && content.playList.size() > high + 1)
+    StateJsonReader reader {fields};
+    trellan::VisitStateFields(content, reader);
+    if (fields.problem().isEmpty() && content.playList.size() > StateJsonReader::High + 1)
         fields.fail(u"playList", u"at most 32768 entries long");
-    if (fields.problem().isEmpty() && fields.has(u"played") &&
+    if (fields.problem().isEmpty() && fields.has(u"playedFlags") &&
         content.playedFlags.size() != size_t(content.playList.size()))
-        fields.fail(u"played", u"as long as \"playList\"");
-    if (!fields.problem().isEmpty()) {
-        context.error(QStringLiteral("greektext: ") + fields.problem());
-        return Failure;
-    }
+        fields.fail(u"playedFlags", u"as long as \"playList\"");
+    if (!fields.problem().isEmpty())
+        return Fail(context, fields.problem());
     const QStringList overlong = trellan::OverlongStateTexts(content);
-    if (!overlong.isEmpty()) {
-        context.error(QStringLiteral("greektext: cut to fit their record: ") +
-                      overlong.join(QStringLiteral(", ")));
-    }
+    if (!overlong.isEmpty())
+        Fail(context, QStringLiteral("cut to fit their record: ") + overlong.join(u", "));
     context.out += trellan::EncodeStateFile(content);
     return Ok;
 }
@@ -209,20 +208,14 @@ QJsonValue TagToJson(const std::optional<trellan::Id3Tag>& tag)
     return object;
 }
 
-int Tag(const QStringList& arguments, Context& context)
+int Tag(const Arguments& arguments, Context& context)
 {
-    QStringList positional;
-    const auto flags = TakeFlags(arguments, {WriteFlag}, &positional);
-    if (!flags || positional.size() != 1)
-        return Usage;
-    const QString path = positional[0];
+    const QString path = arguments.operands[0];
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.error(QStringLiteral("greektext: cannot read ") + path);
-        return Failure;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(context, QStringLiteral("cannot read ") + path);
     file.close();
-    if (!flags->contains(WriteFlag)) {
+    if (!arguments.has(WriteOption)) {
         const QJsonValue tag = TagToJson(trellan::ReadTag(path));
         if (tag.isNull()) {
             context.write(QStringLiteral("null\n"));
@@ -247,25 +240,27 @@ int Tag(const QStringList& arguments, Context& context)
         fields.integer(u"genre", &genre, 0, 255);
         edit.genre = genre;
     }
-    if (!fields.problem().isEmpty()) {
-        context.error(QStringLiteral("greektext: ") + fields.problem());
-        return Failure;
-    }
-    if (const auto failed = trellan::WriteTag(path, edit)) {
-        context.error(QStringLiteral("greektext: ") + *failed);
-        return Failure;
-    }
+    if (!fields.problem().isEmpty())
+        return Fail(context, fields.problem());
+    if (trellan::WriteTag(path, edit))
+        return Fail(context, QStringLiteral("cannot write the tag of ") + path);
     return Ok;
 }
 
 } // namespace
 
-std::vector<Command> PlayerCommands()
+std::vector<Command> TrellanCommands()
 {
-    return {{QStringLiteral("player-state"), QStringLiteral("[--write]"),
-             QStringLiteral("the player's state file as JSON, or from JSON"), PlayerState},
-            {QStringLiteral("tag"), QStringLiteral("FILE [--write]"),
-             QStringLiteral("a media file's ID3v1 tag as JSON, or from JSON"), Tag}};
+    return {{QStringLiteral("player-state"),
+             {},
+             QStringLiteral("the player's state file as JSON, or from JSON"),
+             {{WriteOption, QStringLiteral("read JSON and write the state file")}},
+             PlayerState},
+            {QStringLiteral("tag"),
+             {QStringLiteral("FILE")},
+             QStringLiteral("a media file's ID3v1 tag as JSON, or from JSON"),
+             {{WriteOption, QStringLiteral("read a tag as JSON and save it into FILE")}},
+             Tag}};
 }
 
 } // namespace greektext

@@ -31,23 +31,15 @@ std::vector<Command> VeskaraCommands()
         EachLineCommand(QStringLiteral("unicode-to-markup"),
                         QStringLiteral("polytonic Unicode letters to markup, line by line"),
                         veskara::ToMarkup),
-        {QStringLiteral("monotonic"), QStringLiteral("[--orthographic]"),
-         QStringLiteral("polytonic Unicode letters to monotonic ones; --orthographic: by the "
-                        "monotonic system's rules"),
-         [](const QStringList& arguments, Context& context) {
-             const QString orthographic = QStringLiteral("--orthographic");
-             QStringList positional;
-             const auto flags = TakeFlags(arguments, {orthographic}, &positional);
-             if (!flags || !positional.isEmpty())
-                 return int(Usage);
-             const auto text = context.inputText();
-             if (!text)
-                 return int(Failure);
-             veskara::MonotonicOptions options;
-             options.orthographic = flags->contains(orthographic);
-             context.write(veskara::ToMonotonic(*text, options));
-             return int(Ok);
-         }},
+        WholeTextCommand<veskara::MonotonicOptions>(
+            QStringLiteral("monotonic"),
+            QStringLiteral("polytonic Unicode letters to monotonic ones"),
+            {{{QStringLiteral("--orthographic"),
+               QStringLiteral("by the monotonic system's rules, word by word")},
+              [](veskara::MonotonicOptions& options) { options.orthographic = true; }}},
+            [](QStringView text, const veskara::MonotonicOptions& options) {
+                return veskara::ToMonotonic(text, options);
+            }),
     };
 }
 

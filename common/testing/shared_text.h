@@ -17,4 +17,20 @@ inline QString SharedText(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
+/// The text with its acute accents as oxia letters: the shared texts write the acute with the
+/// tonos letters, while the polytonic editor's keys stand for the oxia ones.
+inline QString TonosToOxia(QString text)
+{
+    static const QString tonos =
+        QStringLiteral("\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE\u0390\u03B0");
+    static const QString oxia =
+        QStringLiteral("\u1F71\u1F73\u1F75\u1F77\u1F79\u1F7B\u1F7D\u1FD3\u1FE3");
+    for (QChar& c : text) {
+        const qsizetype at = tonos.indexOf(c);
+        if (at >= 0)
+            c = oxia[at];
+    }
+    return text;
+}
+
 } // namespace common

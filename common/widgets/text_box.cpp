@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/widgets/text_box.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,6 +29,32 @@ QString BoxText(const QPlainTextEdit& box)
 QString SelectedText(const QTextCursor& cursor)
 {
     return WithLineFeeds(cursor.selectedText());
+}
+
+TypedKeyFilter::TypedKeyFilter(QWidget& box, std::function<void(int key)> onTyped)
+    : QObject(&box)
+    , m_onTyped(std::move(onTyped))
+{
+    box.installEventFilter(this);
+}
+
+bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod: // a letter composed with a dead key comes without its press
+        m_pressedElsewhere = false;
+        break;
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && !m_pressedElsewhere)
+            m_onTyped(key->key());
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace common

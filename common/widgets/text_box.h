@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
+class QWidget;
 class QTextCursor;
 
 namespace common {
@@ -16,5 +20,30 @@ QString BoxText(const QPlainTextEdit& box);
 
 /// The text selected by the cursor, kept as BoxText() keeps it.
 QString SelectedText(const QTextCursor& cursor);
+
+/// The keys the user types in a box: `onTyped` runs when a key pressed in the box is released
+/// there, once for a key held down (its repeats do not count). A key pressed elsewhere can be
+/// released in the box: the Return or Escape that answered a message box (which closes on the
+/// press), or the Return that chose an item of a list that then sent the focus to the box. Its
+/// release is not typing: after such a press the window calls setPressedElsewhere(), and the
+/// box's next key of its own counts again.
+class TypedKeyFilter : public QObject
+{
+public:
+    /// Watches the box, which owns the filter.
+    TypedKeyFilter(QWidget& box, std::function<void(int key)> onTyped);
+
+    void setPressedElsewhere(bool pressedElsewhere = true)
+    {
+        m_pressedElsewhere = pressedElsewhere;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(int key)> m_onTyped;
+    bool m_pressedElsewhere = false;
+};
 
 } // namespace common

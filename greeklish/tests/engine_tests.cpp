@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/shared_text.h"
 #include "greeklish/engine/transliteration.h"
-#include "greektext/cli.h"
 #include "reference.h"
 
 #include <QFile>
@@ -76,13 +75,6 @@ void EngineTests::toGreek()
     QFETCH(QString, greek);
     QCOMPARE(greeklish::ToGreek(greeklish), greek);
     QCOMPARE(greeklish::reference::ToGreek(greeklish), greek);
-    if (greeklish.contains(u'\n') && !greeklish.contains(u'\r'))
-        return; // the tool turns a lone LF into a line break the engine sees as CR LF
-
-    // The same through the command-line tool, which hands the engine CR LF line breaks.
-    const greektext::Outcome run = greektext::RunOn({u"to-greek"_s}, greeklish.toUtf8());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QString(greek).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void EngineTests::toGreeklish_data()
@@ -112,9 +104,6 @@ void EngineTests::toGreeklish()
     QFETCH(QString, greeklish);
     QCOMPARE(greeklish::ToGreeklish(greek), greeklish);
     QCOMPARE(greeklish::reference::ToGreeklish(greek), greeklish);
-    const greektext::Outcome run = greektext::RunOn({u"to-greeklish"_s}, greek.toUtf8());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QString(greeklish).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void EngineTests::roundTripKeepsLetters()

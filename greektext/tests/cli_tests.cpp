@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,9 @@ class CliTests : public QObject
 private slots:
     void statuses_data();
     void statuses();
-    void lineBreaksComeBackAsLf();
+    void helpColumnsLineUp();
+    void lineBreaksAreKept_data();
+    void lineBreaksAreKept();
     void invalidUtf8NamesTheOffset();
     void onlyTheFirstByteOrderMarkIsDropped_data();
     void onlyTheFirstByteOrderMarkIsDropped();
@@ -31,35 +34,81 @@ void CliTests::statuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("usageOnErr");
-    QTest::newRow("help") << QStringList {u"--help"_s} << 0 << false;
-    QTest::newRow("no command") << QStringList {} << 2 << true;
-    QTest::newRow("unknown command") << QStringList {u"to-klingon"_s} << 2 << true;
-    QTest::newRow("unknown option") << QStringList {u"to-greek"_s, u"--fast"_s} << 2 << true;
-    QTest::newRow("known command") << QStringList {u"to-greek"_s} << 0 << false;
-    QTest::newRow("version") << QStringList {u"--version"_s} << 0 << false;
-    QTest::newRow("version and more") << QStringList {u"--version"_s, u"x"_s} << 2 << true;
+    QTest::addColumn<QString>("err");
+    const QString help = u"; see greektext --help\n"_s;
+    QTest::newRow("help") << QStringList {u"--help"_s} << 0 << QString();
+    QTest::newRow("known command") << QStringList {u"to-greek"_s} << 0 << QString();
+    QTest::newRow("version") << QStringList {u"--version"_s} << 0 << QString();
+    QTest::newRow("no command") << QStringList {} << 2 << u"greektext: no command given"_s + help;
+    QTest::newRow("unknown command") << QStringList {u"to-klingon"_s} << 2
+                                     << u"greektext: unknown command \"to-klingon\""_s + help;
+    QTest::newRow("unknown option") << QStringList {u"to-greek"_s, u"--bogus"_s} << 2
+                                    << u"greektext: to-greek: unknown option \"--bogus\""_s + help;
+    QTest::newRow("an option of another command")
+        << QStringList {u"isopsephy"_s, u"--write"_s} << 2
+        << u"greektext: isopsephy: unknown option \"--write\""_s + help;
+    QTest::newRow("search without a number")
+        << QStringList {u"search"_s} << 2 << u"greektext: search: missing NUMBER"_s + help;
+    QTest::newRow("tag without a file")
+        << QStringList {u"tag"_s, u"--write"_s} << 2 << u"greektext: tag: missing FILE"_s + help;
+    QTest::newRow("version and more") << QStringList {u"--version"_s, u"x"_s} << 2
+                                      << u"greektext: \"--version\" takes no arguments"_s + help;
 }
 
 void CliTests::statuses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
-    QFETCH(bool, usageOnErr);
+    QFETCH(QString, err);
     greektext::Context context([] { return QByteArray("abc"); });
     QCOMPARE(greektext::Run(arguments, context), status);
-    QCOMPARE(context.err.contains("Usage: greektext"), usageOnErr);
+    // A problem is one line that names it, never the whole usage.
+    QCOMPARE(QString::fromUtf8(context.err), err);
+    if (status != 0)
+        QVERIFY(context.out.isEmpty());
     if (arguments == QStringList {u"--help"_s}) {
         for (const char* name : {"to-greek", "to-greeklish"})
             QVERIFY(context.out.contains(name));
     }
 }
 
-void CliTests::lineBreaksComeBackAsLf()
+void CliTests::helpColumnsLineUp()
 {
-    greektext::Context context([] { return QByteArray("as\nas\r\nas\ras"); });
+    // Every entry's description starts in the same column, after at least two spaces.
+    const QStringList lines = greektext::UsageText().split(u'\n');
+    static const QRegularExpression entry(u"^  (\\S.*?\\S)  +(\\S.*)$"_s);
+    QSet<qsizetype> columns;
+    int entries = 0;
+    for (const QString& line : lines) {
+        const auto match = entry.match(line);
+        if (!match.hasMatch())
+            continue;
+        ++entries;
+        columns.insert(match.capturedStart(2));
+    }
+    QVERIFY(entries >= int(greektext::AllCommands().size()) + 2);
+    QCOMPARE(columns.size(), 1);
+}
+
+void CliTests::lineBreaksAreKept_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("LF") << QByteArray("as\nas\n") << QByteArray("ας\nας\n");
+    QTest::newRow("CR LF") << QByteArray("as\r\nas\r\n") << QByteArray("ας\r\nας\r\n");
+    QTest::newRow("CR") << QByteArray("as\ras\r") << QByteArray("ας\rας\r");
+    QTest::newRow("mixed, each in its place")
+        << QByteArray("as\nas\r\nas\r") << QByteArray("ας\nας\r\nας\r");
+    QTest::newRow("no final break") << QByteArray("as\r\nas ") << QByteArray("ας\r\nας ");
+}
+
+void CliTests::lineBreaksAreKept()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    greektext::Context context([&input] { return input; });
     QCOMPARE(greektext::Run({u"to-greek"_s}, context), 0);
-    QCOMPARE(QString::fromUtf8(context.out), u"ας\nας\nας\nασ"_s);
+    QCOMPARE(context.out, output);
 }
 
 void CliTests::invalidUtf8NamesTheOffset()
@@ -178,7 +227,7 @@ void CliTests::manualDescribesEveryCommandOfTheHelp()
         inHelp.append(command.name);
         QVERIFY2(manual.contains(command.name), qPrintable(command.name));
         QCOMPARE(manual.value(command.name),
-                 QString(command.name + command.arguments).remove(u' '));
+                 QString(command.name + command.synopsis()).remove(u' '));
     }
 
     for (const QString& name : manual.keys())

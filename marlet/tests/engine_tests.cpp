@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/text_files.h"
-#include "greektext/cli.h"
+#include "common/testing/test_files.h"
 #include "marlet/engine/forum_tags.h"
 #include "marlet/engine/markup_commands.h"
 #include "marlet/engine/post_page.h"
@@ -38,13 +38,7 @@ QStringList Page(const QStringList& body)
         QStringList {u"</p>"_s, u"</body>"_s, u"</html>"_s};
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
+using common::FileBytes;
 
 // The post the page gives back: a post that ends with one line break after a non-empty line
 // looks on the page just like the same post without it.
@@ -178,9 +172,6 @@ private slots:
     void markupCommands();
     void colourList_data();
     void colourList();
-
-    void commandLine_data();
-    void commandLine();
 };
 
 void EngineTests::tagsToHtml_data()
@@ -618,37 +609,6 @@ void EngineTests::colourList()
         QCOMPARE(marlet::SwatchColours().at(swatch),
                  rgb.value(marlet::ColourValues().at(swatch), 1));
     }
-}
-
-void EngineTests::commandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("to HTML, line by line")
-        << QStringList {u"bbcode-to-html"_s} << u"[b]Γεια[/b]\n[size=5]x[/size]\r\n"_s.toUtf8() << 0
-        << u"<b>Γεια</b>\n<font size=\"5\">x</font>\n"_s;
-    QTest::newRow("to HTML keeps a missing final break")
-        << QStringList {u"bbcode-to-html"_s} << QByteArray("[i]a[/i]") << 0 << u"<i>a</i>"_s;
-    QTest::newRow("to HTML writes characters as they are")
-        << QStringList {u"bbcode-to-html"_s} << u"Ά €"_s.toUtf8() << 0 << u"Ά €"_s;
-    QTest::newRow("to tags pairs closers across lines")
-        << QStringList {u"html-to-bbcode"_s} << QByteArray("<font size=\"5\">a\n</font></font>\n")
-        << 0 << u"[size=5]a\n[/size][/color]\n"_s;
-    QTest::newRow("to tags takes no arguments")
-        << QStringList {u"html-to-bbcode"_s, u"x"_s} << QByteArray() << 2 << QString();
-}
-
-void EngineTests::commandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, input);
-    QFETCH(int, status);
-    QFETCH(QString, output);
-    const greektext::Outcome run = greektext::RunOn(arguments, input);
-    QCOMPARE(run.status, status);
-    QCOMPARE(run.out, output);
 }
 
 QTEST_GUILESS_MAIN(EngineTests)

@@ -88,7 +88,7 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_sizeList, &QComboBox::activated, this, &PreviewerWindow::onSizeChosen);
     connect(m_colourList, &QComboBox::activated, this, &PreviewerWindow::onColourChosen);
     // editing box's key releases -> conversion
-    m_editBox->installEventFilter(this);
+    m_typedKeys = new common::TypedKeyFilter(*m_editBox, [this](int) { convert(); });
 
     loadPage(services.folder);
     // The post is what the user came to write, not the page path above it.
@@ -282,30 +282,6 @@ void PreviewerWindow::fillMarkupLists()
     showSwatch(0);
 }
 
-bool PreviewerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_editBox)
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod: // a letter composed with a dead key comes without its press
-        m_pressedElsewhere = false;
-        break;
-    case QEvent::KeyRelease:
-        // A message box answered with Return or Escape closes on the key's press, and the
-        // release then lands here: converting on it would ask the same question again, and
-        // again, for as long as the user answers with the keyboard. Likewise the Return that
-        // chose an item of a list is released here, after the tag pair came in. A key held
-        // down is released once, when the user lets it go: the releases of its repeats are not.
-        if (!m_pressedElsewhere && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            convert();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void PreviewerWindow::convert()
 {
     const QString post = common::BoxToEngine(common::BoxText(*m_editBox));
@@ -314,7 +290,7 @@ void PreviewerWindow::convert()
         const common::Answer answer =
             m_dialogs.message(EmptyPostQuestion(pagePath), MessageCaption(),
                               common::Buttons::OkCancel, common::Icon::None);
-        m_pressedElsewhere = true;
+        m_typedKeys->setPressedElsewhere();
         if (answer != common::Answer::Ok)
             return;
         m_postLines = EmptyPostLines();
@@ -385,7 +361,7 @@ void PreviewerWindow::writePostPage(const QString& pagePath)
 {
     if (const std::optional<QString> failure = WritePostPage(pagePath, m_postLines)) {
         m_dialogs.message(*failure, MessageCaption(), common::Buttons::Ok, common::Icon::None);
-        m_pressedElsewhere = true;
+        m_typedKeys->setPressedElsewhere();
     }
 }
 
@@ -411,7 +387,8 @@ void PreviewerWindow::setPost(const QString& post)
     QTextCursor cursor(m_editBox->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(added);
-    m_pressedElsewhere = !m_editBox->hasFocus();
+    // The Return that chose a list's item is released in the box: not typing.
+    m_typedKeys->setPressedElsewhere(!m_editBox->hasFocus());
     const qsizetype closing = added.lastIndexOf(QStringLiteral("[/"));
     if (closing > 0)
         cursor.setPosition(cursor.position() - int(added.size() - closing));

@@ -26,6 +26,7 @@ class Dialogs;
 class PageOperations;
 class PageView;
 class Shell;
+class TypedKeyFilter;
 } // namespace common
 
 namespace marlet {
@@ -47,9 +48,6 @@ public:
 
     /// The page file's full path.
     QString pagePath() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls(const common::BrowserMaker& makePreview);
@@ -79,10 +77,8 @@ private:
     std::unique_ptr<common::PageOperations> m_page;
     /// The page's lines after the last conversion (or reset): what the page writer writes.
     QStringList m_postLines;
-    /// The key being held was pressed elsewhere (in a message box, or in a list whose choice
-    /// sent the focus to the editing box): its release there is not typing. Cleared when the
-    /// editing box takes a key.
-    bool m_pressedElsewhere = false;
+    /// The keys typed in the editing box; a key pressed in a message box or a list is not.
+    common::TypedKeyFilter* m_typedKeys = nullptr;
 
     QGroupBox* m_previewGroup;
     std::unique_ptr<common::BrowserView> m_preview;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "numerel/engine/number_search.h"
 
+#include "common/core/line_breaks.h"
 #include "common/core/whole_characters.h"
 
 #include <algorithm>
@@ -224,6 +225,24 @@ ProgressRule::Shown ProgressRule::show(qint64 done, qint64 total)
         m_lastShown = shown.percent;
     }
     return shown;
+}
+
+ListingPositions::ListingPositions(const std::vector<Find>& finds)
+{
+    m_entryStarts.reserve(finds.size());
+    qsizetype entryStart = 0;
+    for (const Find& find : finds) {
+        m_entryStarts.push_back(entryStart);
+        entryStart += common::EngineToBox(FindLine(find)).size() + 2;
+    }
+}
+
+std::optional<size_t> ListingPositions::findAt(qsizetype boxPosition) const
+{
+    const auto after = std::upper_bound(m_entryStarts.begin(), m_entryStarts.end(), boxPosition);
+    if (after == m_entryStarts.begin())
+        return std::nullopt;
+    return size_t(after - m_entryStarts.begin() - 1);
 }
 
 } // namespace numerel

@@ -102,6 +102,23 @@ std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMo
 /// The line of the results list for one find, without its line breaks.
 QString FindLine(const Find& find);
 
+/// Where each find's entry lies in the listing as a text box shows it (line breaks as LF, each
+/// entry the find's line and an empty one), so that a position in the box leads back to its
+/// find.
+class ListingPositions
+{
+public:
+    ListingPositions() = default;
+    explicit ListingPositions(const std::vector<Find>& finds);
+
+    /// The index of the find whose entry holds the box position; nothing before the first
+    /// entry or without finds.
+    std::optional<size_t> findAt(qsizetype boxPosition) const;
+
+private:
+    std::vector<qsizetype> m_entryStarts;
+};
+
 /// The progress display shared by the search and the file reader: a percentage that follows
 /// every report and a bar that grows only in whole-percent steps.
 class ProgressRule

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/line_breaks.h"
 #include "common/core/windows1253.h"
 #include "common/testing/shared_text.h"
-#include "greektext/cli.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
 #include "numerel/engine/text_file.h"
@@ -71,12 +71,6 @@ QString RandomText(QRandomGenerator& random, qsizetype length)
     return text;
 }
 
-// Runs the command-line tool in memory.
-greektext::Outcome Tool(const QStringList& arguments, const QString& input)
-{
-    return greektext::RunOn(arguments, input.toUtf8());
-}
-
 } // namespace
 
 class EngineTests : public QObject
@@ -95,6 +89,7 @@ private slots:
     void numberSearch_data();
     void numberSearch();
     void findsReportTheTextAsTyped();
+    void listingPositionsLeadBackToTheirFinds();
     void noSixteenBitLimits();
     void listingIsBounded_data();
     void listingIsBounded();
@@ -110,9 +105,6 @@ private slots:
     void readTextFile();
     void readTextFileFailures();
     void readTextFileUnderAMemoryLimit();
-    void toolIsopsephy();
-    void toolSearch_data();
-    void toolSearch();
 };
 
 void EngineTests::wordSum_data()
@@ -361,6 +353,30 @@ void EngineTests::findsReportTheTextAsTyped()
     QCOMPARE(text.mid(find.start - 1, find.length), find.quote);
     QCOMPARE(find.context, u"Ο Θεός, η Αποκάλυψη\r\nκαι"_s);
     QCOMPARE(found->text, numerel::reference::NumberSearch(text, 1310, false).text);
+}
+
+void EngineTests::listingPositionsLeadBackToTheirFinds()
+{
+    // Contexts that hold line breaks make an entry shorter in the box than in the listing.
+    const QString text = u"Αποκάλυψη\r\nκαι Αποκάλυψη\r\n\r\nΑποκάλυψη"_s;
+    const auto found = numerel::NumberSearch(text, 1310, StigmaMode::Off);
+    QVERIFY(found);
+    QVERIFY(found->finds.size() >= 3);
+    const QString box = common::EngineToBox(found->text);
+    const numerel::ListingPositions listing(found->finds);
+    QCOMPARE(listing.findAt(-1), std::nullopt);
+    qsizetype entryStart = 0;
+    for (size_t i = 0; i < found->finds.size(); ++i) {
+        const QString line = common::EngineToBox(numerel::FindLine(found->finds[i]));
+        QCOMPARE(box.mid(entryStart, line.size()), line);
+        // The entry's first character, its line's end and its empty line lead to the find.
+        for (const qsizetype position :
+             {entryStart, entryStart + line.size(), entryStart + line.size() + 1})
+            QCOMPARE(listing.findAt(position), std::optional<size_t>(i));
+        entryStart += line.size() + 2;
+    }
+    QCOMPARE(entryStart, box.size());
+    QCOMPARE(numerel::ListingPositions().findAt(0), std::nullopt);
 }
 
 void EngineTests::noSixteenBitLimits()
@@ -657,63 +673,6 @@ void EngineTests::readTextFileUnderAMemoryLimit()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 #endif
-}
-
-void EngineTests::toolIsopsephy()
-{
-    const greektext::Outcome plain = Tool({u"isopsephy"_s}, u"Αποκάλυψη\nΣταυρός\r\n\n  \nabc"_s);
-    QCOMPARE(plain.status, 0);
-    QCOMPARE(plain.out, u"1310\n1271\n0\n0\n0\n"_s);
-    const greektext::Outcome stigma = Tool({u"isopsephy"_s, u"--stigma"_s}, u"Σταυρός\n"_s);
-    QCOMPARE(stigma.out, u"777\n"_s);
-    QCOMPARE(Tool({u"isopsephy"_s, u"12"_s}, u"α"_s).status, 2);
-}
-
-void EngineTests::toolSearch_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    QTest::newRow("line breaks reach the engine as CR LF")
-        << QStringList {u"search"_s, u"9"_s} << u"ΑΒΓ\nΔΕ\n"_s << 0
-        << u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\n\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\n\"\n\n"_s << QString();
-    QTest::newRow("stigma") << QStringList {u"search"_s, u"777"_s, u"--stigma"_s} << u"ο Σταυρός."_s
-                            << 0 << QString() << QString();
-    QTest::newRow("stigma, found")
-        << QStringList {u"search"_s, u"--stigma"_s, u"777"_s} << u"ο Σταυρός"_s << 0
-        << u"Σταυρός :  (3-7 ) \"ο Σταυρός\"\n\n"_s << QString();
-    QTest::newRow("nothing found")
-        << QStringList {u"search"_s, u"5"_s} << u"ΑΒΓ"_s << 0 << QString() << QString();
-    QTest::newRow("not a number") << QStringList {u"search"_s, u"ένα"_s} << u"ΑΒΓ"_s << 1
-                                  << QString() << u"Πληκτρολογήστε τον αριθμό που αναζητείτε\n"_s;
-    QTest::newRow("too large") << QStringList {u"search"_s, u"30001"_s} << u"ΑΒΓ"_s << 1
-                               << QString() << u"Πολύ μεγάλος αριθμός\n"_s;
-    QTest::newRow("negative") << QStringList {u"search"_s, u"-5"_s} << u"ΑΒΓ"_s << 1 << QString()
-                              << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός\n"_s;
-    QTest::newRow("negative fraction is a number, not an option")
-        << QStringList {u"search"_s, u"-.5"_s} << u"ΑΒΓ"_s << 1 << QString()
-        << u"Πληκτρολογήστε έναν αριθμό μεγαλύτερο του μηδενός\n"_s;
-    QTest::newRow("empty input")
-        << QStringList {u"search"_s, u"6"_s} << QString() << 1 << QString()
-        << u"Δεν υπάρχει κείμενο εις το οποίο θα γίνει η αναζήτηση. Ορίστε ένα...\n"_s;
-    QTest::newRow("no number") << QStringList {u"search"_s} << u"ΑΒΓ"_s << 2 << QString()
-                               << QString();
-}
-
-void EngineTests::toolSearch()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, input);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    const greektext::Outcome run = Tool(arguments, input);
-    QCOMPARE(run.status, status);
-    QCOMPARE(run.out, out);
-    if (status != 2)
-        QCOMPARE(run.err, err);
 }
 
 QTEST_GUILESS_MAIN(EngineTests)

@@ -330,6 +330,7 @@ void CalculatorWindow::onSearchClicked()
     m_resultsBox->clear();
     m_occurrenceBox->clear();
     m_listedFinds.clear();
+    m_listing = ListingPositions();
     m_searchedBox = m_fileTextOption->isChecked() ? m_fileTextBox : m_wordBox;
     m_searchedText = searched;
     resetProgress();
@@ -357,13 +358,8 @@ void CalculatorWindow::searchDone()
         const SearchResults results = m_search.future().result();
         m_occurrenceBox->setText(QString::number(results.count));
         m_resultsBox->setPlainText(common::EngineToBox(results.text));
-        // Each find's entry is its line and an empty one, as the listing writes them.
-        qsizetype entryStart = 0;
-        m_listedFinds.reserve(results.finds.size());
-        for (const Find& find : results.finds) {
-            m_listedFinds.push_back({entryStart, find.start, find.length});
-            entryStart += common::EngineToBox(FindLine(find)).size() + 2;
-        }
+        m_listedFinds = results.finds;
+        m_listing = ListingPositions(m_listedFinds);
     }
     setBusy(false);
     emit searchFinished();
@@ -374,12 +370,10 @@ void CalculatorWindow::selectFindAt(int resultsPosition)
     if (m_listedFinds.empty() || !m_searchedBox ||
         common::BoxText(*m_searchedBox) != m_searchedText)
         return;
-    auto entry = std::upper_bound(
-        m_listedFinds.begin(), m_listedFinds.end(), qsizetype(resultsPosition),
-        [](qsizetype position, const ListedFind& find) { return position < find.entryStart; });
-    if (entry == m_listedFinds.begin())
+    const auto index = m_listing.findAt(resultsPosition);
+    if (!index)
         return;
-    --entry;
+    const Find* entry = &m_listedFinds[*index];
     const qsizetype first = common::BoxPosition(m_searchedText, entry->start - 1);
     const qsizetype end = common::BoxPosition(m_searchedText, entry->start - 1 + entry->length);
     QTextCursor cursor(m_searchedBox->document());

@@ -88,14 +88,10 @@ private:
     /// The box the last search went through and its text then, so that its finds can be shown.
     QPlainTextEdit* m_searchedBox = nullptr;
     QString m_searchedText;
-    /// Where each listed find's entry starts in the results box, with its find.
-    struct ListedFind
-    {
-        qsizetype entryStart = 0;
-        qsizetype start = 0; // 1-based, in the searched text as the search saw it (CR LF)
-        qsizetype length = 0;
-    };
-    std::vector<ListedFind> m_listedFinds;
+    /// The listed finds (positions in the searched text as the search saw it, CR LF) and where
+    /// their entries lie in the results box.
+    std::vector<Find> m_listedFinds;
+    ListingPositions m_listing;
     QFutureWatcher<QString> m_reading;
     QPointer<NumeralChartWindow> m_numeralChart;
     QPointer<common::AboutWindow> m_about;

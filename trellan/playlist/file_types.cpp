@@ -4,53 +4,44 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace trellan {
-
-const QStringList FileTypes = {
-    QStringLiteral("All files - Όλα τα είδη αρχείων"),
-    QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz"),
-    QStringLiteral("*.dvr-ms"),
-    QStringLiteral("*.mid;*.rmi;*.midi"),
-    QStringLiteral("*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v"),
-    QStringLiteral("*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff"),
-    QStringLiteral("*.asf;*.wm;*.wma;*.wmv;*.wmd"),
-    QStringLiteral("*.jpg;*.jpeg"),
-    QStringLiteral("*.avi;*.wmv"),
-    QStringLiteral("*.cda"),
-    QStringLiteral("*.mp3"),
-};
-
-QString PatternForFileType(int index)
-{
-    if (index == AllFileTypes)
-        return FileTypes.mid(1).join(u';');
-    if (index < 0 || index >= FileTypes.size())
-        return FileTypes[Mp3FileType];
-    return FileTypes[index];
-}
-
-std::optional<bool> SaveTagsEnabledFor(int index)
-{
-    if (index == AllFileTypes)
-        return std::nullopt;
-    return index == Mp3FileType;
-}
-
-const QStringList& MediaExtensions()
-{
-    static const QStringList extensions = [] {
-        QStringList list;
-        for (const QString& pattern : PatternForFileType(AllFileTypes).split(u';')) {
-            const QString extension = pattern.mid(2).toLower();
-            if (!list.contains(extension))
-                list.append(extension);
-        }
-        return list;
-    }();
-    return extensions;
-}
-
 namespace {
+
+FileType PatternRow(const QStringList& patterns, const QStringList& videoExtensions = {},
+                    bool saveTags = false)
+{
+    return {patterns.join(u';'), patterns, videoExtensions, saveTags};
+}
+
+std::vector<FileType> MakeFileTypeTable()
+{
+    std::vector<FileType> table(FileTypeRowCount);
+    table[PlayListFileTypes] = PatternRow({u"*.basx"_s, u"*.wax"_s, u"*.m3u"_s, u"*.wpl"_s,
+                                           u"*.wvx"_s, u"*.wmx"_s, u"*.wmd"_s, u"*.wmz"_s});
+    table[RecordedTvFileType] = PatternRow({u"*.dvr-ms"_s});
+    table[MidiFileTypes] = PatternRow({u"*.mid"_s, u"*.rmi"_s, u"*.midi"_s});
+    table[MpegFileTypes] =
+        PatternRow({u"*.mpeg"_s, u"*.mpg"_s, u"*.mpe"_s, u"*.m1v"_s, u"*.mp2"_s, u"*.mpa"_s,
+                    u"*.mpv2"_s, u"*.mp2v"_s},
+                   {u"mpeg"_s, u"mpg"_s, u"mpe"_s, u"m1v"_s, u"mpv2"_s, u"mp2v"_s});
+    table[WaveFileTypes] =
+        PatternRow({u"*.wav"_s, u"*.snd"_s, u"*.au"_s, u"*.aif"_s, u"*.aifc"_s, u"*.aiff"_s});
+    table[WindowsMediaFileTypes] = PatternRow(
+        {u"*.asf"_s, u"*.wm"_s, u"*.wma"_s, u"*.wmv"_s, u"*.wmd"_s}, {u"asf"_s, u"wmv"_s});
+    table[JpegFileTypes] = PatternRow({u"*.jpg"_s, u"*.jpeg"_s}, {u"jpg"_s, u"jpeg"_s});
+    table[AviFileTypes] = PatternRow({u"*.avi"_s, u"*.wmv"_s}, {u"avi"_s, u"wmv"_s});
+    table[CdAudioFileType] = PatternRow({u"*.cda"_s});
+    table[Mp3FileType] = PatternRow({u"*.mp3"_s}, {}, true);
+
+    FileType& all = table[AllFileTypes];
+    all.caption = QStringLiteral("All files - Όλα τα είδη αρχείων");
+    for (int row = AllFileTypes + 1; row < FileTypeRowCount; ++row)
+        all.patterns += table[size_t(row)].patterns;
+    all.saveTags = std::nullopt;
+    return table;
+}
 
 QString ExtensionOf(const QString& path)
 {
@@ -61,7 +52,51 @@ QString ExtensionOf(const QString& path)
     return path.mid(dot + 1).toLower();
 }
 
+const FileType& Row(int row)
+{
+    const auto& table = FileTypeTable();
+    return row < 0 || row >= int(table.size()) ? table[StartingFileType] : table[size_t(row)];
+}
+
 } // namespace
+
+const std::vector<FileType>& FileTypeTable()
+{
+    static const std::vector<FileType> table = MakeFileTypeTable();
+    return table;
+}
+
+QStringList FileTypeCaptions()
+{
+    QStringList captions;
+    for (const FileType& type : FileTypeTable())
+        captions.append(type.caption);
+    return captions;
+}
+
+QString PatternForFileType(int row)
+{
+    return Row(row).patterns.join(u';');
+}
+
+std::optional<bool> SaveTagsEnabledFor(int row)
+{
+    return Row(row).saveTags;
+}
+
+const QStringList& MediaExtensions()
+{
+    static const QStringList extensions = [] {
+        QStringList list;
+        for (const QString& pattern : FileTypeTable()[AllFileTypes].patterns) {
+            const QString extension = pattern.mid(2).toLower();
+            if (!list.contains(extension))
+                list.append(extension);
+        }
+        return list;
+    }();
+    return extensions;
+}
 
 bool IsMediaFile(const QString& path)
 {
@@ -71,12 +106,13 @@ bool IsMediaFile(const QString& path)
 
 bool IsVideoFile(const QString& path)
 {
-    static const QStringList endings = {
-        QStringLiteral("mpeg"), QStringLiteral(".mpg"), QStringLiteral(".avi"),
-        QStringLiteral(".asf"), QStringLiteral(".wmv"), QStringLiteral(".jpg"),
-        QStringLiteral("jpeg"), QStringLiteral(".mpe"), QStringLiteral(".m1v"),
-        QStringLiteral("mpv2"), QStringLiteral("mp2v")};
-    return endings.contains(path.right(4).toLower());
+    static const QSet<QString> extensions = [] {
+        QSet<QString> set;
+        for (const FileType& type : FileTypeTable())
+            set.unite(QSet<QString>(type.videoExtensions.begin(), type.videoExtensions.end()));
+        return set;
+    }();
+    return extensions.contains(ExtensionOf(path));
 }
 
 } // namespace trellan

@@ -6,22 +6,57 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace trellan {
 
-/// The file types the file-type box offers, in its order: "all files" first, then the
-/// ";"-separated wildcard patterns. The box starts on the last one.
-extern const QStringList FileTypes;
-constexpr int AllFileTypes = 0;
-constexpr int Mp3FileType = 10;
+/// One row of the file-type box.
+struct FileType
+{
+    /// The box's text for the row: its wildcard patterns joined with ";", or for "all files"
+    /// its own caption.
+    QString caption;
+    /// The row's wildcard patterns ("*.mp3"); for "all files", those of every other row.
+    QStringList patterns;
+    /// The lower-case extensions of the row that auto video mode plays in the video window.
+    QStringList videoExtensions;
+    /// Whether Save Tags is available after choosing the row; nothing when the choice leaves it
+    /// as it was ("all files").
+    std::optional<bool> saveTags;
+};
 
-/// The file list's pattern for a file type: its own text, or for "all files" the patterns of
-/// every other type joined with ";".
-QString PatternForFileType(int index);
+/// The rows of the file-type box by name, in the box's order.
+enum FileTypeRow : int {
+    AllFileTypes,
+    PlayListFileTypes,
+    RecordedTvFileType,
+    MidiFileTypes,
+    MpegFileTypes,
+    WaveFileTypes,
+    WindowsMediaFileTypes,
+    JpegFileTypes,
+    AviFileTypes,
+    CdAudioFileType,
+    Mp3FileType,
+    FileTypeRowCount
+};
 
-/// Whether Save Tags is available after choosing the file type: only for MP3 files; nothing
-/// when the choice leaves it as it was ("all files").
-std::optional<bool> SaveTagsEnabledFor(int index);
+/// The row the file-type box starts on.
+constexpr FileTypeRow StartingFileType = Mp3FileType;
+
+/// The file-type box's rows, one per FileTypeRow.
+const std::vector<FileType>& FileTypeTable();
+
+/// The captions of the rows, in the box's order.
+QStringList FileTypeCaptions();
+
+/// The file list's pattern for a row: its patterns joined with ";". A row that is not in the
+/// table is the starting row.
+QString PatternForFileType(int row);
+
+/// Whether Save Tags is available after choosing the row: only for MP3 files; nothing when the
+/// choice leaves it as it was ("all files").
+std::optional<bool> SaveTagsEnabledFor(int row);
 
 /// The lower-case extensions the file-type table lists ("mp3", "dvr-ms", ...).
 const QStringList& MediaExtensions();
@@ -29,7 +64,8 @@ const QStringList& MediaExtensions();
 /// Whether a file is one the player takes: its extension, ignoring case, is listed.
 bool IsMediaFile(const QString& path);
 
-/// Whether auto video mode plays the file in the video window, by its extension ignoring case.
+/// Whether auto video mode plays the file in the video window: its extension, ignoring case, is
+/// one of a row's video extensions.
 bool IsVideoFile(const QString& path);
 
 } // namespace trellan

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/folder_files.h"
 
+#include "common/core/app_folder.h"
+
 #include "trellan/state/player_state.h"
 
 #include <QDir>
@@ -16,11 +18,6 @@
 #include <sys/stat.h>
 
 namespace trellan {
-
-QString WithSeparator(const QString& folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
 
 FileNameOrder::FileNameOrder(const QLocale& locale)
     : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale)
@@ -63,7 +60,6 @@ int CountUnnamableFiles(const QString& folder, const QString& pattern)
     if (!listing)
         return 0;
     const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
-    const QByteArray prefix = QFile::encodeName(WithSeparator(folder));
     int count = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArray bytes(entry->d_name);
@@ -74,7 +70,7 @@ int CountUnnamableFiles(const QString& folder, const QString& pattern)
             continue;
         struct stat status
         { };
-        if (::stat((prefix + bytes).constData(), &status) == 0 && S_ISREG(status.st_mode))
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
             ++count;
     }
     ::closedir(listing);
@@ -103,7 +99,8 @@ ScanResult ScanSubfolders(const QString& root,
                           const std::atomic_bool* cancel)
 {
     ScanResult result;
-    const QString start = WithSeparator(root);
+    // Every folder is listed with one "/" at its end.
+    const QString start = common::JoinPath(root, QString());
     std::deque<QString> queue {start};
     result.folders.append(start);
     int tick = 0;
@@ -163,10 +160,9 @@ GatheredFiles GatherFiles(const FileRequest& request,
             gathered.cancelled = true;
             break;
         }
-        const QString folder = WithSeparator(folders[i]);
-        for (const QString& name : FolderFiles(folder, request.pattern))
-            gathered.paths.append(folder + name);
-        gathered.unnamable += CountUnnamableFiles(folder, request.pattern);
+        for (const QString& name : FolderFiles(folders[i], request.pattern))
+            gathered.paths.append(common::JoinPath(folders[i], name));
+        gathered.unnamable += CountUnnamableFiles(folders[i], request.pattern);
         gathered.lastFolder = folders[i];
         if (progress)
             progress(int(i + 1), int(folders.size()));

@@ -12,9 +12,6 @@
 
 namespace trellan {
 
-/// The folder with one "/" at its end.
-QString WithSeparator(const QString& folder);
-
 /// Orders file names as the desktop's file manager does: by the rules of a language (the user's,
 /// or a neutral one where the user's is the C locale's byte order), ignoring letter case and
 /// accents, and numbers by their value ("2" before "10"). Names that still compare equal keep one

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/list_building.h"
 
+#include "common/core/app_folder.h"
+
 #include "trellan/playlist/file_types.h"
 
 #include <QFileInfo>
@@ -93,9 +95,8 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         const QString path = item.trimmed();
         const QFileInfo info(path);
         if (info.isDir()) {
-            const QString folder = WithSeparator(path);
-            for (const QString& name : FolderFiles(folder, PatternForFileType(AllFileTypes)))
-                add(folder + name);
+            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
+                add(common::JoinPath(path, name));
         } else if (IsMediaFile(path)) {
             add(path);
         } else {

@@ -16,10 +16,29 @@ enum VideoMode { HideVideo = -1, AutoVideo = 0, ShowVideo = 1 };
 /// What happens at the end of a pass. The numbers are the ones the state file stores.
 enum ReplayMode { NoReplay = 0, ReplayOne = 1, ReplayAll = 2 };
 
+/// The preview's length at the first start, and for a state file that stores 0.
+constexpr int DefaultPreviewSeconds = 10;
+
+/// The player's options that the state file keeps, as the program holds them and as the file
+/// stores them.
+struct StoredOptions
+{
+    /// Hundredths of a decibel, -4000 (quietest) to 0.
+    int volumeLevel = 0;
+    bool shuffleOn = false;
+    bool previewOn = false;
+    int previewSeconds = DefaultPreviewSeconds;
+    bool subfoldersOn = false;
+    /// Flipped by the All/None button; kept only so that the state file keeps it.
+    bool allToggle = false;
+    int replayMode = NoReplay;
+    int videoMode = AutoVideo;
+};
+
 /// The player's program-wide values: what the state file keeps between runs and what the
 /// sequencer, the list building and the windows share while the program runs. It starts with
 /// the values a first run has.
-struct PlayerState
+struct PlayerState : StoredOptions
 {
     QStringList playList;
     /// One flag per play-list entry: played in the current pass.
@@ -28,18 +47,8 @@ struct PlayerState
     int currentIndex = 0;
     /// The second at which the next play of the current file starts.
     int startPosition = 0;
-    /// Hundredths of a decibel, -4000 (quietest) to 0.
-    int volumeLevel = 0;
-    bool shuffleOn = false;
-    bool previewOn = false;
-    int previewSeconds = 10;
     /// The second at which the preview of the current file began.
     int previewStart = 0;
-    bool subfoldersOn = false;
-    /// Flipped by the All/None button; kept only so that the state file keeps it.
-    bool allToggle = false;
-    int replayMode = NoReplay;
-    int videoMode = AutoVideo;
     /// The full path of the file that plays next or now.
     QString currentFile;
     /// Set by the load: the first pick resumes the saved entry.

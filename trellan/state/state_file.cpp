@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/state/state_file.h"
 
+#include "common/core/app_folder.h"
+
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
@@ -63,6 +65,7 @@ QByteArray RecordBytes(const QString& text)
     return StoredBytes(common::DecodeUtf8WithoutMark(CutUtf8ToRecord(head)));
 }
 
+// Writes the fields of VisitStateFields into their records.
 class RecordWriter
 {
 public:
@@ -70,6 +73,28 @@ public:
         : m_bytes(records * StateRecordSize, '\0')
     { }
 
+    void integer(QStringView /*name*/, int value) { integer(value); }
+    void boolean(QStringView /*name*/, bool value) { integer(value ? -1 : 0); }
+    void text(QStringView /*name*/, const QString& value) { text(value); }
+
+    void flags(QStringView /*name*/, const std::vector<bool>& flags, const QStringList& list)
+    {
+        const qsizetype count = list.size();
+        integer(int(count) - 1);
+        for (qsizetype i = 0; i < count; ++i)
+            integer(size_t(i) < flags.size() && flags[size_t(i)] ? -1 : 0);
+    }
+
+    void texts(QStringView /*name*/, const QStringList& list)
+    {
+        for (const QString& entry : list)
+            text(entry);
+    }
+
+    QByteArray bytes() const { return m_bytes; }
+    qsizetype recordsWritten() const { return m_record; }
+
+private:
     void integer(int value)
     {
         const int clamped = std::clamp(value, -32768, 32767);
@@ -78,8 +103,6 @@ public:
         record[0] = char(bits & 0xFF);
         record[1] = char(bits >> 8);
     }
-
-    void boolean(bool value) { integer(value ? -1 : 0); }
 
     void text(const QString& value)
     {
@@ -90,15 +113,19 @@ public:
         std::copy(bytes.begin(), bytes.end(), record + 2);
     }
 
-    QByteArray bytes() const { return m_bytes; }
-
-private:
-    char* next() { return m_bytes.data() + (m_record++) * StateRecordSize; }
+    char* next()
+    {
+        const qsizetype at = (m_record++) * StateRecordSize;
+        if (at + StateRecordSize > m_bytes.size())
+            m_bytes.resize(at + StateRecordSize, '\0');
+        return m_bytes.data() + at;
+    }
 
     QByteArray m_bytes;
     qsizetype m_record = 0;
 };
 
+// Reads the fields of VisitStateFields from their records.
 class RecordReader
 {
 public:
@@ -106,6 +133,32 @@ public:
         : m_bytes(bytes)
     { }
 
+    void integer(QStringView /*name*/, int& value) { value = integer(); }
+    void boolean(QStringView /*name*/, bool& value) { value = integer() != 0; }
+    void text(QStringView /*name*/, QString& value) { value = text(); }
+
+    void flags(QStringView /*name*/, std::vector<bool>& flags, const QStringList& /*list*/)
+    {
+        const int lastIndex = integer();
+        // The flags must start inside the file: a last index beyond that is corrupt, and
+        // reading it as written would only produce empty entries.
+        const qsizetype room = std::max<qsizetype>(0, recordsInFile() - m_record);
+        m_listLength = std::min<qsizetype>(lastIndex < 0 ? 0 : lastIndex + 1, room);
+        flags.clear();
+        flags.reserve(size_t(m_listLength));
+        for (qsizetype i = 0; i < m_listLength; ++i)
+            flags.push_back(integer() != 0);
+    }
+
+    void texts(QStringView /*name*/, QStringList& list)
+    {
+        list.clear();
+        list.reserve(m_listLength);
+        for (qsizetype i = 0; i < m_listLength; ++i)
+            list.append(text());
+    }
+
+private:
     int integer()
     {
         const qsizetype at = (m_record++) * StateRecordSize;
@@ -115,8 +168,6 @@ public:
         const auto high = static_cast<unsigned char>(m_bytes[at + 1]);
         return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
     }
-
-    bool boolean() { return integer() != 0; }
 
     QString text()
     {
@@ -134,97 +185,67 @@ public:
         return common::FromWindows1253(stored);
     }
 
-    qsizetype recordsRead() const { return m_record; }
     // Records the file has, counting one cut short at the end.
     qsizetype recordsInFile() const
     {
         return (m_bytes.size() + StateRecordSize - 1) / StateRecordSize;
     }
 
-private:
     QByteArrayView m_bytes;
     qsizetype m_record = 0;
+    qsizetype m_listLength = 0;
 };
 
 } // namespace
 
 QByteArray EncodeStateFile(const StateFileContent& content)
 {
-    const qsizetype count = content.playList.size();
-    RecordWriter writer(14 + 2 * count);
-    writer.text(content.drive);
-    writer.text(content.folder);
-    writer.integer(content.currentIndex);
-    writer.integer(content.startPosition);
-    writer.text(content.currentEntry);
-    writer.integer(content.volumeLevel);
-    writer.boolean(content.shuffleOn);
-    writer.boolean(content.previewOn);
-    writer.integer(content.previewSeconds);
-    writer.integer(int(count) - 1);
-    for (qsizetype i = 0; i < count; ++i)
-        writer.boolean(size_t(i) < content.playedFlags.size() && content.playedFlags[size_t(i)]);
-    writer.boolean(content.subfoldersOn);
-    writer.boolean(content.allToggle);
-    writer.integer(content.replayMode);
-    for (const QString& entry : content.playList)
-        writer.text(entry);
-    writer.integer(content.videoMode);
+    RecordWriter writer(StateRecordCount(content.playList.size()));
+    VisitStateFields(content, writer);
+    Q_ASSERT(writer.recordsWritten() == StateRecordCount(content.playList.size()));
     return writer.bytes();
+}
+
+int LoadedPreviewSeconds(int stored)
+{
+    return stored == 0 ? DefaultPreviewSeconds : stored;
 }
 
 QStringList OverlongStateTexts(const StateFileContent& content)
 {
-    QStringList overlong;
-    const auto check = [&overlong](const QString& text) {
-        if (StoredBytes(text).size() > StateTextLimit && !overlong.contains(text))
-            overlong.append(text);
-    };
-    check(content.drive);
-    check(content.folder);
-    check(content.currentEntry);
-    for (const QString& entry : content.playList)
-        check(entry);
-    return overlong;
+    // The texts of the content, each named once, that do not fit their record.
+    struct OverlongTexts
+    {
+        QStringList found;
+        void integer(QStringView, int) { }
+        void boolean(QStringView, bool) { }
+        void flags(QStringView, const std::vector<bool>&, const QStringList&) { }
+        void text(QStringView, const QString& text)
+        {
+            if (StoredBytes(text).size() > StateTextLimit && !found.contains(text))
+                found.append(text);
+        }
+        void texts(QStringView name, const QStringList& list)
+        {
+            for (const QString& entry : list)
+                text(name, entry);
+        }
+    } overlong;
+    VisitStateFields(content, overlong);
+    return overlong.found;
 }
 
 StateFileContent DecodeStateFile(QByteArrayView bytes)
 {
     RecordReader reader(bytes);
     StateFileContent content;
-    content.drive = reader.text();
-    content.folder = reader.text();
-    content.currentIndex = reader.integer();
-    content.startPosition = reader.integer();
-    content.currentEntry = reader.text();
-    content.volumeLevel = reader.integer();
-    content.shuffleOn = reader.boolean();
-    content.previewOn = reader.boolean();
-    content.previewSeconds = reader.integer();
-    const int lastIndex = reader.integer();
-    // The flags must start inside the file: a last index beyond that is corrupt, and reading it
-    // as written would only produce empty entries.
-    const qsizetype room = std::max<qsizetype>(0, reader.recordsInFile() - reader.recordsRead());
-    const qsizetype count = std::min<qsizetype>(lastIndex < 0 ? 0 : lastIndex + 1, room);
-    content.playedFlags.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i)
-        content.playedFlags.push_back(reader.boolean());
-    content.subfoldersOn = reader.boolean();
-    content.allToggle = reader.boolean();
-    content.replayMode = reader.integer();
-    content.playList.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        content.playList.append(reader.text());
-    content.videoMode = reader.integer();
+    VisitStateFields(content, reader);
     return content;
 }
 
 QString StateFilePath(const QString& folder)
 {
-    QString path = folder;
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    return path + QString::fromUtf16(StateFileName);
+    return common::JoinPath(folder, QString::fromUtf16(StateFileName));
 }
 
 QString SaveFailedMessage(const QString& path)
@@ -253,16 +274,9 @@ SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QS
     content.startPosition = state.startPosition;
     if (state.currentIndex >= 0 && state.currentIndex < state.playList.size())
         content.currentEntry = state.playList[state.currentIndex];
-    content.volumeLevel = state.volumeLevel;
-    content.shuffleOn = state.shuffleOn;
-    content.previewOn = state.previewOn;
-    content.previewSeconds = state.previewSeconds;
+    static_cast<StoredOptions&>(content) = state;
     content.playedFlags = state.playedFlags;
-    content.subfoldersOn = state.subfoldersOn;
-    content.allToggle = state.allToggle;
-    content.replayMode = state.replayMode;
     content.playList = state.playList;
-    content.videoMode = state.videoMode;
 
     QByteArray bytes = EncodeStateFile(content);
     QFile old(path);
@@ -325,14 +339,9 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
 
     state.currentIndex = content.currentIndex;
     state.startPosition = content.startPosition;
+    static_cast<StoredOptions&>(state) = content;
     state.volumeLevel = std::clamp(content.volumeLevel, -4000, 0);
-    state.shuffleOn = content.shuffleOn;
-    state.previewOn = content.previewOn;
-    state.previewSeconds = content.previewSeconds == 0 ? 10 : content.previewSeconds;
-    state.subfoldersOn = content.subfoldersOn;
-    state.allToggle = content.allToggle;
-    state.replayMode = content.replayMode;
-    state.videoMode = content.videoMode;
+    state.previewSeconds = LoadedPreviewSeconds(content.previewSeconds);
 
     state.playList.clear();
     std::vector<bool> flags;

@@ -21,8 +21,19 @@ constexpr int StateRecordSize = 255;
 /// The longest text a record holds, in bytes.
 constexpr int StateTextLimit = 253;
 
-/// The items of the state file, in their records' order, as the reader takes them.
-struct StateFileContent
+/// The records every state file has, whatever the play list's length: the fields that
+/// VisitStateFields names one by one, and the list's last index.
+constexpr int StateFixedRecords = 14;
+
+/// The records of a state file whose play list has `listLength` entries: each entry has a
+/// played flag and a text.
+constexpr qsizetype StateRecordCount(qsizetype listLength)
+{
+    return StateFixedRecords + 2 * listLength;
+}
+
+/// The items of the state file, as the reader takes them (VisitStateFields gives their order).
+struct StateFileContent : StoredOptions
 {
     QString drive;
     QString folder;
@@ -30,24 +41,50 @@ struct StateFileContent
     int startPosition = 0;
     /// The text of the play list's current entry when the file was written.
     QString currentEntry;
-    int volumeLevel = 0;
-    bool shuffleOn = false;
-    bool previewOn = false;
-    int previewSeconds = 10;
     std::vector<bool> playedFlags;
-    bool subfoldersOn = false;
-    bool allToggle = false;
-    int replayMode = NoReplay;
     /// The stored entries in order, empty ones included: one per played flag.
     QStringList playList;
-    int videoMode = AutoVideo;
 };
 
-/// The bytes of a state file holding the content: 14 + 2N records of 255 bytes, the play list's
-/// length N taken from playList (playedFlags is cut or padded to it). Integers are 16-bit
-/// little-endian, clamped to that range; booleans -1 and 0. A text is windows-1253 when the
-/// code page holds it, otherwise EF BB BF and UTF-8, cut to 253 bytes at a character boundary.
+/// The one list of the state file's fields, in their records' order: the encoder, the decoder
+/// and every other form of the file (greektext's JSON) follow it, so that a new field is
+/// added here and in StateFileContent only. Each field is handed to `fields` with its name
+/// (the member's name) and a reference to the member:
+///
+///     text(name, QString&), integer(name, int&), boolean(name, bool&),
+///     flags(name, std::vector<bool>&, const QStringList& list), texts(name, QStringList&)
+///
+/// `flags` stands for the list's last index (one record) followed by one flag per entry of
+/// `list`; `texts` for the entries. Content may be const (for writers) or not (for readers).
+template<typename Content, typename Fields>
+void VisitStateFields(Content& content, Fields& fields)
+{
+    fields.text(u"drive", content.drive);
+    fields.text(u"folder", content.folder);
+    fields.integer(u"currentIndex", content.currentIndex);
+    fields.integer(u"startPosition", content.startPosition);
+    fields.text(u"currentEntry", content.currentEntry);
+    fields.integer(u"volumeLevel", content.volumeLevel);
+    fields.boolean(u"shuffleOn", content.shuffleOn);
+    fields.boolean(u"previewOn", content.previewOn);
+    fields.integer(u"previewSeconds", content.previewSeconds);
+    fields.flags(u"playedFlags", content.playedFlags, content.playList);
+    fields.boolean(u"subfoldersOn", content.subfoldersOn);
+    fields.boolean(u"allToggle", content.allToggle);
+    fields.integer(u"replayMode", content.replayMode);
+    fields.texts(u"playList", content.playList);
+    fields.integer(u"videoMode", content.videoMode);
+}
+
+/// The bytes of a state file holding the content: StateRecordCount(N) records of 255 bytes,
+/// the play list's length N taken from playList (playedFlags is cut or padded to it). Integers
+/// are 16-bit little-endian, clamped to that range; booleans -1 and 0; the list's length is
+/// stored as its last index. A text is windows-1253 when the code page holds it, otherwise
+/// EF BB BF and UTF-8, cut to 253 bytes at a character boundary, after its 16-bit length.
 QByteArray EncodeStateFile(const StateFileContent& content);
+
+/// The preview length the load takes from a stored value: a stored 0 is the start value.
+int LoadedPreviewSeconds(int stored);
 
 /// The texts of the content that do not fit in a record (over 253 bytes as stored).
 QStringList OverlongStateTexts(const StateFileContent& content);
@@ -92,9 +129,9 @@ struct SaveOutcome
 };
 
 /// Writes the state into the file at path, taking the current entry and the position from the
-/// surface (and keeping them in the state). The file is replaced whole or not at all; records
-/// of an earlier, longer list behind the new last record are kept, as a record-by-record
-/// rewrite would leave them.
+/// surface (and keeping them in the state). The file is replaced whole or not at all; when an
+/// earlier file was longer (its list had more entries), its bytes behind the new last record
+/// are kept as they were.
 SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path);
 
 /// What a load found.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
+#include "trellan/playlist/file_types.h"
 #include "trellan/playlist/folder_files.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
@@ -80,7 +82,7 @@ struct Fixture
     template<typename T = QAction>
     T* find(const char* name) const
     {
-        return window->findChild<T*>(QLatin1String(name));
+        return common::FindChild<T>(window.get(), QLatin1String(name));
     }
     void chooseFolder(const QString& path) const
     {
@@ -435,8 +437,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("filters");
         QTest::addColumn<bool>("saveTags");
-        QTest::newRow("mp3") << 10 << QStringList {"*.mp3"} << true;
-        QTest::newRow("wave") << 5
+        QTest::newRow("mp3") << int(trellan::Mp3FileType) << QStringList {"*.mp3"} << true;
+        QTest::newRow("wave") << int(trellan::WaveFileTypes)
                               << QStringList {"*.wav", "*.snd", "*.au", "*.aif", "*.aifc", "*.aiff"}
                               << false;
     }
@@ -447,8 +449,9 @@ private slots:
         QFETCH(bool, saveTags);
         Fixture& f = *m_fixture;
         auto* types = f.find<QComboBox>("fileTypeBox");
-        QCOMPARE(types->count(), 11);
-        QCOMPARE(types->currentIndex(), 10);
+        QCOMPARE(types->count(), int(trellan::FileTypeRowCount));
+        QCOMPARE(types->currentIndex(), int(trellan::StartingFileType));
+        QCOMPARE(types->currentText(), QStringLiteral("*.mp3"));
         types->setCurrentIndex(type);
         emit types->activated(type);
         auto* files =
@@ -462,14 +465,17 @@ private slots:
     {
         Fixture& f = *m_fixture;
         auto* types = f.find<QComboBox>("fileTypeBox");
-        types->setCurrentIndex(5);
-        emit types->activated(5);
-        types->setCurrentIndex(0);
-        emit types->activated(0);
+        types->setCurrentIndex(trellan::WaveFileTypes);
+        emit types->activated(trellan::WaveFileTypes);
+        types->setCurrentIndex(trellan::AllFileTypes);
+        emit types->activated(trellan::AllFileTypes);
         auto* files =
             qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model())
                 ->files();
-        QCOMPARE(files->nameFilters().size(), 37);
+        int patterns = 0;
+        for (int row = trellan::AllFileTypes + 1; row < trellan::FileTypeRowCount; ++row)
+            patterns += int(trellan::FileTypeTable()[size_t(row)].patterns.size());
+        QCOMPARE(files->nameFilters().size(), patterns);
         QCOMPARE(files->nameFilters().first(), QStringLiteral("*.basx"));
         QCOMPARE(files->nameFilters().last(), QStringLiteral("*.mp3"));
         QVERIFY(!f.find("saveTagsAction")->isEnabled()); // as the wave type left it

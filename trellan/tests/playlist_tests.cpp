@@ -62,7 +62,7 @@ private slots:
                                 "*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.asf;*.wm;*.wma;*.wmv;*.wmd;"
                                 "*.jpg;*.jpeg;*.avi;*.wmv;*.cda;*.mp3"));
         QCOMPARE(SaveTagsEnabledFor(Mp3FileType), std::optional<bool>(true));
-        QCOMPARE(SaveTagsEnabledFor(8), std::optional<bool>(false));
+        QCOMPARE(SaveTagsEnabledFor(AviFileTypes), std::optional<bool>(false));
         QCOMPARE(SaveTagsEnabledFor(AllFileTypes), std::nullopt);
     }
 
@@ -79,6 +79,12 @@ private slots:
         QTest::newRow("avi") << QStringLiteral("/v/clip.avi") << true << true;
         QTest::newRow("upper-case avi") << QStringLiteral("/v/CLIP.AVI") << true << true;
         QTest::newRow("mpeg") << QStringLiteral("/v/film.mpeg") << true << true;
+        QTest::newRow("mpeg audio") << QStringLiteral("/m/song.mp2") << true << false;
+        QTest::newRow("windows media audio") << QStringLiteral("/m/song.wma") << true << false;
+        QTest::newRow("jpeg") << QStringLiteral("/v/picture.JPEG") << true << true;
+        // By the extension, not by the name's last letters.
+        QTest::newRow("ending like mpeg") << QStringLiteral("/m/song.xmpeg") << false << false;
+        QTest::newRow("named like an extension") << QStringLiteral("/v/mpeg") << false << false;
         QTest::newRow("text") << QStringLiteral("/m/readme.txt") << false << false;
         QTest::newRow("dot in a folder name") << QStringLiteral("/m.mp3/readme") << false << false;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/test_files.h"
 #include "trellan/state/state_file.h"
 
 #include <QFile>
@@ -63,19 +64,6 @@ StateFileContent OneEntry(const QString& path)
     return content;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 StateFileContent ThreeEntries()
 {
     StateFileContent content;
@@ -86,13 +74,41 @@ StateFileContent ThreeEntries()
     content.currentEntry = QStringLiteral("/μουσική/β.mp3");
     content.volumeLevel = -400;
     content.shuffleOn = true;
+    content.previewOn = true;
     content.previewSeconds = 12;
     content.playedFlags = {true, true, false};
+    content.subfoldersOn = true;
+    content.allToggle = true;
     content.replayMode = ReplayAll;
     content.playList = {QStringLiteral("/μουσική/α.mp3"), QStringLiteral("/μουσική/β.mp3"),
                         QStringLiteral("/μουσική/γ.mp3")};
     content.videoMode = HideVideo;
     return content;
+}
+
+// Every field of a content by its name, as VisitStateFields hands them out.
+QVariantMap Fields(const StateFileContent& content)
+{
+    struct Collector
+    {
+        QVariantMap fields;
+        void text(QStringView name, const QString& value) { fields.insert(name.toString(), value); }
+        void integer(QStringView name, int value) { fields.insert(name.toString(), value); }
+        void boolean(QStringView name, bool value) { fields.insert(name.toString(), value); }
+        void flags(QStringView name, const std::vector<bool>& flags, const QStringList&)
+        {
+            QVariantList list;
+            for (bool flag : flags)
+                list.append(flag);
+            fields.insert(name.toString(), list);
+        }
+        void texts(QStringView name, const QStringList& list)
+        {
+            fields.insert(name.toString(), list);
+        }
+    } collector;
+    VisitStateFields(content, collector);
+    return collector.fields;
 }
 
 } // namespace
@@ -105,15 +121,17 @@ private slots:
     void recordLayout()
     {
         const QByteArray bytes = EncodeStateFile(ThreeEntries());
-        QCOMPARE(bytes.size(), 20 * StateRecordSize);
+        QCOMPARE(bytes.size(), StateRecordCount(3) * StateRecordSize);
         QVERIFY(Record(bytes, 2).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde")));
         QVERIFY(Record(bytes, 3).startsWith(Integer(1)));
         QVERIFY(Record(bytes, 6).startsWith(Integer(-400)));
         QVERIFY(Record(bytes, 7).startsWith("\xFF\xFF"));
-        QVERIFY(Record(bytes, 8).startsWith(QByteArray(2, '\0')));
+        QVERIFY(Record(bytes, 8).startsWith("\xFF\xFF"));
         QVERIFY(Record(bytes, 10).startsWith(Integer(2)));
         QVERIFY(Record(bytes, 12).startsWith("\xFF\xFF"));
         QVERIFY(Record(bytes, 13).startsWith(Integer(0)));
+        QVERIFY(Record(bytes, 14).startsWith("\xFF\xFF"));
+        QVERIFY(Record(bytes, 15).startsWith("\xFF\xFF"));
         QVERIFY(Record(bytes, 16).startsWith(Integer(ReplayAll)));
         QVERIFY(Record(bytes, 19).startsWith(Text("/\xEC\xEF\xf5\xf3\xe9\xea\xde/\xe3.mp3")));
         QVERIFY(Record(bytes, 20).startsWith(Integer(-1)));
@@ -125,7 +143,9 @@ private slots:
     {
         StateFileContent content;
         const QByteArray bytes = EncodeStateFile(content);
-        QCOMPARE(bytes.size(), 14 * StateRecordSize);
+        // The file's layout: fourteen records whatever the list.
+        QCOMPARE(StateFixedRecords, 14);
+        QCOMPARE(bytes.size(), StateRecordCount(0) * StateRecordSize);
         QVERIFY(Record(bytes, 10).startsWith(Integer(-1)));
         const StateFileContent back = DecodeStateFile(bytes);
         QVERIFY(back.playList.isEmpty());
@@ -134,19 +154,16 @@ private slots:
 
     void decodeReadsWhatEncodeWrote()
     {
-        const StateFileContent content = ThreeEntries();
-        const StateFileContent back = DecodeStateFile(EncodeStateFile(content));
-        QCOMPARE(back.folder, content.folder);
-        QCOMPARE(back.currentIndex, content.currentIndex);
-        QCOMPARE(back.startPosition, content.startPosition);
-        QCOMPARE(back.currentEntry, content.currentEntry);
-        QCOMPARE(back.volumeLevel, content.volumeLevel);
-        QCOMPARE(back.shuffleOn, content.shuffleOn);
-        QCOMPARE(back.previewSeconds, content.previewSeconds);
-        QCOMPARE(back.playedFlags, content.playedFlags);
-        QCOMPARE(back.replayMode, content.replayMode);
-        QCOMPARE(back.playList, content.playList);
-        QCOMPARE(back.videoMode, content.videoMode);
+        const QVariantMap written = Fields(ThreeEntries());
+        const QVariantMap start = Fields(StateFileContent());
+        // The fixture sets every field away from its start value, so that none can be lost
+        // unseen.
+        for (auto field = written.begin(); field != written.end(); ++field)
+            QVERIFY2(field.value() != start.value(field.key()), qPrintable(field.key()));
+        const QVariantMap read = Fields(DecodeStateFile(EncodeStateFile(ThreeEntries())));
+        QCOMPARE(read.keys(), written.keys());
+        for (auto field = written.begin(); field != written.end(); ++field)
+            QCOMPARE(read.value(field.key()), field.value());
     }
 
     void textsOutsideTheCodePage_data()
@@ -346,11 +363,16 @@ private slots:
         ClearPlayedFlags(state);
         PlainSurface surface;
         QVERIFY(SaveState(state, surface, path).saved);
-        QCOMPARE(ReadFile(path).size(), 20 * StateRecordSize);
+        const QByteArray longer = common::FileBytes(path);
+        QCOMPARE(longer.size(), StateRecordCount(3) * StateRecordSize);
         state.playList = {QStringLiteral("/a.mp3")};
         ClearPlayedFlags(state);
         QVERIFY(SaveState(state, surface, path).saved);
-        QCOMPARE(ReadFile(path).size(), 20 * StateRecordSize);
+        const QByteArray shorter = common::FileBytes(path);
+        QCOMPARE(shorter.size(), StateRecordCount(3) * StateRecordSize);
+        // The records behind the shorter list's last one are the longer file's, byte for byte.
+        const qsizetype written = StateRecordCount(1) * StateRecordSize;
+        QCOMPARE(shorter.mid(written), longer.mid(written));
         PlayerState back;
         LoadState(back, surface, path);
         QCOMPARE(back.playList, QStringList {QStringLiteral("/a.mp3")});
@@ -380,7 +402,7 @@ private slots:
         surface.m_entry = 0;
         surface.m_position = 120.2;
         SaveState(state, surface, StateFilePath(dir.path()));
-        QCOMPARE(DecodeStateFile(ReadFile(StateFilePath(dir.path()))).startPosition, 120);
+        QCOMPARE(DecodeStateFile(common::FileBytes(StateFilePath(dir.path()))).startPosition, 120);
     }
 
     void changeReportTexts_data()
@@ -456,7 +478,7 @@ private slots:
         content.playedFlags = {false, false, false, true, false, false};
         QTemporaryDir dir;
         const QString path = StateFilePath(dir.path());
-        WriteFile(path, EncodeStateFile(content));
+        QVERIFY(common::WriteFileBytes(path, EncodeStateFile(content)));
         PlayerState state;
         PlainSurface surface;
         const LoadOutcome outcome = LoadState(state, surface, path);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/testing/test_files.h"
 #include "trellan/tags/id3_tag.h"
 
 #include <QFile>
@@ -26,16 +27,8 @@ const QByteArray MediaBytes(300, '\x55');
 QString MakeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
     const QString path = dir.filePath(QStringLiteral("song.mp3"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    common::WriteFileBytes(path, bytes);
     return path;
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -121,7 +114,7 @@ private slots:
         TagEdit edit {title, QStringLiteral("Artist"),  QStringLiteral("Album"),
                       year,  QStringLiteral("Comment"), genre};
         QCOMPARE(WriteTag(path, edit), std::nullopt);
-        QCOMPARE(Contents(path), MediaBytes + expected);
+        QCOMPARE(common::FileBytes(path), MediaBytes + expected);
     }
 
     void writeIntoAFileWithoutTagAppends_data()
@@ -140,7 +133,7 @@ private slots:
         TagEdit edit;
         edit.title = QStringLiteral("New");
         QCOMPARE(WriteTag(path, edit), std::nullopt);
-        const QByteArray bytes = Contents(path);
+        const QByteArray bytes = common::FileBytes(path);
         QCOMPARE(bytes.size(), media.size() + TagSize);
         QVERIFY(bytes.startsWith(media));
         QCOMPARE(quint8(bytes.back()), quint8(255));

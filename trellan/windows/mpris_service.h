@@ -11,7 +11,8 @@
 namespace trellan {
 
 /// The player on the session bus as an MPRIS 2 media player, so media keys and the desktop's
-/// player widgets reach it. Without a bus it stays unregistered and the player works as before.
+/// player widgets reach it. Without a bus it stays unregistered, and the player is driven from
+/// its own window and tray icon only.
 class MprisService : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
+#include "trellan/sequencer/preview_length.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/information_texts.h"
@@ -225,7 +226,7 @@ QGroupBox* PlayerWindow::buildTitleGroup()
 {
     auto* group = common::Named(new QGroupBox, QStringLiteral("titleGroup"));
     m_fileTypeBox = common::Named(new QComboBox, QStringLiteral("fileTypeBox"));
-    m_fileTypeBox->addItems(FileTypes);
+    m_fileTypeBox->addItems(FileTypeCaptions());
     NarrowChooser(m_fileTypeBox);
     WidenChooserList(m_fileTypeBox);
     m_titleBox = common::Named(new QLineEdit, QStringLiteral("titleBox"));
@@ -519,8 +520,8 @@ void PlayerWindow::setupControlConnections()
 
 void PlayerWindow::applyStartupModes()
 {
-    m_fileTypeBox->setCurrentIndex(Mp3FileType);
-    onFileTypeChosen(Mp3FileType);
+    m_fileTypeBox->setCurrentIndex(StartingFileType);
+    onFileTypeChosen(StartingFileType);
     for (QWidget* control : std::initializer_list<QWidget*> {m_allNoneButton, m_cancelSearchButton,
                                                              m_addButton, m_subfolderList})
         control->setEnabled(m_state.subfoldersOn);
@@ -647,23 +648,21 @@ void PlayerWindow::onPreviewToggled()
 void PlayerWindow::onDurationChosen()
 {
     for (;;) {
-        const QString answer = m_dialogs.input(
-            QStringLiteral("Όρισε διάρκεια προεπισκόπησης 2-60 δευτερόλεπτα: Declare duration of "
-                           "preview 2-60 secs"),
-            QStringLiteral("Ορισμός - Declaring"), QString::number(m_state.previewSeconds));
-        bool isNumber = false;
-        const double seconds = QLocale::c().toDouble(answer.trimmed(), &isNumber);
-        if (!isNumber) {
-            if (m_dialogs.message(
-                    QStringLiteral("Άκυρη είσοδος. Επανάληψη; - Invalid input. Repeat"),
-                    MessageCaption, common::Buttons::YesNo,
-                    common::Icon::None) != common::Answer::Yes)
+        const QString answer = m_dialogs.input(PreviewLengthPrompt(), PreviewLengthCaption(),
+                                               QString::number(m_state.previewSeconds));
+        const PreviewLengthAnswer checked = CheckPreviewLength(answer);
+        switch (checked.kind) {
+        case PreviewLengthAnswer::Accepted:
+            m_state.previewSeconds = checked.seconds;
+            return;
+        case PreviewLengthAnswer::AskAgain:
+            continue;
+        case PreviewLengthAnswer::NotANumber:
+            if (m_dialogs.message(InvalidPreviewLengthQuestion(), MessageCaption,
+                                  common::Buttons::YesNo,
+                                  common::Icon::None) != common::Answer::Yes)
                 return;
             continue;
-        }
-        if (seconds >= 2 && seconds <= 60) {
-            m_state.previewSeconds = int(std::nearbyint(seconds));
-            return;
         }
     }
 }

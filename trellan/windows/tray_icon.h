@@ -14,7 +14,7 @@ namespace trellan {
 
 /// The player's icon in the notification area. A left click asks for the window to be hidden or
 /// shown, a right click opens `menu`. Where the desktop has no notification area nothing is shown
-/// and the player works as before.
+/// and the player works from its window alone.
 class TrayIcon : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/shared_text.h"
-#include "greektext/cli.h"
 #include "reference.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/engine/markup_tables.h"
@@ -16,18 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The shared texts write the acute with the tonos letters; the keys stand for the oxia ones.
-QString TonosToOxia(QString text)
-{
-    static const QString tonos = u"\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE\u0390\u03B0"_s;
-    static const QString oxia = u"\u1F71\u1F73\u1F75\u1F77\u1F79\u1F7B\u1F7D\u1FD3\u1FE3"_s;
-    for (QChar& c : text) {
-        const qsizetype at = tonos.indexOf(c);
-        if (at >= 0)
-            c = oxia[at];
-    }
-    return text;
-}
+using common::TonosToOxia;
 
 // Half the pieces from the first `special` tokens, so that their rare joins do happen.
 QString Pick(QRandomGenerator& random, const QStringList& tokens, int special, int count)
@@ -83,9 +71,6 @@ private slots:
     void matchesReferenceOnRandomText();
     void matchesReferenceOnNewTestament();
     void noLengthLimit();
-    void tool_data();
-    void tool();
-    void toolRoundTripOnNewTestament();
     void orthographicMonotonic_data();
     void orthographicMonotonic();
     void orthographicMonotonicOnNewTestament();
@@ -418,49 +403,6 @@ void EngineTests::noLengthLimit()
     QCOMPARE(veskara::SplitParagraphs(u"a\r"_s.repeated(40000)).size(), 40000);
 }
 
-void EngineTests::tool_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("markup-to-refs line by line")
-        << u"markup-to-refs"_s << u"[/_α;\r\n]εν"_s << u"&#8069;&#894;\n&#7952;ν\n"_s;
-    QTest::newRow("refs-to-markup line by line")
-        << u"refs-to-markup"_s << u"&#7952;ν\n&#-;\n"_s << u"]εν\n\u2013\n"_s;
-    QTest::newRow("markup-to-unicode")
-        << u"markup-to-unicode"_s << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x\n"_s;
-    QTest::newRow("unicode-to-markup")
-        << u"unicode-to-markup"_s << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n]υ\n"_s;
-    QTest::newRow("monotonic whole input")
-        << u"monotonic"_s << u"\u1FA7\r\n\u1FE5"_s << u"\u03CE\r\n\u03C1"_s;
-    QTest::newRow("empty input") << u"markup-to-refs"_s << QString() << QString();
-}
-
-void EngineTests::tool()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, input);
-    QFETCH(QString, output);
-    const greektext::Outcome run = greektext::RunOn({command}, input.toUtf8());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, output);
-    QCOMPARE(greektext::RunOn({command, u"extra"_s}, input.toUtf8()).status, int(greektext::Usage));
-}
-
-void EngineTests::toolRoundTripOnNewTestament()
-{
-    const QString text = common::SharedText(u"polytonic_nt.txt"_s);
-    if (text.isEmpty())
-        QSKIP("the shared Greek texts are not beside this source tree");
-    const QString unicode = TonosToOxia(text);
-    const greektext::Outcome markup = greektext::RunOn({u"unicode-to-markup"_s}, unicode.toUtf8());
-    QCOMPARE(markup.status, 0);
-    const greektext::Outcome back = greektext::RunOn({u"markup-to-unicode"_s}, markup.out.toUtf8());
-    QCOMPARE(back.status, 0);
-    // ";" is the question mark's key, so it comes back as the Greek question mark.
-    QCOMPARE(back.out, QString(unicode).replace(u';', u'\u037E'));
-}
-
 void EngineTests::orthographicMonotonic_data()
 {
     QTest::addColumn<QString>("polytonic");
@@ -522,10 +464,6 @@ void EngineTests::orthographicMonotonic()
     veskara::MonotonicOptions options;
     options.orthographic = true;
     QCOMPARE(veskara::ToMonotonic(polytonic, options), monotonic);
-    const greektext::Outcome run =
-        greektext::RunOn({u"monotonic"_s, u"--orthographic"_s}, polytonic.toUtf8());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, monotonic);
 }
 
 void EngineTests::orthographicMonotonicOnNewTestament()

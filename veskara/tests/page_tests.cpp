@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/windows1253.h"
+#include "common/testing/test_files.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/page/page_document.h"
 
@@ -100,19 +101,6 @@ const QStringList Head = {
 
 const QStringList Tail = {u"</div>"_s, u"</body>"_s, u"</html>"_s};
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray PageBytes(const QStringList& lines)
 {
     return common::ToWindows1253(lines.join(u"\r\n"_s) + u"\r\n"_s);
@@ -121,7 +109,7 @@ QByteArray PageBytes(const QStringList& lines)
 // The file's lines as written: every line must end with CR LF.
 QStringList WrittenLines(const QString& path)
 {
-    const QString text = common::FromWindows1253(ReadBytes(path));
+    const QString text = common::FromWindows1253(common::FileBytes(path));
     if (!text.endsWith(u"\r\n"_s))
         return {u"<no final CR LF>"_s};
     return text.chopped(2).split(u"\r\n"_s);
@@ -249,7 +237,7 @@ void PageTests::newPageLineByLine()
         Tail;
     QCOMPARE(WrittenLines(m_page), expected);
     // The head's Greek is in windows-1253 bytes.
-    QVERIFY(ReadBytes(m_page).contains("<title>\xC1\xD1\xD7\xC1\xC9\xC1 "));
+    QVERIFY(common::FileBytes(m_page).contains("<title>\xC1\xD1\xD7\xC1\xC9\xC1 "));
     QCOMPARE(veskara::ReadPageFont(m_page).font, font);
 }
 
@@ -261,7 +249,7 @@ void PageTests::paragraphCharactersSurviveThePage()
     const QString paragraph =
         u"\n\u0386\u00B6 \u201Cx\u201D \u20AC \u00E9 \u1F85 &#8069;&#894; ά α;"_s;
     QVERIFY(veskara::WriteNewPage(m_page, {paragraph}, PageFont::Athena).ok);
-    const QByteArray bytes = ReadBytes(m_page);
+    const QByteArray bytes = common::FileBytes(m_page);
     QVERIFY(bytes.contains("<P>\n&#902;&#182; &#8220;x&#8221; &#8364; &#233; &#8069; &#8069;&#894; "
                            "\xDC \xE1;</P></FONT>\r\n"));
     const veskara::PageParagraphs read = veskara::ReadPageParagraphs(m_page);
@@ -283,17 +271,17 @@ void PageTests::newPageFailureGivesOneMessage()
 
     // A write that fails half way leaves the earlier page whole.
     QVERIFY(veskara::WriteNewPage(m_page, {u"old"_s}, PageFont::Athena).ok);
-    const QByteArray before = ReadBytes(m_page);
+    const QByteArray before = common::FileBytes(m_page);
     {
         FileSizeLimit limit(before.size() + 64);
         QVERIFY(!veskara::WriteNewPage(m_page, QStringList(1000, u"new"_s), PageFont::Athena).ok);
     }
-    QCOMPARE(ReadBytes(m_page), before);
+    QCOMPARE(common::FileBytes(m_page), before);
 }
 
 void PageTests::appendBeforeEveryDivisionEnd()
 {
-    WriteBytes(m_page, PageBytes(EarlierPage));
+    QVERIFY(common::WriteFileBytes(m_page, PageBytes(EarlierPage)));
     const veskara::PageWrite written =
         veskara::AppendToPage(m_page, {u"x"_s, QString()}, PageFont::PalatinoLinotype);
     QVERIFY(written.ok);
@@ -307,7 +295,7 @@ void PageTests::appendToThePageBeforeEditing()
 {
     // The window keeps the page as it was when the editing began; each conversion of that
     // editing replaces the block it appended before.
-    WriteBytes(m_page, PageBytes(EarlierPage));
+    QVERIFY(common::WriteFileBytes(m_page, PageBytes(EarlierPage)));
     const auto before = veskara::ReadPageLines(m_page);
     QVERIFY(before);
     QVERIFY(veskara::AppendToPage(m_page, *before, {u"first"_s}, PageFont::Athena).ok);
@@ -344,14 +332,14 @@ void PageTests::rewriteFailureKeepsThePage()
     QVERIFY(!QFile::exists(m_page));
 
     QVERIFY(veskara::WriteNewPage(m_page, QStringList(50, u"old"_s), PageFont::Athena).ok);
-    const QByteArray before = ReadBytes(m_page);
+    const QByteArray before = common::FileBytes(m_page);
     {
         FileSizeLimit limit(before.size());
         const veskara::PageWrite failed = run();
         QVERIFY(!failed.ok);
         QCOMPARE(failed.message, message);
     }
-    QCOMPARE(ReadBytes(m_page), before);
+    QCOMPARE(common::FileBytes(m_page), before);
     QVERIFY(!QFile::exists(m_dir.filePath(u"Veskara2.htm"_s)));
 }
 
@@ -361,7 +349,7 @@ void PageTests::switchFont()
     page << u"  "_s + AthenaTag + u"y</P></FONT>"_s // indented by another editor
          << u"<FONT face=Athena color=#99ccff size=4>z"_s // without "<P>"
          << u" <h1>ATHENA</h1>"_s; // not a whole heading line
-    WriteBytes(m_page, PageBytes(page));
+    QVERIFY(common::WriteFileBytes(m_page, PageBytes(page)));
 
     QVERIFY(veskara::SwitchPageFont(m_page, PageFont::PalatinoLinotype).ok);
     QStringList palatino = page;
@@ -370,10 +358,10 @@ void PageTests::switchFont()
     palatino[9] = u"  "_s + PalatinoTag + u"y</P></FONT>"_s;
     palatino[10] = u"<FONT face=\"Palatino Linotype\" color=#99ccff size=4>z"_s;
     QCOMPARE(WrittenLines(m_page), palatino);
-    const QByteArray switched = ReadBytes(m_page);
+    const QByteArray switched = common::FileBytes(m_page);
 
     QVERIFY(veskara::SwitchPageFont(m_page, PageFont::PalatinoLinotype).ok);
-    QCOMPARE(ReadBytes(m_page), switched);
+    QCOMPARE(common::FileBytes(m_page), switched);
     QVERIFY(veskara::SwitchPageFont(m_page, PageFont::Athena).ok);
     QCOMPARE(WrittenLines(m_page), page);
 }
@@ -401,7 +389,7 @@ void PageTests::readPageFont()
     QFETCH(bool, found);
     QFETCH(PageFont, font);
     QVERIFY(veskara::ReadPageFont(m_page).missing);
-    WriteBytes(m_page, PageBytes(lines));
+    QVERIFY(common::WriteFileBytes(m_page, PageBytes(lines)));
     const veskara::PageFontCheck check = veskara::ReadPageFont(m_page);
     QVERIFY(!check.missing);
     QCOMPARE(check.font.has_value(), found);
@@ -452,7 +440,7 @@ void PageTests::readPageParagraphs()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, paragraphs);
     QFETCH(bool, failed);
-    WriteBytes(m_page, bytes);
+    QVERIFY(common::WriteFileBytes(m_page, bytes));
     const veskara::PageParagraphs read = veskara::ReadPageParagraphs(m_page);
     QCOMPARE(read.paragraphs, paragraphs);
     QCOMPARE(read.message,

@@ -6,6 +6,7 @@
 #include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/test_files.h"
 #include "common/testing/window_checks.h"
 #include "veskara/page/page_document.h"
 #include "veskara/windows/browser_window.h"
@@ -41,15 +42,7 @@ using common::Answer;
 using common::Icon;
 using veskara::PageFont;
 
-namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using common::FileBytes;
 
 /// The editor's clipboard buttons and the browser window's navigation buttons, in the order the
 /// windows show them.

@@ -206,7 +206,8 @@ void EditorWindow::buildControls()
     setCentralWidget(central);
 
     // editing box and font options -> key and mouse releases
-    m_editBox->installEventFilter(this);
+    m_typedKeys =
+        new common::TypedKeyFilter(*m_editBox, [this](int key) { onEditBoxKeyReleased(key); });
     for (QRadioButton* option : m_fontOptions)
         option->installEventFilter(this);
     // buttons -> handlers
@@ -308,7 +309,8 @@ void EditorWindow::convert()
     if (text.isEmpty()) {
         const common::Answer answer = m_dialogs.message(
             EmptyTextQuestion(path), Caption, common::Buttons::OkCancel, common::Icon::None);
-        m_answeredMessage = true;
+        // A release of the key that answered is not typing: it would show the message again.
+        m_typedKeys->setPressedElsewhere();
         if (answer != common::Answer::Ok)
             return;
         m_paragraphs = QStringList {QString()};
@@ -438,25 +440,7 @@ void EditorWindow::showAboutWindow()
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_editBox) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::InputMethod: // a letter composed with a dead key comes without its press
-            m_answeredMessage = false;
-            break;
-        case QEvent::KeyRelease: {
-            // A held key repeats press and release; the key is released once, at the end. A
-            // message box answered with Enter closes on the key's press, and the release then
-            // lands here: converting on it would show the same message again, and again.
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && !m_answeredMessage)
-                onEditBoxKeyReleased(key->key());
-            break;
-        }
-        default:
-            break;
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease) {
         // The release comes to the option that took the press, also when the mouse has been
         // moved off it: only a release over the option counts.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -483,7 +467,7 @@ void EditorWindow::report(const PageWrite& written)
 void EditorWindow::tell(const QString& text, common::Icon icon)
 {
     m_dialogs.message(text, Caption, common::Buttons::Ok, icon);
-    m_answeredMessage = true;
+    m_typedKeys->setPressedElsewhere();
 }
 
 } // namespace veskara

@@ -27,6 +27,7 @@ class QRadioButton;
 namespace common {
 class PageOperations;
 class Shell;
+class TypedKeyFilter;
 } // namespace common
 
 namespace veskara {
@@ -124,9 +125,8 @@ private:
     PageFont m_font = PageFont::Athena;
     bool m_appendMode = false;
     QStringList m_paragraphs;
-    /// A message box was answered since the editor box last took a key: a release there is the
-    /// tail of the answer, not typing.
-    bool m_answeredMessage = false;
+    /// The keys typed in the editor box; a message box's answer is not typing.
+    common::TypedKeyFilter* m_typedKeys = nullptr;
 
     QPointer<KeyboardWindow> m_keyboard;
     QPointer<BrowserWindow> m_browser;

@@ -30,7 +30,7 @@ QByteArray WrittenStateFile(const QByteArray& json, int* status)
 
 } // namespace
 
-class PlayerCommandsTests : public QObject
+class TrellanCommandsTests : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(state.value(u"previewSeconds").toInt(), 10);
         QCOMPARE(state.value(u"currentIndex").toInt(), 0);
         QCOMPARE(state.value(u"playList").toArray().size(), 0);
-        QCOMPARE(state.value(u"shuffle").toBool(true), false);
+        QCOMPARE(state.value(u"shuffleOn").toBool(true), false);
         QCOMPARE(state.keys().size(), 15);
     }
 
@@ -51,15 +51,17 @@ private slots:
     {
         const QByteArray json =
             "{\"drive\": \"/\", \"folder\": \"/μουσική\", \"currentIndex\": 1, "
-            "\"startPosition\": 75, \"currentEntry\": \"/μουσική/песня.mp3\", \"volume\": -400, "
-            "\"shuffle\": true, \"preview\": false, \"previewSeconds\": 12, \"played\": [true, "
+            "\"startPosition\": 75, \"currentEntry\": \"/μουσική/песня.mp3\", \"volumeLevel\": "
+            "-400, "
+            "\"shuffleOn\": true, \"previewOn\": false, \"previewSeconds\": 12, \"playedFlags\": "
+            "[true, "
             "false], "
-            "\"subfolders\": true, \"allToggle\": false, \"replayMode\": 2, "
+            "\"subfoldersOn\": true, \"allToggle\": false, \"replayMode\": 2, "
             "\"playList\": [\"/μουσική/α.mp3\", \"/μουσική/песня.mp3\"], \"videoMode\": -1}";
         int status = -1;
         const QByteArray file = WrittenStateFile(json, &status);
         QCOMPARE(status, 0);
-        QCOMPARE(file.size(), 18 * trellan::StateRecordSize);
+        QCOMPARE(file.size(), trellan::StateRecordCount(2) * trellan::StateRecordSize);
         const auto read = RunOn({QStringLiteral("player-state")}, file);
         QCOMPARE(AsObject(read.out), QJsonDocument::fromJson(json).object());
     }
@@ -70,7 +72,7 @@ private slots:
         const QByteArray file = WrittenStateFile("{\"playList\": [\"/a.mp3\", \"\"]}", &status);
         QCOMPARE(status, 0);
         const QJsonObject state = AsObject(RunOn({QStringLiteral("player-state")}, file).out);
-        QCOMPARE(state.value(u"played").toArray(), (QJsonArray {false, false}));
+        QCOMPARE(state.value(u"playedFlags").toArray(), (QJsonArray {false, false}));
         QCOMPARE(state.value(u"playList").toArray(),
                  (QJsonArray {QStringLiteral("/a.mp3"), QString()}));
         QCOMPARE(state.value(u"previewSeconds").toInt(), 10);
@@ -82,10 +84,10 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("not json") << QByteArray("{drive");
         QTest::newRow("an array") << QByteArray("[]");
-        QTest::newRow("wrong type") << QByteArray("{\"shuffle\": 1}");
-        QTest::newRow("beyond 16 bits") << QByteArray("{\"volume\": 40000}");
+        QTest::newRow("wrong type") << QByteArray("{\"shuffleOn\": 1}");
+        QTest::newRow("beyond 16 bits") << QByteArray("{\"volumeLevel\": 40000}");
         QTest::newRow("flags of another length")
-            << QByteArray("{\"played\": [true], \"playList\": []}");
+            << QByteArray("{\"playedFlags\": [true], \"playList\": []}");
     }
 
     void badJson()
@@ -107,7 +109,7 @@ private slots:
         const auto outcome = RunOn({QStringLiteral("player-state")}, bytes);
         QCOMPARE(outcome.status, 0);
         const QJsonObject state = AsObject(outcome.out);
-        QCOMPARE(state.value(u"played").toArray(), QJsonArray {true});
+        QCOMPARE(state.value(u"playedFlags").toArray(), QJsonArray {true});
         QCOMPARE(state.value(u"playList").toArray(), QJsonArray {QString()});
     }
 
@@ -148,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerCommandsTests)
-#include "player_commands_tests.moc"
+QTEST_GUILESS_MAIN(TrellanCommandsTests)
+#include "trellan_commands_tests.moc"
