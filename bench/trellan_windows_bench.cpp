@@ -29,6 +29,7 @@ class NoAutostart : public trellan::SessionAutostart
 public:
     bool isEnabled() const override { return false; }
     std::optional<QString> setEnabled(bool) override { return std::nullopt; }
+    QString startFolder() const override { return {}; }
 };
 
 /// A state folder whose state file lists 10,000 entries; the current one is a real file.

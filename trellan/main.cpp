@@ -24,8 +24,9 @@ int main(int argc, char* argv[])
 
     common::WidgetDialogs dialogs;
     common::DesktopShell shell;
+    // The state file lives in the folder the player is started in: the session starts it there.
     trellan::XdgAutostart autostart(QStringLiteral("trellan"),
-                                    QCoreApplication::applicationFilePath());
+                                    QCoreApplication::applicationFilePath(), QDir::currentPath());
     trellan::MpvPlayer mainPlayer;
     // Made once and hidden between uses: the sequencer keeps its player for the whole run.
     trellan::VideoWindow videoWindow;
@@ -67,6 +68,8 @@ int main(int argc, char* argv[])
     mpris.registerOn(QDBusConnection::sessionBus());
     // window -> desktop's player widgets
     QObject::connect(&window, &trellan::PlayerWindow::playbackChanged, &mpris,
+                     &trellan::MprisService::notifyPlaybackChanged);
+    QObject::connect(&window, &trellan::PlayerWindow::volumeChanged, &mpris,
                      &trellan::MprisService::notifyPlaybackChanged);
     QObject::connect(&window, &trellan::PlayerWindow::positionMoved, &mpris,
                      &trellan::MprisService::notifySeeked);

@@ -40,6 +40,13 @@ Answer ScriptedDialogs::messageOver(QWidget& window, const QString& text, const 
     return answer;
 }
 
+void ScriptedDialogs::notice(const QString& text, const QString& caption, Icon icon)
+{
+    ShownDialog notice {ShownDialog::Kind::Message, text, caption, Buttons::Ok, icon, {}};
+    notice.waited = false;
+    shown.append(notice);
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;

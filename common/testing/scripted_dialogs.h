@@ -25,6 +25,7 @@ struct ShownDialog
     Icon icon = Icon::None;
     QString extra; // the input box's initial text, the file dialog's filter
     QString over; // the object name of the window a message stands over, when not the main one
+    bool waited = true; // false for a notice, which the program did not wait on
 };
 
 /// Dialogs for tests: records what was shown and answers as scripted, never blocking. An
@@ -46,6 +47,7 @@ public:
                        Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& caption, const QString& initial) override;
     QString openFile(const QString& caption, const QString& filter) override;
+    void notice(const QString& text, const QString& caption, Icon icon) override;
 
     /// The texts of the messages shown so far, in order.
     QStringList messageTexts() const;

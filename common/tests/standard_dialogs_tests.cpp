@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private slots:
     void buttonsReadInGreek_data();
     void buttonsReadInGreek();
     void fileDialogReadsInGreek();
+    void aNoticeLeavesTheProgramGoingOn();
 };
 
 void StandardDialogsTests::initTestCase()
@@ -70,6 +72,25 @@ void StandardDialogsTests::fileDialogReadsInGreek()
     QCOMPARE(model.myComputer().toString(), u"Υπολογιστής"_s);
     QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), u"Τροποποίηση"_s);
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Όνομα"_s);
+}
+
+void StandardDialogsTests::aNoticeLeavesTheProgramGoingOn()
+{
+    QWidget window;
+    window.show();
+    common::WidgetDialogs dialogs(&window);
+    dialogs.notice(u"Τέλος"_s, u"Runnel"_s, common::Icon::Information);
+    // Returned at once, with the box standing and nothing modal: the window goes on working.
+    QMessageBox* box = window.findChild<QMessageBox*>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), u"Τέλος"_s);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.close());
+    // OK closes the box and frees it.
+    const QPointer<QMessageBox> standing(box);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(standing.isNull());
 }
 
 QTEST_MAIN(StandardDialogsTests)

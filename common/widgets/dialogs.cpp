@@ -68,6 +68,14 @@ Answer WidgetDialogs::messageOver(QWidget& window, const QString& text, const QS
     return ask(&window, text, caption, buttons, icon);
 }
 
+void WidgetDialogs::notice(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox* box = MakeMessageBox(text, caption, Buttons::Ok, icon, m_parent).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 Answer WidgetDialogs::ask(QWidget* parent, const QString& text, const QString& caption,
                           Buttons buttons, Icon icon)
 {

@@ -37,6 +37,12 @@ public:
         return message(text, caption, buttons, icon);
     }
 
+    /// Shows a message with an OK button and returns at once: the program goes on, and its
+    /// windows can be used and closed, while the message stands.
+    virtual void notice(const QString& text, const QString& caption, Icon icon)
+    {
+        message(text, caption, Buttons::Ok, icon);
+    }
     /// Asks for a line of text; returns the empty string when the user cancels.
     virtual QString input(const QString& prompt, const QString& caption,
                           const QString& initial) = 0;
@@ -64,6 +70,7 @@ public:
                    Icon icon) override;
     Answer messageOver(QWidget& window, const QString& text, const QString& caption,
                        Buttons buttons, Icon icon) override;
+    void notice(const QString& text, const QString& caption, Icon icon) override;
     QString input(const QString& prompt, const QString& caption, const QString& initial) override;
     QString openFile(const QString& caption, const QString& filter) override;
 

@@ -75,8 +75,7 @@ public:
     double mpvVolume() const;
     /// The picture's size as shown (aspect applied); empty for sound or before it is known.
     QSize videoSize() const;
-    /// True when the file could not be opened or broke off while playing.
-    bool hasFailed() const { return m_failed; }
+    bool hasFailed() const override { return m_failed; }
 
     /// The mpv instance, for the view that draws its picture.
     mpv_handle* handle() const { return m_mpv; }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/completed_list.h"
 
+#include <algorithm>
+
 namespace trellan {
 namespace {
 
@@ -111,23 +113,33 @@ SearchOutcome SearchPlayList(const QStringList& playList, const QStringList& com
 CounterTexts RefreshCounters(const PlayerState& state, int currentListEntry)
 {
     const int total = int(state.playList.size());
-    int current = currentListEntry;
+    int current = std::clamp(currentListEntry, -1, total - 1);
     int remaining = total - current - 1;
     if (state.shuffleOn) {
         remaining = 0;
-        for (int i = 0; i < total && size_t(i) < state.playedFlags.size(); ++i)
-            remaining += state.playedFlags[size_t(i)] ? 0 : 1;
+        for (int i = 0; i < total; ++i)
+            remaining +=
+                size_t(i) < state.playedFlags.size() && state.playedFlags[size_t(i)] ? 0 : 1;
         current = total - remaining;
     }
     CounterTexts texts;
-    texts.percent = total == 0 ? 0 : RoundHalfEven(100.0 / total * current);
+    // Nothing left is the whole pass, also where the last entry is the current one; no entry
+    // current (a list that grew after its pass ended) is none of it.
+    if (total == 0)
+        texts.percent = 0;
+    else if (remaining == 0)
+        texts.percent = 100;
+    else
+        texts.percent = std::clamp(RoundHalfEven(100.0 / total * current), 0, 100);
+    // In shuffle play every entry may have played: the count stops at the last.
+    const int shownCurrent = std::min(current + 1, total);
     const QString spaces(10, u' ');
     texts.modeLabel = state.shuffleOn ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
                                       : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play");
-    texts.counterLabel = QStringLiteral("Τρέχων - Current:") + SpacedNumber(current + 1) + spaces +
+    texts.counterLabel = QStringLiteral("Τρέχων - Current:") + SpacedNumber(shownCurrent) + spaces +
         QStringLiteral("Όλα - Total:") + SpacedNumber(total) + spaces +
         QStringLiteral("Εναπομείναντα - Remaining:") + SpacedNumber(remaining);
-    texts.completedCounter = SpacedNumber(current + 1) + QStringLiteral("    :   ") +
+    texts.completedCounter = SpacedNumber(shownCurrent) + QStringLiteral("    :   ") +
         SpacedNumber(total) + QStringLiteral("    :   ") + SpacedNumber(remaining);
     const QString percent =
         QStringLiteral("   [   ") + SpacedNumber(texts.percent) + QStringLiteral("%   ]   ");

@@ -8,25 +8,80 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <deque>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace trellan {
 
-QStringList FolderFiles(const QString& folder, const QString& pattern)
+FileNameOrder::FileNameOrder(const QLocale& locale)
+    : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(true);
+}
+
+bool FileNameOrder::operator()(const QString& a, const QString& b) const
+{
+    if (const int collated = m_collator.compare(a, b); collated != 0)
+        return collated < 0;
+    const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+    return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+}
+
+QStringList FolderFiles(const QString& folder, const QString& pattern, const FileNameOrder& order)
 {
     QDir dir(folder);
     dir.setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Unsorted);
     QStringList names = dir.entryList();
-    // Names equal but for letter case keep one fixed order.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
-        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    // A name the toolkit could not decode stands for no file: opening it would fail.
+    names.removeIf([&dir](const QString& name) {
+        return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(dir.filePath(name));
     });
+    std::sort(names.begin(), names.end(), order);
     return names;
+}
+
+bool NameReachesFile(const QString& path, const QByteArray& encodedPath)
+{
+    return QFile::encodeName(path) == encodedPath;
+}
+
+int CountUnnamableFiles(const QString& folder, const QString& pattern)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return 0;
+    const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
+    int count = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray bytes(entry->d_name);
+        if (bytes.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (NameReachesFile(name, bytes) || !QDir::match(patterns, name))
+            continue;
+        struct stat status
+        { };
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
+            ++count;
+    }
+    ::closedir(listing);
+    return count;
+}
+
+QString UnnamableFilesText(int count)
+{
+    return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(count) +
+        QStringLiteral(" αρχεία με όνομα που δεν είναι UTF-8 - ") + QString::number(count) +
+        QStringLiteral(" files left out: their names are not UTF-8");
 }
 
 QString ScanReadyText()
@@ -107,6 +162,7 @@ GatheredFiles GatherFiles(const FileRequest& request,
         }
         for (const QString& name : FolderFiles(folders[i], request.pattern))
             gathered.paths.append(common::JoinPath(folders[i], name));
+        gathered.unnamable += CountUnnamableFiles(folders[i], request.pattern);
         gathered.lastFolder = folders[i];
         if (progress)
             progress(int(i + 1), int(folders.size()));

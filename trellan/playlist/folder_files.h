@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,35 @@
 
 namespace trellan {
 
+/// Orders file names as the desktop's file manager does: by the rules of a language (the user's,
+/// or a neutral one where the user's is the C locale's byte order), ignoring letter case and
+/// accents, and numbers by their value ("2" before "10"). Names that still compare equal keep one
+/// fixed order.
+class FileNameOrder
+{
+public:
+    explicit FileNameOrder(const QLocale& locale = QLocale());
+    bool operator()(const QString& a, const QString& b) const;
+
+private:
+    QCollator m_collator;
+};
+
 /// The names of the files in a folder that match one of the ";"-separated wildcard patterns,
-/// ignoring letter case, hidden files left out, in alphabetical order ignoring case.
-QStringList FolderFiles(const QString& folder, const QString& pattern);
+/// ignoring letter case, hidden files left out, in the file manager's order (FileNameOrder).
+QStringList FolderFiles(const QString& folder, const QString& pattern,
+                        const FileNameOrder& order = FileNameOrder());
+
+/// Whether a path the toolkit gives reaches the file whose name the file system holds as
+/// `encodedPath`: not when those bytes are not UTF-8, which the toolkit cannot name.
+bool NameReachesFile(const QString& path, const QByteArray& encodedPath);
+
+/// The number of files in a folder, matching one of the patterns and not hidden, whose names
+/// the toolkit cannot name (bytes that are not UTF-8): FolderFiles leaves them out.
+int CountUnnamableFiles(const QString& folder, const QString& pattern);
+
+/// Says that files were left out because their names are not UTF-8.
+QString UnnamableFilesText(int count);
 
 /// How far a subfolder scan has got, with the texts the window shows for it.
 struct ScanProgress
@@ -68,6 +96,8 @@ struct GatheredFiles
     /// The folder whose files came last: the file list is left showing it.
     QString lastFolder;
     bool cancelled = false;
+    /// Files left out because the toolkit cannot name them (CountUnnamableFiles).
+    int unnamable = 0;
 };
 
 /// The full paths of the files of the request's folders: for scope One the chosen folder; for

@@ -41,6 +41,10 @@ public:
     /// True while playback runs (neither paused nor stopped nor at the end).
     virtual bool isPlaying() const = 0;
 
+    /// True when the loaded file could not be opened or broke off while playing. Such a file
+    /// reads as ended: its position equals its duration.
+    virtual bool hasFailed() const = 0;
+
     /// False on the main player while the video window has playback.
     virtual bool isEnabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;

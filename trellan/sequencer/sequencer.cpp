@@ -68,6 +68,41 @@ void Sequencer::showCurrentChoice()
 
 void Sequencer::pickNextEntry()
 {
+    // A file that cannot be played is passed over as if it had ended (the player has said why),
+    // also the one Replay One would repeat: the next unplayed entry plays instead. Once every
+    // entry has failed since the last file that played, the pass ends once instead of going
+    // round for ever.
+    std::vector<bool> failed;
+    int failedCount = 0;
+    for (;;) {
+        const PickOutcome outcome = pickOnce(failedCount > 0);
+        if (outcome == PickOutcome::NewPass)
+            continue;
+        if (outcome == PickOutcome::Stopped || !m_playing->hasFailed())
+            return;
+        const int count = int(m_state.playList.size());
+        failed.resize(size_t(count), false);
+        if (!failed[size_t(m_state.currentIndex)]) {
+            failed[size_t(m_state.currentIndex)] = true;
+            ++failedCount;
+        }
+        if (failedCount >= count) {
+            endPass();
+            return;
+        }
+        ++m_state.newPick;
+    }
+}
+
+void Sequencer::endPass()
+{
+    m_passEnded = true;
+    m_events.playedChanged();
+    m_events.passFinished(PassFinishedMessage());
+}
+
+Sequencer::PickOutcome Sequencer::pickOnce(bool passingOver)
+{
     const int count = int(m_state.playList.size());
     const int last = count - 1;
     const auto valid = [count](int index) { return index >= 0 && index < count; };
@@ -77,17 +112,23 @@ void Sequencer::pickNextEntry()
     const bool resume = m_state.justLoaded;
     m_state.justLoaded = false;
     bool keep = false;
-    if (m_state.replayMode == ReplayOne || m_state.userPick) {
+    if ((m_state.replayMode == ReplayOne && !passingOver) || m_state.userPick) {
         // Without a current entry there is nothing to keep: the next unplayed entry plays.
         const int chosen = m_events.currentListEntry();
         if (valid(chosen)) {
             m_state.currentIndex = chosen;
             m_state.currentFile = m_state.playList[chosen];
             keep = true;
+            // A replayed file starts at its beginning, in either window, as a chosen one does;
+            // only the load's resume keeps its second.
+            if (!resume) {
+                m_state.startPosition = 0;
+                m_state.userPick = true;
+            }
         }
     } else if (resume) {
         if (count == 0)
-            return;
+            return PickOutcome::Stopped;
         // A saved index outside the list cannot be resumed: play the next unplayed entry.
         if (valid(m_state.currentIndex)) {
             m_events.setCurrentListEntry(m_state.currentIndex);
@@ -130,18 +171,17 @@ void Sequencer::pickNextEntry()
         if (m_state.replayMode == ReplayAll && count > 0) {
             m_state.newPick = 1;
             m_events.setCurrentListEntry(-1);
-            // The new pass's first pick starts its file itself.
-            next();
-            return;
+            // The new pass's first pick starts its file.
+            return PickOutcome::NewPass;
         }
-        m_passEnded = true;
-        m_events.passFinished(PassFinishedMessage());
-        return;
+        endPass();
+        return PickOutcome::Stopped;
     }
 
     startCurrentFile();
     m_events.playedChanged();
     m_events.trayTipChanged(TrayTip(entryText(m_state.currentIndex)));
+    return PickOutcome::Started;
 }
 
 void Sequencer::next()
@@ -190,8 +230,10 @@ TickTexts Sequencer::tick()
 
     if (m_state.currentIndex != m_lastTipIndex) {
         m_lastTipIndex = m_state.currentIndex;
-        m_events.trayTipChanged(
-            TrayTip(texts.remaining + QStringLiteral(" - ") + entryText(m_state.currentIndex)));
+        // At the very start of a file nothing is known to remain: the tip is the entry alone.
+        const QString entry = entryText(m_state.currentIndex);
+        m_events.trayTipChanged(TrayTip(
+            texts.remaining.isEmpty() ? entry : texts.remaining + QStringLiteral(" - ") + entry));
     }
 
     if (m_passEnded)

@@ -78,7 +78,7 @@ public:
 
     /// Picks the entry to play (the resumed one, the chosen one or the next unplayed one,
     /// serially or at random), marks it played and starts it; at the end of a pass acts by the
-    /// replay mode.
+    /// replay mode. An entry that cannot be played is passed over as if it had ended.
     void pickNextEntry();
     /// The Next button: picks when the list is not empty.
     void next();
@@ -117,6 +117,13 @@ public:
     MediaPlayer& playingPlayer() const { return *m_playing; }
 
 private:
+    enum class PickOutcome { Started, Stopped, NewPass };
+    /// One pick: starts an entry, stops at the end of the pass, or begins a new pass whose
+    /// first entry the next pick starts. Passing over a file that failed, Replay One does not
+    /// keep it.
+    PickOutcome pickOnce(bool passingOver);
+    /// The pass has ended and nothing replays: the message, once.
+    void endPass();
     void playInMainWindow();
     void playInVideoWindow();
     void applyPreviewStart(const MediaPlayer& player);

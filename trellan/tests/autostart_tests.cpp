@@ -23,7 +23,8 @@ private slots:
 
     void enablingWritesAnEntryThatRunsTheExecutable()
     {
-        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/opt/my player/trellan"));
+        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/opt/my player/trellan"),
+                               QStringLiteral("/home/user/μουσική"));
         QVERIFY(!autostart.isEnabled());
 
         QCOMPARE(autostart.setEnabled(true), std::nullopt);
@@ -35,6 +36,8 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
         QVERIFY(text.contains(QStringLiteral("\nType=Application\n")));
         QVERIFY(text.contains(QStringLiteral("\nExec=\"/opt/my player/trellan\"\n")));
+        // The session starts it where its state file is, not in the home folder.
+        QVERIFY(text.contains(QStringLiteral("\nPath=/home/user/μουσική\n")));
 
         QCOMPARE(autostart.setEnabled(true), std::nullopt); // again: still one entry, no error
         QCOMPARE(autostart.setEnabled(false), std::nullopt);
@@ -44,11 +47,36 @@ private slots:
 
     void theEntryIsFoundByTheNextRun()
     {
-        QVERIFY(!XdgAutostart(QStringLiteral("trellan"), QStringLiteral("/a/trellan"))
+        const QString folder = QStringLiteral("/m/ odd\\folder\nname");
+        QVERIFY(!XdgAutostart(QStringLiteral("trellan"), QStringLiteral("/a/trellan"), folder)
                      .setEnabled(true));
-        QVERIFY(XdgAutostart(QStringLiteral("trellan"), QStringLiteral("/b/trellan")).isEnabled());
+        const XdgAutostart nextRun(QStringLiteral("trellan"), QStringLiteral("/b/trellan"),
+                                   QStringLiteral("/elsewhere"));
+        QVERIFY(nextRun.isEnabled());
+        // A run started elsewhere still names the folder the entry starts in.
+        QCOMPARE(nextRun.startFolder(), folder);
         // The entry is named after the program: another name has none.
-        QVERIFY(!XdgAutostart(QStringLiteral("other"), QStringLiteral("/a/trellan")).isEnabled());
+        const XdgAutostart other(QStringLiteral("other"), QStringLiteral("/a/trellan"),
+                                 QStringLiteral("/c"));
+        QVERIFY(!other.isEnabled());
+        QCOMPARE(other.startFolder(), QStringLiteral("/c"));
+    }
+
+    void workingFolderIsEscaped_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QStringLiteral("/home/a b") << QStringLiteral("/home/a b");
+        QTest::newRow("backslash") << QStringLiteral("/x\\y") << QStringLiteral("/x\\\\y");
+        QTest::newRow("line break and tab")
+            << QStringLiteral("/x\ny\tz") << QStringLiteral("/x\\ny\\tz");
+        QTest::newRow("leading space") << QStringLiteral(" x") << QStringLiteral("\\sx");
+    }
+    void workingFolderIsEscaped()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, value);
+        QCOMPARE(trellan::DesktopEntryString(folder), value);
     }
 
     void aRelativeConfigHomeFallsBackToTheHomeFolder()
@@ -56,7 +84,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", "relative/config");
         const QString home = m_configHome->path() + "/home";
         qputenv("HOME", home.toUtf8());
-        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/usr/bin/trellan"));
+        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/usr/bin/trellan"),
+                               QStringLiteral("/home/user"));
         QCOMPARE(autostart.entryPath(), home + "/.config/autostart/trellan.desktop");
     }
 
@@ -66,7 +95,8 @@ private slots:
         QFile blocker(m_configHome->path() + "/autostart");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/usr/bin/trellan"));
+        XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/usr/bin/trellan"),
+                               QStringLiteral("/home/user"));
 
         const auto failure = autostart.setEnabled(true);
         QVERIFY(failure.has_value());

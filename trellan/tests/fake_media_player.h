@@ -5,6 +5,7 @@
 #include "trellan/sequencer/media_player.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -26,12 +27,13 @@ public:
     double duration() const override { return lengths.value(m_file, 0); }
     double currentPosition() const override { return m_position; }
     void setCurrentPosition(double seconds) override { m_position = std::min(seconds, duration()); }
-    void play() override { m_playing = m_position < duration(); }
+    void play() override { m_playing = !hasFailed() && m_position < duration(); }
     void pause() override { m_playing = false; }
     void stop() override { m_playing = false; }
     int volume() const override { return m_volume; }
     void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
     bool isPlaying() const override { return m_playing; }
+    bool hasFailed() const override { return broken.contains(m_file); }
     bool isEnabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
 
@@ -43,6 +45,8 @@ public:
     }
 
     QHash<QString, double> lengths;
+    /// Files that cannot be played: they read as ended at once, at second 0.
+    QSet<QString> broken;
     int loads = 0;
 
 private:

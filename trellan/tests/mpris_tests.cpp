@@ -28,6 +28,7 @@ public:
     QStringList calls;
     PlaybackStatus status = PlaybackStatus::Stopped;
     qint64 position = 0;
+    int level = 0;
     NowPlaying playing;
     /// What next() does besides: a box that waits, for one.
     std::function<void()> whileNext;
@@ -47,6 +48,8 @@ public:
     {
         calls << QStringLiteral("seekTo %1").arg(microseconds);
     }
+    int volumeLevel() const override { return level; }
+    void setVolumeLevel(int hundredthsOfDecibel) override { level = hundredthsOfDecibel; }
     PlaybackStatus playbackStatus() const override { return status; }
     qint64 positionMicroseconds() const override { return position; }
     NowPlaying nowPlaying() const override { return playing; }
@@ -227,13 +230,49 @@ private slots:
         QCOMPARE(property(PlayerInterface, "PlaybackStatus").toString(), QStringLiteral("Paused"));
     }
 
+    void volumeIsTheVolumeBars_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("volume");
+        QTest::newRow("full") << 0 << 1.0;
+        QTest::newRow("half way") << -2000 << 0.5;
+        QTest::newRow("quietest") << -4000 << 0.0;
+    }
+    void volumeIsTheVolumeBars()
+    {
+        QFETCH(int, level);
+        QFETCH(double, volume);
+        m_controls.level = level;
+        QCOMPARE(property(PlayerInterface, "Volume").toDouble(), volume);
+        m_controls.level = 1234;
+        QCOMPARE(setProperty(PlayerInterface, "Volume", volume).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_controls.level, level);
+    }
+
+    void volumeBeyondItsRangeStandsAtAnEnd_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<int>("level");
+        QTest::newRow("above full") << 1.5 << 0;
+        QTest::newRow("below silence") << -0.25 << -4000;
+        QTest::newRow("a quarter") << 0.25 << -3000;
+    }
+    void volumeBeyondItsRangeStandsAtAnEnd()
+    {
+        QFETCH(double, volume);
+        QFETCH(int, level);
+        QCOMPARE(setProperty(PlayerInterface, "Volume", volume).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_controls.level, level);
+    }
+
     void metadataDescribesTheCurrentFile()
     {
         m_controls.playing = {QStringLiteral("/home/μουσική/a song.mp3"), QStringLiteral("Song"),
                               QStringLiteral("Singer"), 3'725'000'000};
         const QVariantMap data = metadata();
-        QCOMPARE(data.value("xesam:url").toString(),
-                 QStringLiteral("file:///home/μουσική/a song.mp3"));
+        QCOMPARE(
+            data.value("xesam:url").toString(),
+            QStringLiteral("file:///home/%CE%BC%CE%BF%CF%85%CF%83%CE%B9%CE%BA%CE%AE/a%20song.mp3"));
         QCOMPARE(data.value("xesam:title").toString(), QStringLiteral("Song"));
         QCOMPARE(data.value("xesam:artist").toStringList(), QStringList {"Singer"});
         QCOMPARE(data.value("mpris:length").toLongLong(), 3'725'000'000);
@@ -278,6 +317,12 @@ private slots:
         m_service->notifyPlaybackChanged();
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(m_lastChanged.keys(), QStringList {"PlaybackStatus"});
+
+        m_controls.level = -1000;
+        m_service->notifyPlaybackChanged();
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(m_lastChanged.keys(), QStringList {"Volume"});
+        QCOMPARE(m_lastChanged.value("Volume").toDouble(), 0.75);
     }
 
     void withoutABusThePlayerStaysUnregistered()
@@ -333,6 +378,13 @@ private:
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return {};
         return reply.arguments().at(0).value<QDBusVariant>().variant();
+    }
+
+    QDBusMessage setProperty(const QString& interface, const QString& name, const QVariant& value)
+    {
+        return callFromDesktop(QStringLiteral("org.freedesktop.DBus.Properties"),
+                               QStringLiteral("Set"),
+                               {interface, name, QVariant::fromValue(QDBusVariant(value))});
     }
 
     QVariantMap metadata()

@@ -7,6 +7,8 @@
 #include "trellan/tests/test_media.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +99,45 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!mainPlayer.isPlaying(), 5000);
         else
             QVERIFY(mainPlayer.isPlaying());
+    }
+
+    void aFileThatCannotPlayIsPassedOver()
+    {
+        // Random bytes named like a song, between two that play: its end is reached at once
+        // and the list goes on to the third file, to the end of the pass.
+        const QString noise = m_folder.filePath(QStringLiteral("x.mp3"));
+        QFile file(noise);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(4096, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        file.write(bytes);
+        file.close();
+
+        PlayerState state;
+        state.playList = {m_files[1], noise, m_files[2]};
+        ClearPlayedFlags(state);
+        state.videoMode = HideVideo;
+        MpvPlayer mainPlayer(MpvPlayerOptions::silent());
+        MpvPlayer videoPlayer(MpvPlayerOptions::silent());
+        QSignalSpy messages(&mainPlayer, &MpvPlayer::statusMessage);
+        CompletedList completed;
+        completed.rebuild(state.playList);
+        RecordingEvents events;
+        events.state = &state;
+        Sequencer sequencer(state, mainPlayer, videoPlayer, completed, events);
+
+        sequencer.pickNextEntry();
+        QElapsedTimer clock;
+        clock.start();
+        while (events.finishedMessages.isEmpty() && clock.elapsed() < 30000) {
+            QTest::qWait(60);
+            sequencer.tick();
+        }
+        QCOMPARE(events.starts, (QStringList {m_files[1], noise, m_files[2]}));
+        QCOMPARE(events.finishedMessages.size(), 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().first().toString().endsWith(QStringLiteral("x.mp3")));
     }
 
 private:

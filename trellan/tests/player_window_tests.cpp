@@ -42,6 +42,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace trellan;
 
 namespace {
@@ -51,10 +54,12 @@ class FakeAutostart : public SessionAutostart
 {
 public:
     bool enabled = false;
+    QString folder = QStringLiteral("/home/user/μουσική");
     std::optional<QString> failure;
     QList<bool> requests;
 
     bool isEnabled() const override { return enabled; }
+    QString startFolder() const override { return folder; }
     std::optional<QString> setEnabled(bool wanted) override
     {
         requests << wanted;
@@ -89,6 +94,15 @@ struct Fixture
     {
         auto* tree = find<QTreeView>("folderTree");
         tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(path));
+    }
+    /// The file list's entries as it shows them.
+    QStringList fileListNames() const
+    {
+        const auto* list = find<QListView>("fileList");
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        return names;
     }
     /// Writes the state file the next start reads.
     void saveStateFile(const StateFileContent& content) const
@@ -398,15 +412,21 @@ private slots:
         f.chooseFolder(music.path());
 
         // Only the folder's files that match the pattern: no subfolder, and never the root.
-        auto* list = f.find<QListView>("fileList");
-        const auto shown = [list] {
-            QStringList names;
-            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
-            names.sort(Qt::CaseInsensitive);
-            return names;
-        };
-        QTRY_COMPARE(shown(), QStringList({"one.mp3", "two.MP3"}));
+        QTRY_COMPARE(f.fileListNames(), QStringList({"one.mp3", "two.MP3"}));
+    }
+
+    void fileListIsInTheFileManagersOrder()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        const QStringList ordered {"Alpha.mp3", "beta.mp3", "track 2.mp3", "track 10.mp3",
+                                   "Δύο.mp3",   "ένα.mp3",  "Ένας.mp3"};
+        for (const QString& name : ordered) {
+            QFile file(QDir(music.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        f.chooseFolder(music.path());
+        QTRY_COMPARE(f.fileListNames(), ordered);
     }
 
     void allNoneInvertsTheSubfolderSelection()
@@ -533,6 +553,8 @@ private slots:
         QCOMPARE(f.autostart.requests, (QList<bool> {false, true}));
         QVERIFY(f.find("autostartAction")->isChecked());
         QVERIFY(f.dialogs.shown.isEmpty());
+        QCOMPARE(f.find("autostartAction")->toolTip(),
+                 QStringLiteral("Ξεκινά στον φάκελο - Starts in the folder: /home/user/μουσική"));
     }
 
     void autostartFailureIsReportedAndNotChecked()
@@ -777,6 +799,31 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
         QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        // The message stands without holding the clock, the desktop's calls or the close.
+        QVERIFY(!f.dialogs.shown.first().waited);
+        // Nothing is held after the last file: stopped, and Play begins the next pass.
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Stopped);
+        QVERIFY(!f.find<QSlider>("positionBar")->isEnabled());
+        QVERIFY(f.find<QToolButton>("playPauseButton")->isEnabled());
+        f.window->play();
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QVERIFY(f.window->isTicking());
+    }
+
+    void aFileThatCannotPlayIsPassedOverAndTheTickGoesOn()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content = f.threeFiles();
+        content.playedFlags = {false, false, false};
+        content.currentIndex = 0;
+        content.currentEntry = content.playList[0];
+        f.mainPlayer.broken.insert(content.playList[1]);
+        f.startWith(content);
+        f.mainPlayer.playToEnd();
+        QTRY_COMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QVERIFY(f.mainPlayer.isPlaying());
+        QVERIFY(f.window->isTicking());
+        QVERIFY(f.dialogs.shown.isEmpty());
     }
 
     void playerBarPausesAndMovesThePlayingFile()
@@ -915,6 +962,48 @@ private slots:
         f.trigger("saveTagsAction");
         QCOMPARE(f.dialogs.shown.size(), 2);
         QCOMPARE(ReadTag(content.playList[2])->comment, QString(30, u'σ'));
+    }
+
+    void namesThatAreNotUtf8AreLeftOutWithAWord()
+    {
+        Fixture& f = *m_fixture;
+        QTemporaryDir music;
+        const QByteArray folder = QFile::encodeName(music.path()) + '/';
+        for (const QByteArray& name : {QByteArray("ok.mp3"), QByteArray("\xe9\xe0.mp3")}) {
+            const int file = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(file >= 0);
+            ::close(file);
+        }
+        const QString leftOut =
+            QStringLiteral("Παραλείφθηκαν 1 αρχεία με όνομα που δεν είναι UTF-8 - 1 files left "
+                           "out: their names are not UTF-8");
+
+        // Add: the one that can be named joins, the other is counted.
+        f.chooseFolder(music.path());
+        f.find<QPushButton>("addButton")->setEnabled(true);
+        f.find<QPushButton>("addButton")->click();
+        QCOMPARE(f.window->state().playList,
+                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
+        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
+
+        // A drop of the file itself, as a file manager sends its address, bytes kept.
+        f.find<QPushButton>("subtractButton")->click();
+        const auto dropUrl = [&f](const QUrl& url) {
+            QMimeData data;
+            data.setUrls({url});
+            QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window.get(), &enter);
+            QDropEvent drop({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window.get(), &drop);
+        };
+        dropUrl(QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "%E9%E0.mp3"));
+        QVERIFY(f.window->state().playList.isEmpty());
+        QCOMPARE(f.find<QLineEdit>("messageLine")->text(), leftOut);
+        // A drop of the folder adds what can be named and counts the rest.
+        dropUrl(QUrl::fromLocalFile(music.path()));
+        QCOMPARE(f.window->state().playList,
+                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
+        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
     }
 
     void addAndSubtractTheChosenFolder()
@@ -1079,6 +1168,16 @@ private slots:
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
         f.window->play();
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+
+        // The desktop's volume is the volume bar's, both ways.
+        QSignalSpy volume(f.window.get(), &PlayerWindow::volumeChanged);
+        f.window->setVolumeLevel(-1200);
+        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
+        QCOMPARE(f.mainPlayer.volume(), -1200);
+        QCOMPARE(volume.count(), 1);
+        f.find<QScrollBar>("volumeBar")->setValue(-400);
+        QCOMPARE(f.window->volumeLevel(), -400);
+        QCOMPARE(volume.count(), 2);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace trellan;
@@ -108,6 +109,40 @@ private slots:
                                QStringLiteral("b.mp3")}));
         QCOMPARE(FolderFiles(tree.root(), QStringLiteral("*.txt;*.wav")),
                  QStringList {QStringLiteral("note.txt")});
+    }
+
+    void fileNamesInTheFileManagersOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("ordered");
+        // Letters before their accents and case count; numbers by their value.
+        const QStringList greek {"Άλφα.mp3", "αλφα2.mp3", "Αλφα10.mp3", "Δύο.mp3",
+                                 "ένα.mp3",  "Ένας.mp3",  "ΩΜΕΓΑ.mp3"};
+        QTest::newRow("greek") << QStringLiteral("el_GR") << greek;
+        QTest::newRow("C locale: a neutral order, not code points")
+            << QStringLiteral("C")
+            << QStringList {"apple.mp3", "Banana.mp3", "cherry.mp3", "Δύο.mp3", "Ένα.mp3"};
+        QTest::newRow("same but for case: one fixed order")
+            << QStringLiteral("en_US") << QStringList {"A.mp3", "a.mp3", "b.mp3"};
+    }
+    void fileNamesInTheFileManagersOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, ordered);
+        QStringList names = ordered;
+        std::reverse(names.begin(), names.end());
+        std::sort(names.begin(), names.end(), FileNameOrder(QLocale(language)));
+        QCOMPARE(names, ordered);
+
+        // Add takes a folder's files in the same order.
+        QTemporaryDir folder;
+        for (const QString& name : ordered) {
+            QFile file(QDir(folder.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(
+            FolderFiles(folder.path(), QStringLiteral("*.mp3"), FileNameOrder(QLocale(language))),
+            ordered);
     }
 
     void scanIsBreadthFirstWithoutHiddenFolders()
@@ -465,6 +500,14 @@ private slots:
                                  << 75;
         QTest::newRow("empty") << false << 0 << 0 << -1 << QStringLiteral(" 0    :    0    :    0")
                                << 0;
+        // What a finished pass, a drop onto it and a whole shuffled pass must not show: 90 %
+        // with nothing left, -10 %, entry 6 of 5.
+        QTest::newRow("serial, last entry")
+            << false << 10 << 0 << 9 << QStringLiteral(" 10    :    10    :    0") << 100;
+        QTest::newRow("serial, no current entry")
+            << false << 10 << 10 << -1 << QStringLiteral(" 0    :    10    :    10") << 0;
+        QTest::newRow("shuffle, every entry played")
+            << true << 5 << 0 << 4 << QStringLiteral(" 5    :    5    :    0") << 100;
     }
 
     void counters()

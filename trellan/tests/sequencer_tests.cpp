@@ -206,6 +206,129 @@ private slots:
         QCOMPARE(rig.state.playedFlags, (std::vector<bool> {true, false, true}));
     }
 
+    void replayOneStartsTheFileAgainFromItsBeginning()
+    {
+        // Resumed at second 7 with Replay One: the resume keeps its second, the replay does not.
+        Rig rig(Rig::Numbered(3));
+        rig.state.replayMode = ReplayOne;
+        rig.state.justLoaded = true;
+        rig.state.currentIndex = 1;
+        rig.state.startPosition = 7;
+        rig.events.entry = 1;
+        rig.sequencer.pickNextEntry();
+        QCOMPARE(rig.main.currentPosition(), 7.0);
+        rig.main.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+        QCOMPARE(rig.main.currentPosition(), 0.0);
+        QVERIFY(rig.main.isPlaying());
+
+        // Moved over to the video window at second 20, it replays there from its start too.
+        rig.main.setCurrentPosition(20);
+        rig.sequencer.chooseVideoMode(ShowVideo);
+        QCOMPARE(rig.video.currentPosition(), 20.0);
+        rig.video.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.video.fileName(), QStringLiteral("/m/1.mp3"));
+        QCOMPARE(rig.video.currentPosition(), 0.0);
+    }
+
+    void passesOverFilesThatCannotPlay_data()
+    {
+        QTest::addColumn<QList<int>>("broken");
+        QTest::addColumn<int>("replayMode");
+        QTest::addColumn<QString>("reachedBy");
+        QTest::addColumn<int>("plays");
+        // Entry 1 plays first; entry 2 cannot be played.
+        for (const char* way : {"its predecessor's end", "next", "double-click", "resume"})
+            QTest::addRow("reached by %s", way)
+                << QList<int> {2} << int(NoReplay) << QString::fromLatin1(way) << 3;
+        QTest::newRow("several in a row, wrapping")
+            << QList<int> {2, 3} << int(NoReplay) << QStringLiteral("next") << 0;
+        QTest::newRow("replay one passes over and repeats the next")
+            << QList<int> {2} << int(ReplayOne) << QStringLiteral("double-click") << 3;
+        QTest::newRow("the rest cannot play: the pass ends")
+            << QList<int> {0, 2, 3} << int(NoReplay) << QStringLiteral("next") << -1;
+        QTest::newRow("the rest cannot play: replay all begins again")
+            << QList<int> {0, 2, 3} << int(ReplayAll) << QStringLiteral("next") << 1;
+    }
+
+    void passesOverFilesThatCannotPlay()
+    {
+        QFETCH(QList<int>, broken);
+        QFETCH(int, replayMode);
+        QFETCH(QString, reachedBy);
+        QFETCH(int, plays);
+        Rig rig(Rig::Numbered(4));
+        for (const int entry : broken)
+            rig.main.broken.insert(rig.state.playList[entry]);
+        rig.state.replayMode = replayMode;
+        if (reachedBy == QLatin1String("resume")) {
+            rig.state.justLoaded = true;
+            rig.state.currentIndex = 2;
+            rig.state.startPosition = 30;
+            rig.sequencer.pickNextEntry();
+        } else {
+            rig.events.entry = 1;
+            rig.sequencer.pickNextEntry();
+            QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+            if (reachedBy == QLatin1String("next")) {
+                rig.sequencer.next();
+            } else if (reachedBy == QLatin1String("double-click")) {
+                rig.events.entry = 2;
+                rig.sequencer.playChosenEntry();
+            } else {
+                rig.main.playToEnd();
+                rig.sequencer.tick();
+            }
+        }
+        QCOMPARE(rig.state.currentIndex, plays);
+        QCOMPARE(rig.events.messages.size(), plays < 0 ? 1 : 0);
+        if (plays < 0)
+            return;
+        QCOMPARE(rig.main.fileName(), rig.state.playList[plays]);
+        QCOMPARE(rig.main.currentPosition(), 0.0);
+        QVERIFY(rig.main.isPlaying());
+        if (replayMode == ReplayOne) {
+            rig.main.playToEnd();
+            rig.sequencer.tick();
+            QCOMPARE(rig.state.currentIndex, plays);
+        }
+    }
+
+    void aListWhereNothingPlaysEndsThePassOnce_data()
+    {
+        QTest::addColumn<int>("replayMode");
+        QTest::addColumn<bool>("shuffle");
+        QTest::newRow("none") << int(NoReplay) << false;
+        QTest::newRow("one") << int(ReplayOne) << false;
+        QTest::newRow("all") << int(ReplayAll) << false;
+        QTest::newRow("all, shuffled") << int(ReplayAll) << true;
+    }
+
+    void aListWhereNothingPlaysEndsThePassOnce()
+    {
+        QFETCH(int, replayMode);
+        QFETCH(bool, shuffle);
+        Rig rig(Rig::Numbered(3));
+        for (const QString& path : std::as_const(rig.state.playList))
+            rig.main.broken.insert(path);
+        rig.state.replayMode = replayMode;
+        rig.state.shuffleOn = shuffle;
+        for (int draw = 0; draw < 30; ++draw)
+            rig.fractions.insert(rig.fractions.end(), {0.0, 0.5, 0.9});
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        QCOMPARE(rig.events.messages, QStringList {PassFinishedMessage()});
+        QVERIFY(rig.main.loads <= 6);
+        const int loads = rig.main.loads;
+        for (int tick = 0; tick < 5; ++tick)
+            rig.sequencer.tick();
+        QCOMPARE(rig.main.loads, loads);
+        QCOMPARE(rig.events.messages.size(), 1);
+        QVERIFY(!rig.main.isPlaying());
+    }
+
     void finishedRules_data()
     {
         QTest::addColumn<bool>("preview");
@@ -440,6 +563,11 @@ private slots:
         rig.main.setCurrentPosition(30);
         rig.sequencer.tick();
         QCOMPARE(rig.events.tip, QStringLiteral("00:02:50 - b.mp3 =>1"));
+        // At a file's very start nothing is known to remain: no dash before the entry.
+        rig.events.entry = 0;
+        rig.sequencer.playChosenEntry();
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.tip, QString(63, u'λ'));
     }
 
     void pauseResumesWhereItStood()

@@ -12,6 +12,7 @@ FolderFilesModel::FolderFilesModel(QFileSystemModel* files, QObject* parent)
     , m_files(files)
 {
     setSourceModel(files);
+    sort(0);
 }
 
 QModelIndex FolderFilesModel::showFolder(const QString& folder)
@@ -29,6 +30,11 @@ bool FolderFilesModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
     if (m_files->filePath(sourceParent) != m_folder)
         return true;
     return !m_files->isDir(m_files->index(sourceRow, 0, sourceParent));
+}
+
+bool FolderFilesModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    return m_order(m_files->fileName(left), m_files->fileName(right));
 }
 
 } // namespace trellan

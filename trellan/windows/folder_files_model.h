@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "trellan/playlist/folder_files.h"
+
 #include <QSortFilterProxyModel>
 
 class QFileSystemModel;
@@ -10,6 +12,7 @@ namespace trellan {
 
 /// The file list's view of the file system: the files of one folder, without its subfolders.
 /// The file system model underneath keeps the folders, so that any folder has an index to show.
+/// The files are in the order Add takes them, the file manager's.
 class FolderFilesModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -23,10 +26,12 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QFileSystemModel* m_files;
     QString m_folder;
+    FileNameOrder m_order;
 };
 
 } // namespace trellan

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace trellan {
@@ -21,6 +22,9 @@ const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2
 namespace {
 
 const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+// The volume bar's range, in hundredths of a decibel.
+constexpr int QuietestVolume = -4000;
 
 // A track id only has to be a valid object path that changes with the file.
 QString TrackId(const QString& path)
@@ -66,6 +70,7 @@ bool MprisService::registerOn(QDBusConnection connection)
     m_registeredName = name;
     m_lastStatus = playbackStatusText();
     m_lastMetadata = metadata();
+    m_lastVolume = volume();
     return true;
 }
 
@@ -82,6 +87,19 @@ QString MprisService::playbackStatusText() const
     return QStringLiteral("Stopped");
 }
 
+double MprisService::volume() const
+{
+    const int level = std::clamp(m_controls.volumeLevel(), QuietestVolume, 0);
+    return double(level - QuietestVolume) / -QuietestVolume;
+}
+
+void MprisService::setVolume(double volume)
+{
+    // NaN stands at the quiet end like any value below it.
+    const double share = volume > 0.0 ? std::min(volume, 1.0) : 0.0;
+    m_controls.setVolumeLevel(QuietestVolume + int(std::lround(share * -QuietestVolume)));
+}
+
 QVariantMap MprisService::metadata() const
 {
     const NowPlaying playing = m_controls.nowPlaying();
@@ -94,7 +112,9 @@ QVariantMap MprisService::metadata() const
     }
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(TrackId(playing.path))));
-    map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(playing.path).toString());
+    // A URI carries its non-ASCII characters percent-encoded.
+    map.insert(QStringLiteral("xesam:url"),
+               QString::fromLatin1(QUrl::fromLocalFile(playing.path).toEncoded()));
     map.insert(QStringLiteral("xesam:title"),
                playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName()
                                        : playing.title);
@@ -119,6 +139,11 @@ void MprisService::notifyPlaybackChanged()
     if (data != m_lastMetadata) {
         m_lastMetadata = data;
         changed.insert(QStringLiteral("Metadata"), data);
+    }
+    const double level = volume();
+    if (level != m_lastVolume) {
+        m_lastVolume = level;
+        changed.insert(QStringLiteral("Volume"), level);
     }
     if (changed.isEmpty())
         return;
@@ -211,6 +236,16 @@ QString MprisPlayerAdaptor::playbackStatus() const
 QVariantMap MprisPlayerAdaptor::metadata() const
 {
     return m_service->metadata();
+}
+
+double MprisPlayerAdaptor::volume() const
+{
+    return m_service->volume();
+}
+
+void MprisPlayerAdaptor::setVolume(double volume)
+{
+    m_service->setVolume(volume);
 }
 
 qlonglong MprisPlayerAdaptor::position() const

@@ -31,7 +31,7 @@ public:
     bool isRegistered() const { return !m_registeredName.isEmpty(); }
     QString registeredName() const { return m_registeredName; }
 
-    /// Tells listeners that the playback status or the current file changed.
+    /// Tells listeners that the playback status, the current file or the volume changed.
     void notifyPlaybackChanged();
     /// Tells listeners that the position jumped (the player's own position bar was moved).
     void notifySeeked();
@@ -50,6 +50,10 @@ public:
     /// The current file as MPRIS metadata.
     QVariantMap metadata() const;
     QString playbackStatusText() const;
+    /// The volume bar as MPRIS sees it: 0.0 at its quiet end, 1.0 at full volume.
+    double volume() const;
+    /// Moves the volume bar; values beyond 0.0 to 1.0 stand at its ends.
+    void setVolume(double volume);
 
 private:
     RemoteControls& m_controls;
@@ -57,6 +61,7 @@ private:
     QString m_registeredName;
     QString m_lastStatus;
     QVariantMap m_lastMetadata;
+    double m_lastVolume = 1.0;
 };
 
 } // namespace trellan

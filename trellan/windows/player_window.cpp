@@ -61,6 +61,15 @@ namespace {
 // this many characters and opens its list as wide as the entries.
 constexpr int ChooserCharacters = 12;
 
+// A status line that also says how many files were left out for names the toolkit cannot give.
+QString WithUnnamable(const QString& message, int unnamable)
+{
+    if (unnamable == 0)
+        return message;
+    return message.isEmpty() ? UnnamableFilesText(unnamable)
+                             : message + QStringLiteral(". ") + UnnamableFilesText(unnamable);
+}
+
 void NarrowChooser(QComboBox* chooser)
 {
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -376,6 +385,8 @@ void PlayerWindow::buildMenus()
     for (QAction* toggle : {m_shuffleAction, m_subfoldersAction, m_completedAction, m_previewAction,
                             m_autostartAction})
         toggle->setCheckable(true);
+    // The start-up item's tip names the folder whose state the session's start resumes.
+    more->setToolTipsVisible(true);
 
     QMenu* video = menuBar()->addMenu(QStringLiteral("Βίντεο - Video"));
     video->setObjectName(QStringLiteral("videoMenu"));
@@ -460,8 +471,10 @@ void PlayerWindow::setupControlConnections()
     connect(m_cancelSearchButton, &QPushButton::clicked, this,
             &PlayerWindow::onCancelSearchClicked);
     connect(m_searchButton, &QPushButton::clicked, this, &PlayerWindow::onSearchClicked);
-    connect(m_volumeBar, &QScrollBar::valueChanged, this,
-            [this](int level) { m_sequencer->setVolume(level); });
+    connect(m_volumeBar, &QScrollBar::valueChanged, this, [this](int level) {
+        m_sequencer->setVolume(level);
+        emit volumeChanged();
+    });
 
     // play list -> tags and playback
     connect(m_playList->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -514,7 +527,16 @@ void PlayerWindow::applyStartupModes()
                                                              m_addButton, m_subfolderList})
         control->setEnabled(m_state.subfoldersOn);
     m_cancelSearchButton->setEnabled(false);
+    showAutostart();
+}
+
+void PlayerWindow::showAutostart()
+{
     m_autostartAction->setChecked(m_autostart.isEnabled());
+    const QString tip = QStringLiteral("Ξεκινά στον φάκελο - Starts in the folder: ") +
+        QDir::toNativeSeparators(m_autostart.startFolder());
+    m_autostartAction->setToolTip(tip);
+    m_autostartAction->setStatusTip(tip);
 }
 
 void PlayerWindow::fillDrives()
@@ -549,8 +571,7 @@ void PlayerWindow::onDriveChosen(int index)
     const QString root = m_driveChooser->itemData(index).toString();
     const QDir drive(root);
     if (root.isEmpty() || !drive.isReadable()) {
-        m_dialogs.message(QStringLiteral("Λάθος - Error"), MessageCaption, common::Buttons::Ok,
-                          common::Icon::Critical);
+        m_dialogs.notice(QStringLiteral("Λάθος - Error"), MessageCaption, common::Icon::Critical);
         const int previous = m_driveChooser->findData(m_folders->rootPath());
         if (previous >= 0)
             m_driveChooser->setCurrentIndex(previous);
@@ -650,9 +671,9 @@ void PlayerWindow::onDurationChosen()
 void PlayerWindow::onAutostartToggled()
 {
     if (const auto failure = m_autostart.setEnabled(m_autostartAction->isChecked()))
-        m_dialogs.message(*failure, MessageCaption, common::Buttons::Ok, common::Icon::Critical);
-    // The check mark says what is so, also after a failure.
-    m_autostartAction->setChecked(m_autostart.isEnabled());
+        m_dialogs.notice(*failure, MessageCaption, common::Icon::Critical);
+    // The check mark and the tip say what is so, also after a failure.
+    showAutostart();
 }
 
 void PlayerWindow::onTrayPauseTriggered()
@@ -673,7 +694,7 @@ void PlayerWindow::onAllNoneClicked()
 
 void PlayerWindow::showInformation(const QString& text)
 {
-    m_dialogs.message(text, MessageCaption, common::Buttons::Ok, common::Icon::Information);
+    m_dialogs.notice(text, MessageCaption, common::Icon::Information);
 }
 
 void PlayerWindow::openAboutWindow()
@@ -907,7 +928,9 @@ void PlayerWindow::setCurrentListEntry(int index)
 
 void PlayerWindow::passFinished(const QString& message)
 {
-    m_dialogs.message(message, MessageCaption, common::Buttons::Ok, common::Icon::Information);
+    // Shown from the tick: a box that waited for OK would hold the clock, the desktop's calls
+    // and the window's close until then.
+    m_dialogs.notice(message, MessageCaption, common::Icon::Information);
 }
 
 void PlayerWindow::playedChanged()
@@ -993,8 +1016,9 @@ void PlayerWindow::onTick()
 void PlayerWindow::refreshPlayerBar()
 {
     const MediaPlayer& player = m_sequencer->playingPlayer();
-    const bool loaded = !player.fileName().isEmpty();
-    m_playPauseButton->setEnabled(loaded);
+    const bool loaded = !player.fileName().isEmpty() && playbackStatus() != PlaybackStatus::Stopped;
+    // Stopped at the end of a pass, Play begins the next one.
+    m_playPauseButton->setEnabled(loaded || m_sequencer->passEnded());
     if (player.isPlaying() != m_playIconShowsPause) {
         m_playIconShowsPause = player.isPlaying();
         m_playPauseButton->setIcon(style()->standardIcon(
@@ -1082,7 +1106,7 @@ void PlayerWindow::onAddClicked()
     const auto finish = [this](const GatheredFiles& gathered) {
         const ListChange added = AppendFiles(m_state, gathered.paths);
         if (added.message)
-            showStatus(*added.message);
+            showStatus(WithUnnamable(*added.message, gathered.unnamable));
         if (!gathered.lastFolder.isEmpty())
             m_fileList->setRootIndex(m_files->showFolder(gathered.lastFolder));
         playListChanged();
@@ -1255,20 +1279,37 @@ void PlayerWindow::dragEnterEvent(QDragEnterEvent* event)
 void PlayerWindow::dropEvent(QDropEvent* event)
 {
     QStringList paths;
+    int unnamable = 0;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+        // The address keeps the name's bytes; a name the toolkit cannot decode reaches no file.
+        const QString path = url.toLocalFile();
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!NameReachesFile(path, bytes)) {
+            ++unnamable;
+            continue;
+        }
+        paths << path;
+        if (QFileInfo(path).isDir())
+            unnamable += CountUnnamableFiles(path, PatternForFileType(AllFileTypes));
     }
-    if (paths.isEmpty())
+    if (paths.isEmpty() && unnamable == 0)
         return;
     event->acceptProposedAction();
     const DropOutcome dropped = DropFiles(m_state, paths);
-    showStatus(dropped.message);
+    showStatus(WithUnnamable(dropped.message, unnamable));
     playListChanged();
 }
 
 void PlayerWindow::playPause()
 {
+    // Play after the end of a pass begins the next one.
+    if (m_sequencer->passEnded()) {
+        next();
+        return;
+    }
     const bool paused = m_sequencer->togglePause();
     m_trayPauseAction->setChecked(paused);
     if (!paused)
@@ -1296,10 +1337,23 @@ void PlayerWindow::next()
 
 PlaybackStatus PlayerWindow::playbackStatus() const
 {
+    // After the last file of a pass, or a file that could not be played, nothing is held.
     const MediaPlayer& player = m_sequencer->playingPlayer();
+    if (m_sequencer->passEnded() || player.hasFailed())
+        return PlaybackStatus::Stopped;
     if (player.isPlaying())
         return PlaybackStatus::Playing;
     return player.fileName().isEmpty() ? PlaybackStatus::Stopped : PlaybackStatus::Paused;
+}
+
+int PlayerWindow::volumeLevel() const
+{
+    return m_volumeBar->value();
+}
+
+void PlayerWindow::setVolumeLevel(int hundredthsOfDecibel)
+{
+    m_volumeBar->setValue(hundredthsOfDecibel);
 }
 
 qint64 PlayerWindow::positionMicroseconds() const

@@ -120,6 +120,8 @@ public:
     void seekTo(qint64 microseconds) override;
     qint64 positionMicroseconds() const override;
     NowPlaying nowPlaying() const override;
+    int volumeLevel() const override;
+    void setVolumeLevel(int hundredthsOfDecibel) override;
 
 signals:
     /// The state has been saved and the program is about to end.
@@ -128,6 +130,8 @@ signals:
     void playbackChanged();
     /// The user moved the file that plays with the position bar.
     void positionMoved();
+    /// The volume bar moved, by the user or from outside.
+    void volumeChanged();
     /// The tray icon's tip should become this text.
     void trayTipRequested(const QString& text);
     /// A file is about to play in the video window: it must be shown.
@@ -166,6 +170,7 @@ private:
     void onPreviewToggled();
     void onDurationChosen();
     void onAutostartToggled();
+    void showAutostart();
     void onTrayPauseTriggered();
     void onAllNoneClicked();
     void showInformation(const QString& text);

@@ -34,6 +34,10 @@ public:
     virtual void next() = 0;
     /// Moves the file that plays to this point, which lies within it.
     virtual void seekTo(qint64 microseconds) = 0;
+    /// The volume bar's level, in hundredths of a decibel from -4000 to 0.
+    virtual int volumeLevel() const = 0;
+    /// Moves the volume bar, which sets the players' volume.
+    virtual void setVolumeLevel(int hundredthsOfDecibel) = 0;
 
     virtual PlaybackStatus playbackStatus() const = 0;
     virtual qint64 positionMicroseconds() const = 0;

@@ -25,7 +25,50 @@ QString FailureText(const QString& operation, const QString& path, const QString
     return operation + path + QStringLiteral("\r\n") + reason;
 }
 
+// The value of a string key as DesktopEntryString wrote it.
+QString UnescapedDesktopEntryString(QStringView value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const QChar escaped = value[++i];
+        text += escaped == u's' ? QChar(u' ')
+            : escaped == u'n'   ? QChar(u'\n')
+            : escaped == u't'   ? QChar(u'\t')
+            : escaped == u'r'   ? QChar(u'\r')
+                                : escaped;
+    }
+    return text;
+}
+
+const QString WorkingFolderKey = QStringLiteral("Path=");
+
 } // namespace
+
+QString DesktopEntryString(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\t')
+            escaped += QStringLiteral("\\t");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else if (c == u' ' && i == 0)
+            escaped += QStringLiteral("\\s");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 QString QuotedExecArgument(const QString& path)
 {
@@ -47,9 +90,11 @@ QString QuotedExecArgument(const QString& path)
     return u'"' + quoted + u'"';
 }
 
-XdgAutostart::XdgAutostart(const QString& programName, const QString& executablePath)
+XdgAutostart::XdgAutostart(const QString& programName, const QString& executablePath,
+                           const QString& stateFolder)
     : m_programName(programName)
     , m_executablePath(QFileInfo(executablePath).absoluteFilePath())
+    , m_stateFolder(QFileInfo(stateFolder).absoluteFilePath())
 { }
 
 QString XdgAutostart::entryPath() const
@@ -64,10 +109,25 @@ QString XdgAutostart::entryText() const
                           "Type=Application\n"
                           "Name=%1\n"
                           "Exec=%2\n"
+                          "Path=%3\n"
                           "Icon=%1\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(m_programName, QuotedExecArgument(m_executablePath));
+        .arg(m_programName, QuotedExecArgument(m_executablePath),
+             DesktopEntryString(m_stateFolder));
+}
+
+QString XdgAutostart::startFolder() const
+{
+    QFile entry(entryPath());
+    if (entry.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        for (const QString& line : lines) {
+            if (line.startsWith(WorkingFolderKey))
+                return UnescapedDesktopEntryString(QStringView(line).mid(WorkingFolderKey.size()));
+        }
+    }
+    return m_stateFolder;
 }
 
 bool XdgAutostart::isEnabled() const
