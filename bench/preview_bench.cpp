@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
 // The time from a key released in the editing box of a page program to the preview painted with
-// the rewritten page, on a page of about 100 KB scrolled to its middle. The counter "moved" is
-// how far the preview moved in all, in pixels: it must stay 0.
+// the rewritten page, on a page of about 100 KB scrolled to its middle, a letter typed in its
+// middle line. The counter "moved" is how far the preview moved in all, in pixels: it must stay 0.
 #include "common/browser/browser.h"
 #include "common/testing/scripted_dialogs.h"
+#include "common/testing/shown_page_text.h"
 #include "marlet/windows/previewer_window.h"
 #include "veskara/windows/editor_window.h"
 
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -36,18 +39,7 @@ QString LongText(qsizetype size)
     return text;
 }
 
-// Runs JavaScript in the page and waits for its answer.
-QVariant Evaluate(QWebEnginePage* page, const QString& script)
-{
-    QVariant answer;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& result) {
-        answer = result;
-        done = true;
-    });
-    QTest::qWaitFor([&] { return done; }, 10000);
-    return answer;
-}
+using common::testing::Evaluate;
 
 template<class Window>
 void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QString& pageName,
@@ -83,6 +75,10 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
     double replaced = 0;
     int painted = 0;
     for (auto _ : state) {
+        // A letter typed in the line shown in the middle of the preview, then the key released.
+        QTextCursor typing(
+            editBox->document()->findBlockByNumber(editBox->document()->blockCount() / 2));
+        typing.insertText(QStringLiteral("α"));
         QElapsedTimer clock;
         clock.start();
         QSignalSpy refreshed(browser, &common::Browser::loadFinished);

@@ -298,18 +298,47 @@ bool Browser::replaceShownPage(bool atEnd)
     const QString html = DecodePage(file.readAll());
     // The new document takes the old one's place in one step, within one task of the page:
     // nothing is painted in between, so the page never shows its top or an empty view, and it
-    // stays where the user scrolled it (or goes to its end).
-    const QString script = uR"((function (html) {
+    // stays where the user scrolled it (or goes to its end). Only the nodes that differ are
+    // swapped: the rest keep their layout, so a small edit of a long page costs little.
+    static const QString patch = uR"((function (html, atEnd) {
     const x = window.scrollX, y = window.scrollY;
     const fresh = new DOMParser().parseFromString(html, "text/html");
-    document.head.replaceWith(document.adoptNode(fresh.head));
-    document.body.replaceWith(document.adoptNode(fresh.body));
-    window.scrollTo(x, %1);
+    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
+    const patch = (shown, next) => {
+        const old = shown.childNodes, now = next.childNodes;
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        // One node changed within: change only what differs inside it.
+        if (oldEnd - first === 1 && newEnd - first === 1 && old[first].nodeType === Node.ELEMENT_NODE
+            && sameShell(old[first], now[first]))
+            return patch(old[first], now[first]);
+        const before = oldEnd < old.length ? old[oldEnd] : null;
+        for (let i = oldEnd - 1; i >= first; --i)
+            shown.removeChild(old[i]);
+        const part = document.createDocumentFragment();
+        for (let i = first; i < newEnd; ++i)
+            part.appendChild(document.adoptNode(now[first]));
+        shown.insertBefore(part, before);
+    };
+    if (!document.head.isEqualNode(fresh.head))
+        document.head.replaceWith(document.adoptNode(fresh.head));
+    if (document.body && sameShell(document.body, fresh.body))
+        patch(document.body, fresh.body);
+    else
+        document.body.replaceWith(document.adoptNode(fresh.body));
+    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
     return true;
-})(%2))"_s.arg(atEnd ? u"document.documentElement.scrollHeight"_s : u"y"_s,
-               QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
-                   .chopped(1)
-                   .mid(1));
+}))"_s;
+    const QString script = patch + u'(' +
+        QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
+            .chopped(1)
+            .mid(1) +
+        (atEnd ? u", true)"_s : u", false)"_s);
     m_view->page()->runJavaScript(
         script, [this](const QVariant& replaced) { emit loadFinished(replaced.toBool()); });
     return true;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTest>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -24,6 +25,20 @@ inline QString ShownPageText(common::Browser& browser)
     if (!QTest::qWaitFor([&] { return done; }, 10000))
         return QStringLiteral("(no answer)");
     return text;
+}
+
+/// Runs `script` in the page and gives its answer; an empty value when the engine does not
+/// answer within ten seconds.
+inline QVariant Evaluate(QWebEnginePage* page, const QString& script)
+{
+    QVariant answer;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& result) {
+        answer = result;
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, 10000);
+    return answer;
 }
 
 } // namespace common::testing

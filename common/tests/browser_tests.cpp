@@ -85,6 +85,8 @@ private slots:
     void missingFacesFallBackToPolytonicFont();
     void rewrittenPageShowsNewContent();
     void refreshKeepsTheScrollPlaceOrGoesToTheEnd();
+    void refreshInPlaceMatchesFreshLoad_data();
+    void refreshInPlaceMatchesFreshLoad();
     void decodePage_data();
     void decodePage();
     void missingFileShowsEmptyPage();
@@ -263,6 +265,62 @@ void BrowserTests::refreshKeepsTheScrollPlaceOrGoesToTheEnd()
     QTRY_COMPARE(shown->scrollPosition().y(), end);
     QCOMPARE(loads.size(), 0);
     QVERIFY(PageText(browser).endsWith(u"line 239"_s));
+}
+
+void BrowserTests::refreshInPlaceMatchesFreshLoad_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray head = "<html><head><style>p { color: black }</style></head>";
+    QTest::newRow("one paragraph changed") << head + "<body><p>a</p><p>b</p><p>c</p></body></html>"
+                                           << head + "<body><p>a</p><p>β</p><p>c</p></body></html>";
+    QTest::newRow("text deep inside changed")
+        << head + "<body><div><p>a <b>one</b> z</p></div><p>c</p></body></html>"
+        << head + "<body><div><p>a <b>two</b> z</p></div><p>c</p></body></html>";
+    QTest::newRow("paragraphs inserted in the middle")
+        << head + "<body><p>a</p><p>c</p></body></html>"
+        << head + "<body><p>a</p><p>b1</p>text<p>b2</p><p>c</p></body></html>";
+    QTest::newRow("paragraphs removed at both ends")
+        << head + "<body><p>a</p><p>b</p><p>c</p><p>d</p></body></html>"
+        << head + "<body><p>b</p><p>c</p></body></html>";
+    QTest::newRow("repeated paragraphs") << head + "<body><p>x</p><p>x</p><p>x</p></body></html>"
+                                         << head + "<body><p>x</p><p>x</p></body></html>";
+    QTest::newRow("attribute of an element changed")
+        << head + "<body><p>a</p><p class=\"k\">b</p></body></html>"
+        << head + "<body><p>a</p><p class=\"m\">b</p></body></html>";
+    QTest::newRow("style and body changed")
+        << head + "<body><p>a</p></body></html>"
+        << QByteArray("<html><head><style>p { color: red }</style></head>"
+                      "<body dir=\"rtl\"><p>a</p></body></html>");
+    QTest::newRow("everything emptied") << head + "<body><p>a</p><!-- note --></body></html>"
+                                        << QByteArray("<html><body></body></html>");
+}
+
+void BrowserTests::refreshInPlaceMatchesFreshLoad()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Veskara.htm"_s);
+    common::Browser browser;
+    browser.setOffline(true);
+    browser.resize(400, 300);
+    auto shownDocument = [&] {
+        return common::testing::Evaluate(browser.view()->page(),
+                                         u"document.documentElement.outerHTML"_s)
+            .toString();
+    };
+
+    QVERIFY(WriteFile(path, after));
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
+    const QString loaded = shownDocument();
+
+    QVERIFY(WriteFile(path, before));
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
+    QVERIFY(WriteFile(path, after));
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+    QCOMPARE(shownDocument(), loaded);
 }
 
 void BrowserTests::decodePage_data()
