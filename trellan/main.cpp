@@ -42,9 +42,13 @@ int main(int argc, char* argv[])
                      &trellan::PlayerWindow::showStatus);
     // window <-> video window
     QObject::connect(&window, &trellan::PlayerWindow::showVideoWindowRequested, &videoWindow,
-                     [&videoWindow, &window] {
-                         if (!videoWindow.showsPicture())
+                     [&videoWindow, &window, toldNoPicture = false]() mutable {
+                         // Said once a run: every later video would otherwise wipe a message
+                         // about a file passed over from the status line.
+                         if (!videoWindow.showsPicture() && !toldNoPicture) {
                              window.showStatus(trellan::VideoCannotBeShownText());
+                             toldNoPicture = true;
+                         }
                          videoWindow.show();
                          // A picture that starts behind the main window is not seen.
                          videoWindow.raise();

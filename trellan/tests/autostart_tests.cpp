@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/session_autostart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using trellan::XdgAutostart;
 
@@ -60,6 +63,16 @@ private slots:
                                  QStringLiteral("/c"));
         QVERIFY(!other.isEnabled());
         QCOMPARE(other.startFolder(), QStringLiteral("/c"));
+    }
+
+    void anEntryThatIsNoFileHoldsNothing()
+    {
+        // A FIFO in the entry's place would hold the window at every start if it were opened.
+        QVERIFY(QDir().mkpath(m_configHome->filePath(QStringLiteral("autostart"))));
+        const XdgAutostart autostart(QStringLiteral("trellan"), QStringLiteral("/a/trellan"),
+                                     QStringLiteral("/here"));
+        QCOMPARE(::mkfifo(QFile::encodeName(autostart.entryPath()).constData(), 0600), 0);
+        QCOMPARE(autostart.startFolder(), QStringLiteral("/here"));
     }
 
     void workingFolderIsEscaped_data()

@@ -168,6 +168,7 @@ private slots:
         QFETCH(QString, call);
         m_controls.playing = {QStringLiteral("/m/a.mp3"), {}, {}, 100'000'000};
         m_controls.position = 10'000'000;
+        m_controls.status = PlaybackStatus::Playing;
         const QDBusObjectPath track = currentTrack
             ? metadata().value("mpris:trackid").value<QDBusObjectPath>()
             : QDBusObjectPath(QStringLiteral("/org/trellan/track/0"));
@@ -178,6 +179,22 @@ private slots:
                  QDBusMessage::ReplyMessage);
         QCoreApplication::processEvents();
         QTRY_COMPARE(m_controls.calls, call.isEmpty() ? QStringList() : QStringList {call});
+    }
+
+    void aStoppedPlayerDoesNotMove()
+    {
+        // After the last file of a pass the player still holds that file; a seek must not start
+        // the next pass, nor move a file that no longer plays.
+        m_controls.playing = {QStringLiteral("/m/a.mp3"), {}, {}, 100'000'000};
+        m_controls.position = 100'000'000;
+        m_controls.status = PlaybackStatus::Stopped;
+        const auto track =
+            QVariant::fromValue(metadata().value("mpris:trackid").value<QDBusObjectPath>());
+        callFromDesktop(PlayerInterface, QStringLiteral("Seek"), {qlonglong(95'000'000)});
+        callFromDesktop(PlayerInterface, QStringLiteral("SetPosition"),
+                        {track, qlonglong(5'000'000)});
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controls.calls, QStringList());
     }
 
     void noCallWaitsForABox()

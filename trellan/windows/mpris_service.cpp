@@ -166,8 +166,9 @@ void MprisService::notifySeeked()
 
 void MprisService::seekBy(qint64 offset)
 {
+    // After a pass the last file is still loaded, yet there is nothing to move within.
     const NowPlaying playing = m_controls.nowPlaying();
-    if (playing.path.isEmpty())
+    if (playing.path.isEmpty() || m_controls.playbackStatus() == PlaybackStatus::Stopped)
         return;
     const qint64 position = std::max<qint64>(0, m_controls.positionMicroseconds());
     // Added as it is, an offset near the largest number would wrap round to an early point.
@@ -185,7 +186,8 @@ void MprisService::seekBy(qint64 offset)
 void MprisService::seekTrackTo(const QString& trackId, qint64 position)
 {
     const NowPlaying playing = m_controls.nowPlaying();
-    if (playing.path.isEmpty() || trackId != TrackId(playing.path) || position < 0 ||
+    if (playing.path.isEmpty() || m_controls.playbackStatus() == PlaybackStatus::Stopped ||
+        trackId != TrackId(playing.path) || position < 0 ||
         (playing.lengthMicroseconds > 0 && position > playing.lengthMicroseconds))
         return;
     m_controls.seekTo(position);

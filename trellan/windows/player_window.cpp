@@ -1225,8 +1225,7 @@ void PlayerWindow::onSaveTagsTriggered()
     if (!refusal)
         refusal = RefuseTagSave(file, m_videoPlayer.fileName());
     if (refusal) {
-        m_dialogs.message(*refusal, TagSaveErrorTitle(), common::Buttons::Ok,
-                          common::Icon::Critical);
+        m_dialogs.notice(*refusal, TagSaveErrorTitle(), common::Icon::Critical);
         return;
     }
     TagEdit edit {m_titleBox->text(), m_artistBox->text(),  m_albumBox->text(),
@@ -1240,8 +1239,7 @@ void PlayerWindow::onSaveTagsTriggered()
                           common::Icon::Question) != common::Answer::Yes)
         return;
     if (const auto failure = WriteTag(file, edit))
-        m_dialogs.message(*failure, TagSaveErrorTitle(), common::Buttons::Ok,
-                          common::Icon::Critical);
+        m_dialogs.notice(*failure, TagSaveErrorTitle(), common::Icon::Critical);
 }
 
 void PlayerWindow::onReplayChosen(int mode)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/session_autostart.h"
 
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 
 #include <QDir>
@@ -119,9 +120,12 @@ QString XdgAutostart::entryText() const
 
 QString XdgAutostart::startFolder() const
 {
-    QFile entry(entryPath());
-    if (entry.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    // Read on the window's thread at every start: a FIFO or a link to a device in its place must
+    // neither hold the window nor fill the memory.
+    constexpr qint64 LargestEntry = 64 * 1024;
+    const common::FileRead entry = common::ReadRegularFile(entryPath(), LargestEntry);
+    if (!entry.failure) {
+        const QStringList lines = QString::fromUtf8(entry.bytes).split(u'\n');
         for (const QString& line : lines) {
             if (line.startsWith(WorkingFolderKey))
                 return UnescapedDesktopEntryString(QStringView(line).mid(WorkingFolderKey.size()));
