@@ -258,16 +258,17 @@ void ConverterWindow::offerSpellings(const QPoint& at)
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A click, not the end of a drag that selects text.
-    if (watched == m_resultBox->viewport() && !m_spelled.words.isEmpty()) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if ((press || release) && watched == m_resultBox->viewport() && !m_spelled.words.isEmpty()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            m_pressedAt = mouse->position().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   mouse->button() == Qt::LeftButton &&
-                   (mouse->position().toPoint() - m_pressedAt).manhattanLength() <
-                       QApplication::startDragDistance()) {
-            offerSpellings(mouse->position().toPoint());
-        }
+        if (mouse->button() != Qt::LeftButton)
+            return QMainWindow::eventFilter(watched, event);
+        const QPoint at = mouse->position().toPoint();
+        if (press)
+            m_pressedAt = at;
+        else if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+            offerSpellings(at);
     }
     return QMainWindow::eventFilter(watched, event);
 }
