@@ -30,12 +30,15 @@ bool WritesALinePerLine(const QString& command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The commands over standard input; "tag" reads a named file, which the tag target covers.
+    // The commands over standard input. "tag" reads a named file, which the tag target covers;
+    // "words-of-value" reads no input but the system's word list, which its tests cover.
     static const std::vector<greektext::Command> commands = [] {
         std::vector<greektext::Command> all = greektext::AllCommands();
-        all.erase(std::remove_if(
-                      all.begin(), all.end(),
-                      [](const greektext::Command& command) { return command.name == u"tag"_s; }),
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [](const greektext::Command& command) {
+                                     return command.name == u"tag"_s ||
+                                         command.name == u"words-of-value"_s;
+                                 }),
                   all.end());
         return all;
     }();
@@ -70,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "the message names the offset of the invalid byte");
         return 0;
     }
-    if (command.name != u"search"_s)
+    // The Beta Code commands count on the error stream what they kept as it was.
+    const bool countsWhatItKeeps =
+        command.name == u"to-betacode"_s || command.name == u"from-betacode"_s;
+    if (countsWhatItKeeps)
+        Require(status == greektext::Ok, "valid input converts");
+    else if (command.name != u"search"_s)
         Require(status == greektext::Ok && context.err.isEmpty(), "valid input converts");
     if (WritesALinePerLine(command.name)) {
         greektext::Context reader([&input] { return input; });
