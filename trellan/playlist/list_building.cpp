@@ -152,28 +152,54 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
     return change;
 }
 
+namespace {
+
+// The status line's part for refused dropped items, each given as "name (why)".
+QString DropRefusedText(const QStringList& refused)
+{
+    // The status line holds a few names; the rest are only counted.
+    constexpr int NamesShown = 3;
+    QString text = QStringLiteral("Άκυρο Αρχείο - Invalid File: ") +
+        refused.mid(0, NamesShown).join(QStringLiteral("; "));
+    if (refused.size() > NamesShown)
+        text += QStringLiteral("; +") + QString::number(refused.size() - NamesShown);
+    return text;
+}
+
+} // namespace
+
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
 {
     ListAppender appender(state);
     DropOutcome outcome;
-    const QString addedText =
-        QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
+    QStringList refused;
+    bool anyTaken = false;
     for (const QString& item : dropped) {
         const QString path = item.trimmed();
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
-                appender.add(common::JoinPath(path, name));
-        } else if (IsMediaFile(path) || IsPlayListFile(path)) {
-            appender.add(path);
-        } else {
-            outcome.message = QStringLiteral("Άκυρο Αρχείο - Invalid File");
+        const DropRefusal refusal = JudgeDroppedPath(path);
+        if (refusal != DropRefusal::None) {
+            refused.append(QFileInfo(path).fileName() + QStringLiteral(" (") +
+                           DropRefusalText(refusal) + u')');
             continue;
         }
-        outcome.message = addedText + SpacedNumber(appender.added());
+        anyTaken = true;
+        if (QFileInfo(path).isDir()) {
+            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
+                appender.add(common::JoinPath(path, name));
+        } else {
+            appender.add(path);
+        }
     }
     outcome.count = appender.added();
-    outcome.message = appender.withLeftOut(outcome.message);
+    QStringList parts;
+    if (anyTaken)
+        parts.append(
+            appender.withLeftOut(QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of "
+                                                "Added files = ") +
+                                 SpacedNumber(outcome.count)));
+    if (!refused.isEmpty())
+        parts.append(DropRefusedText(refused));
+    outcome.message = parts.join(QStringLiteral(". "));
     if (outcome.count > 0)
         ResetPass(state);
     return outcome;

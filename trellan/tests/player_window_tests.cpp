@@ -492,7 +492,7 @@ private slots:
             patterns += int(trellan::FileTypeTable()[size_t(row)].patterns.size());
         QCOMPARE(files->nameFilters().size(), patterns);
         QCOMPARE(files->nameFilters().first(), QStringLiteral("*.basx"));
-        QCOMPARE(files->nameFilters().last(), QStringLiteral("*.mp3"));
+        QCOMPARE(files->nameFilters().last(), QStringLiteral("*.ogv"));
         QVERIFY(!f.find("saveTagsAction")->isEnabled()); // as the wave type left it
     }
 
@@ -1057,7 +1057,10 @@ private slots:
             << QStringList {"song.mp3", "a.aiff"} << 2
             << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  2";
         QTest::newRow("refused last")
-            << QStringList {"song.mp3", "notes.txt"} << 1 << "Άκυρο Αρχείο - Invalid File";
+            << QStringList {"song.mp3", "notes.txt"} << 1
+            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  1. Άκυρο Αρχείο - "
+               "Invalid File: notes.txt (δεν είναι είδος αρχείου που παίζεται - not a file type "
+               "the player plays)";
     }
     void dropsAddMediaFilesAndRefuseOthers()
     {
