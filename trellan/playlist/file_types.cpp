@@ -123,8 +123,10 @@ DropRefusal JudgeDroppedPath(const QString& path)
         return DropRefusal::None;
     if (!IsMediaFile(path) && !IsPlayListFile(path))
         return DropRefusal::NotMediaType;
+    if (!info.exists())
+        return DropRefusal::Missing;
     // A FIFO or a device would hold the playback library's opening of it for ever.
-    if (info.exists() && !info.isFile())
+    if (!info.isFile())
         return DropRefusal::NotRegularFile;
     return DropRefusal::None;
 }
@@ -138,6 +140,8 @@ QString DropRefusalText(DropRefusal refusal)
         return u"δεν είναι είδος αρχείου που παίζεται - not a file type the player plays"_s;
     case DropRefusal::NotRegularFile:
         return u"δεν είναι κανονικό αρχείο - not a regular file"_s;
+    case DropRefusal::Missing:
+        return u"δεν βρέθηκε - not found"_s;
     }
     return QString();
 }

@@ -71,10 +71,11 @@ enum class DropRefusal {
     None, ///< taken: a media file, a play-list file or a folder
     NotMediaType, ///< its extension is neither a media file's nor a play list's
     NotRegularFile, ///< a device, a FIFO or a socket named like a media file
+    Missing, ///< nothing is there
 };
 
-/// Whether a dropped path is taken, and if not, why. A folder is taken (its media files join);
-/// a path that does not exist is judged by its name, as the file list does.
+/// Whether a dropped or opened path is taken, and if not, why. A folder is taken (its media
+/// files join).
 DropRefusal JudgeDroppedPath(const QString& path);
 
 /// The status line's words for a refusal, in both languages; empty for DropRefusal::None.

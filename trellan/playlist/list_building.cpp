@@ -43,6 +43,8 @@ public:
     }
 
     int added() const { return m_added; }
+    /// The first file the paths named that the list holds now, added or already there.
+    const QString& firstFile() const { return m_firstFile; }
 
     // The status line ends with what was left out, when anything was.
     QString withLeftOut(QString message) const
@@ -57,8 +59,10 @@ public:
 private:
     void addFile(const QString& path)
     {
-        if (m_present.contains(path))
+        if (m_present.contains(path)) {
+            noteFirst(path);
             return;
+        }
         if (m_state.playList.size() >= MaxPlayListEntries) {
             ++m_leftOut;
             return;
@@ -66,6 +70,13 @@ private:
         m_present.insert(path);
         m_state.playList.append(path);
         ++m_added;
+        noteFirst(path);
+    }
+
+    void noteFirst(const QString& path)
+    {
+        if (m_firstFile.isEmpty())
+            m_firstFile = path;
     }
 
     PlayerState& m_state;
@@ -73,6 +84,7 @@ private:
     int m_added = 0;
     int m_leftOut = 0;
     int m_referencesLeftOut = 0;
+    QString m_firstFile;
 };
 
 } // namespace
@@ -191,6 +203,8 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         }
     }
     outcome.count = appender.added();
+    if (!appender.firstFile().isEmpty())
+        outcome.firstIndex = int(state.playList.indexOf(appender.firstFile()));
     QStringList parts;
     if (anyTaken)
         parts.append(

@@ -44,6 +44,9 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
 struct DropOutcome
 {
     int count = 0;
+    /// Where the first dropped file stands in the play list now, whether it was added or was
+    /// there already; -1 when no file was taken.
+    int firstIndex = -1;
     /// The status line: how many files were added when anything was taken, then each refused
     /// item's name and why it was refused.
     QString message;

@@ -323,40 +323,45 @@ private slots:
         QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("firstIndex");
         const QString added =
             QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
-        QTest::newRow("upper-case extension")
-            << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1 << added + QStringLiteral(" 1");
+        QTest::newRow("upper-case extension") << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1
+                                              << added + QStringLiteral(" 1") << 1;
         QTest::newRow("short extension")
             << QStringList {QStringLiteral("/m/clip.au"), QStringLiteral("/m/tune.wma")} << 2
-            << added + QStringLiteral(" 2");
+            << added + QStringLiteral(" 2") << 1;
         const QString invalid = QStringLiteral("Άκυρο Αρχείο - Invalid File: ");
         const QString notMedia = QStringLiteral(
             " (δεν είναι είδος αρχείου που παίζεται - not a file type the player plays)");
         QTest::newRow("refused last")
             << QStringList {QStringLiteral("/m/a.aiff"), QStringLiteral("/m/readme.txt")} << 1
-            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia;
+            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia
+            << 1;
         QTest::newRow("refused first is still told")
             << QStringList {QStringLiteral("/m/readme.txt"), QStringLiteral("/m/a.opus")} << 1
-            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia;
+            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia
+            << 1;
         QTest::newRow("only refused")
             << QStringList {QStringLiteral("/m/a.doc"), QStringLiteral("/m/b.pdf")} << 0
-            << invalid + QStringLiteral("a.doc") + notMedia + QStringLiteral("; b.pdf") + notMedia;
+            << invalid + QStringLiteral("a.doc") + notMedia + QStringLiteral("; b.pdf") + notMedia
+            << -1;
         QTest::newRow("many refused are counted past three")
             << QStringList {QStringLiteral("/m/1.x"), QStringLiteral("/m/2.x"),
                             QStringLiteral("/m/3.x"), QStringLiteral("/m/4.x"),
                             QStringLiteral("/m/5.x")}
             << 0
             << invalid + QStringLiteral("1.x") + notMedia + QStringLiteral("; 2.x") + notMedia +
-                QStringLiteral("; 3.x") + notMedia + QStringLiteral("; +2");
+                QStringLiteral("; 3.x") + notMedia + QStringLiteral("; +2")
+            << -1;
         QTest::newRow("today's formats")
             << QStringList {QStringLiteral("/m/a.flac"), QStringLiteral("/m/b.m4b"),
                             QStringLiteral("/v/c.mkv")}
-            << 3 << added + QStringLiteral(" 3");
+            << 3 << added + QStringLiteral(" 3") << 1;
         QTest::newRow("already listed still reports the count")
-            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0");
+            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0") << 0;
         QTest::newRow("differs only in case from a listed one")
-            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1");
+            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1") << 1;
     }
 
     void drops()
@@ -364,8 +369,16 @@ private slots:
         QFETCH(QStringList, dropped);
         QFETCH(int, count);
         QFETCH(QString, message);
+        QFETCH(int, firstIndex);
+        // The dropped files are there, in a folder of their own.
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/m/");
+        for (QString& path : dropped) {
+            path.replace(QStringLiteral("/m/"), folder);
+            Touch(path.trimmed());
+        }
         PlayerState state;
-        state.playList = {QStringLiteral("/m/old.mp3")};
+        state.playList = {folder + QStringLiteral("old.mp3")};
         state.playedFlags = {true};
         state.currentIndex = 0;
         const DropOutcome outcome = DropFiles(state, dropped);
@@ -374,6 +387,7 @@ private slots:
         QCOMPARE(state.playList.size(), 1 + count);
         QCOMPARE(state.playedFlags.size(), size_t(1 + count));
         QVERIFY(state.playedFlags[0]);
+        QCOMPARE(outcome.firstIndex, firstIndex);
     }
 
     void droppedDeviceNamedLikeMediaIsRefused()
@@ -390,6 +404,17 @@ private slots:
         QCOMPARE(outcome.message,
                  QStringLiteral("Άκυρο Αρχείο - Invalid File: stream.flac (δεν είναι κανονικό "
                                 "αρχείο - not a regular file)"));
+    }
+
+    void droppedFileThatIsGoneIsRefused()
+    {
+        PlayerState state;
+        const DropOutcome outcome = DropFiles(state, {QStringLiteral("/no/such/folder/song.mp3")});
+        QCOMPARE(outcome.count, 0);
+        QVERIFY(state.playList.isEmpty());
+        QCOMPARE(outcome.message,
+                 QStringLiteral("Άκυρο Αρχείο - Invalid File: song.mp3 (δεν "
+                                "βρέθηκε - not found)"));
     }
 
     void droppedFolderAddsItsMediaFiles()
@@ -411,14 +436,18 @@ private slots:
     void listStopsAtWhatTheStateFileHolds()
     {
         QFETCH(bool, drop);
+        QTemporaryDir dir;
+        const QString root = dir.path();
         PlayerState state;
         for (int i = 0; i < MaxPlayListEntries - 3; ++i)
-            state.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+            state.playList.append(root + QStringLiteral("/m/%1.mp3").arg(i));
         ClearPlayedFlags(state);
         // One already listed, then five new ones of which three fit.
-        QStringList paths {QStringLiteral("/m/0.mp3")};
+        QStringList paths {root + QStringLiteral("/m/0.mp3")};
         for (int i = 0; i < 5; ++i)
-            paths.append(QStringLiteral("/new/%1.mp3").arg(i));
+            paths.append(root + QStringLiteral("/new/%1.mp3").arg(i));
+        for (const QString& path : std::as_const(paths))
+            Touch(path);
         int count = 0;
         QString message;
         if (drop) {
@@ -433,7 +462,7 @@ private slots:
         QCOMPARE(count, 3);
         QCOMPARE(state.playList.size(), MaxPlayListEntries);
         QCOMPARE(state.playedFlags.size(), size_t(MaxPlayListEntries));
-        QCOMPARE(state.playList.last(), QStringLiteral("/new/2.mp3"));
+        QCOMPARE(state.playList.last(), root + QStringLiteral("/new/2.mp3"));
         QVERIFY2(message.contains(QStringLiteral(" 3")), qPrintable(message));
         QVERIFY2(message.endsWith(ListFullText(2)), qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("2 files were left out: the play list holds at "
