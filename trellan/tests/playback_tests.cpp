@@ -3,6 +3,7 @@
 #include "trellan/playback/cover_art.h"
 #include "trellan/playback/mpv_player.h"
 #include "trellan/playlist/file_types.h"
+#include "trellan/tags/id3_tag.h"
 #include "trellan/tests/test_media.h"
 
 #include <QSignalSpy>
@@ -39,6 +40,7 @@ private slots:
     void tagsAreTheFilesOwn_data();
     void tagsAreTheFilesOwn();
     void coverArtIsCachedOncePerPicture();
+    void tagOfTheTagBoxesIsRead();
 
 private:
     QTemporaryDir m_folder;
@@ -366,6 +368,32 @@ void PlaybackTests::coverArtIsCachedOncePerPicture()
     const QString fifo = m_folder.filePath(QStringLiteral("pipe.mp3"));
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     QVERIFY(trellan::ReadCoverArt(fifo).isEmpty());
+}
+
+void PlaybackTests::tagOfTheTagBoxesIsRead()
+{
+    // An MP3 file with only the ID3v1 tag the window's tag boxes save.
+    const QString path = m_folder.filePath(QStringLiteral("old tag.mp3"));
+    if (!trellan::testing::RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                      QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
+                                      QStringLiteral("-id3v2_version"), QStringLiteral("0"), path}))
+        QSKIP("ffmpeg is not installed");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(trellan::EncodeTag({QStringLiteral("Sermon"),
+                                   QStringLiteral("Choir"),
+                                   QStringLiteral("Sundays"),
+                                   QStringLiteral("2001"),
+                                   {},
+                                   {}},
+                                  255));
+    file.close();
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setFileName(path);
+    QCOMPARE(player.tags().title, QStringLiteral("Sermon"));
+    QCOMPARE(player.tags().artist, QStringLiteral("Choir"));
+    QCOMPARE(player.tags().album, QStringLiteral("Sundays"));
 }
 
 QTEST_GUILESS_MAIN(PlaybackTests)
