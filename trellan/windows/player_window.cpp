@@ -13,6 +13,7 @@
 #include "trellan/windows/play_list_builder.h"
 #include "trellan/windows/play_list_panel.h"
 #include "trellan/windows/player_menus.h"
+#include "trellan/windows/sequencer_link.h"
 #include "trellan/windows/tag_panel.h"
 
 #include <QCloseEvent>
@@ -49,8 +50,9 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     setWindowIcon(QIcon(QStringLiteral(":/trellan/trellan.svg")));
     setAcceptDrops(true);
     m_completedListWindow = new CompletedListWindow(this);
-    m_sequencer = std::make_unique<Sequencer>(m_state, m_mainPlayer, m_videoPlayer, m_completed,
-                                              static_cast<SequencerEvents&>(*this));
+    m_link = new SequencerLink(m_state, m_dialogs, this);
+    m_sequencer =
+        std::make_unique<Sequencer>(m_state, m_mainPlayer, m_videoPlayer, m_completed, *m_link);
     m_choosers = new FolderChoosers(m_dialogs, this);
     m_listBuilder =
         new PlayListBuilder(m_state, m_completed, *m_completedListWindow, *m_choosers, this);
@@ -59,6 +61,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     m_controls = new ListeningControls(*m_sequencer, this);
     m_menus = new PlayerMenus({services.dialogs, services.shell, services.autostart}, m_state,
                               *m_sequencer, *this);
+    m_link->attach(*m_sequencer, *m_choosers, *m_playList, *m_controls, *m_menus);
     buildWindow();
     setupConnections();
     m_choosers->chooseFileType(StartingFileType);
@@ -115,6 +118,16 @@ void PlayerWindow::buildWindow()
 
 void PlayerWindow::setupConnections()
 {
+    // sequencer -> window
+    connect(m_link, &SequencerLink::captionChanged, this, &PlayerWindow::setWindowTitle);
+    connect(m_link, &SequencerLink::fileOpened, this, [this] {
+        startTicking();
+        emit playbackChanged();
+    });
+    connect(m_link, &SequencerLink::trayTipRequested, this, &PlayerWindow::trayTipRequested);
+    connect(m_link, &SequencerLink::showVideoWindowRequested, this,
+            &PlayerWindow::showVideoWindowRequested);
+
     // choosers -> subfolder scan and the tag menu item
     connect(m_choosers, &FolderChoosers::folderChosen, this, [this] {
         m_state.folderChanged = true;
@@ -265,10 +278,10 @@ void PlayerWindow::start()
     // where it keeps its state; later starts show the folder of the last session.
     if (!QFileInfo::exists(m_stateFile)) {
         const QString startFolder = QFileInfo(m_stateFile).absolutePath();
-        setDrive(QStorageInfo(startFolder).rootPath());
-        setFolder(startFolder);
+        m_choosers->setDrive(QStorageInfo(startFolder).rootPath());
+        m_choosers->setFolder(startFolder);
     }
-    const LoadOutcome loaded = LoadState(m_state, *this, m_stateFile);
+    const LoadOutcome loaded = LoadState(m_state, *m_link, m_stateFile);
     playListChanged();
     m_menus->showShuffle(m_state.shuffleOn);
     m_playList->playList()->setEnabled(!m_state.shuffleOn);
@@ -328,7 +341,7 @@ void PlayerWindow::saveState()
 {
     if (m_keepStateFile)
         return;
-    const SaveOutcome saved = SaveState(m_state, *this, m_stateFile);
+    const SaveOutcome saved = SaveState(m_state, *m_link, m_stateFile);
     // The program is ending: a box would hold it there until someone clicks, and the window
     // may be hidden or gone from the screen, so the report goes to standard error.
     if (saved.message) {
@@ -338,80 +351,9 @@ void PlayerWindow::saveState()
     }
 }
 
-QString PlayerWindow::drive() const
-{
-    return m_choosers->drive();
-}
-
-bool PlayerWindow::setDrive(const QString& drive)
-{
-    return m_choosers->setDrive(drive);
-}
-
-QString PlayerWindow::folder() const
-{
-    return m_choosers->chosenFolder();
-}
-
-bool PlayerWindow::setFolder(const QString& folder)
-{
-    return m_choosers->setFolder(folder);
-}
-
-int PlayerWindow::currentEntry() const
-{
-    return currentListEntry();
-}
-
-void PlayerWindow::setCurrentEntry(int index)
-{
-    m_playList->showListIfNew();
-    setCurrentListEntry(index);
-}
-
-double PlayerWindow::playingPosition() const
-{
-    // An end before the resume, while a box of the start is open, keeps the saved second.
-    if (m_state.justLoaded)
-        return m_state.startPosition;
-    return m_sequencer->playingPlayer().currentPosition();
-}
-
-int PlayerWindow::currentListEntry() const
-{
-    return m_playList->currentEntry();
-}
-
-void PlayerWindow::setCurrentListEntry(int index)
-{
-    m_playList->setCurrentEntry(index);
-}
-
-void PlayerWindow::passFinished(const QString& message)
-{
-    // Shown from the tick: a box that waited for OK would hold the clock, the desktop's calls
-    // and the window's close until then.
-    m_dialogs.notice(message, MessageCaption, common::Icon::Information);
-}
-
 void PlayerWindow::playedChanged()
 {
-    const CounterTexts texts = RefreshCounters(m_state, currentListEntry());
-    setWindowTitle(texts.mainCaption);
-    m_controls->setModeText(texts.modeLabel);
-    m_playList->showCounters(texts);
-}
-
-void PlayerWindow::lengthChanged(const QString& text)
-{
-    m_controls->setLengthText(text);
-    startTicking();
-    emit playbackChanged();
-}
-
-void PlayerWindow::videoModeChanged(int mode)
-{
-    m_menus->showVideoMode(mode);
+    m_link->playedChanged();
 }
 
 void PlayerWindow::playListChanged()
@@ -425,7 +367,7 @@ void PlayerWindow::onEntrySelected()
     m_tags->clear();
     if (!m_mainPlayer.isPlaying())
         m_controls->clearTimes();
-    const int row = currentListEntry();
+    const int row = m_playList->currentEntry();
     if (row < 0 || row >= m_state.playList.size())
         return;
     m_state.currentFile = m_state.playList[row];
@@ -434,7 +376,7 @@ void PlayerWindow::onEntrySelected()
 
 void PlayerWindow::onCompletedEntryActivated(int row)
 {
-    setCurrentListEntry(m_completed.numberAt(row));
+    m_playList->setCurrentEntry(m_completed.numberAt(row));
     m_state.userPick = true;
     m_sequencer->playChosenEntry();
 }
@@ -443,7 +385,7 @@ void PlayerWindow::onSaveTagsTriggered()
 {
     if (m_state.currentFile.isEmpty())
         return;
-    const int row = currentListEntry();
+    const int row = m_playList->currentEntry();
     if (row >= 0 && row < m_state.playList.size())
         m_state.currentFile = m_state.playList[row];
     m_tags->saveTagsTo(m_state.currentFile, {m_mainPlayer.fileName(), m_videoPlayer.fileName()});
@@ -515,7 +457,7 @@ void PlayerWindow::setVolumeLevel(int hundredthsOfDecibel)
 
 qint64 PlayerWindow::positionMicroseconds() const
 {
-    return qint64(playingPosition() * 1e6);
+    return qint64(m_link->playingPosition() * 1e6);
 }
 
 NowPlaying PlayerWindow::nowPlaying() const

@@ -5,7 +5,6 @@
 #include "trellan/playlist/completed_list.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/state/player_state.h"
-#include "trellan/state/state_file.h"
 #include "trellan/windows/remote_controls.h"
 
 #include <QMainWindow>
@@ -27,6 +26,7 @@ class ListeningControls;
 class PlayListBuilder;
 class PlayListPanel;
 class PlayerMenus;
+class SequencerLink;
 class SessionAutostart;
 class TagPanel;
 
@@ -47,10 +47,7 @@ struct PlayerWindowServices
 /// builds it, the tag boxes, the listening controls, the menus), places them and wires them to
 /// each other and to the sequencer; what plays next, the state file and the list building are
 /// the model's. Every way of ending the program goes through endProgram().
-class PlayerWindow : public QMainWindow,
-                     public RemoteControls,
-                     private PlayerSurface,
-                     private SequencerEvents
+class PlayerWindow : public QMainWindow, public RemoteControls
 {
     Q_OBJECT
 public:
@@ -141,24 +138,7 @@ private:
     void playListChanged();
     void saveState();
 
-    // PlayerSurface
-    QString drive() const override;
-    bool setDrive(const QString& drive) override;
-    QString folder() const override;
-    bool setFolder(const QString& folder) override;
-    int currentEntry() const override;
-    void setCurrentEntry(int index) override;
-    double playingPosition() const override;
-
-    // SequencerEvents
-    int currentListEntry() const override;
-    void setCurrentListEntry(int index) override;
-    void passFinished(const QString& message) override;
-    void videoWindowNeeded() override { emit showVideoWindowRequested(); }
-    void playedChanged() override;
-    void trayTipChanged(const QString& tip) override { emit trayTipRequested(tip); }
-    void lengthChanged(const QString& text) override;
-    void videoModeChanged(int mode) override;
+    void playedChanged();
 
     common::Dialogs& m_dialogs;
     MediaPlayer& m_mainPlayer;
@@ -172,6 +152,7 @@ private:
     bool m_ending = false;
 
     CompletedListWindow* m_completedListWindow = nullptr;
+    SequencerLink* m_link = nullptr;
     FolderChoosers* m_choosers = nullptr;
     PlayListPanel* m_playList = nullptr;
     PlayListBuilder* m_listBuilder = nullptr;
