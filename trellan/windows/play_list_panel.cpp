@@ -81,4 +81,17 @@ void PlayListPanel::showCounters(const CounterTexts& texts)
         m_completedWindow.selectRows(m_completed.highlighted(m_state.playedFlags));
 }
 
+void PlayListPanel::setChoosable(bool choosable)
+{
+    m_playList->setEnabled(choosable);
+}
+
+bool PlayListPanel::takeFocus()
+{
+    if (!m_playList->isEnabled())
+        return false;
+    m_playList->setFocus();
+    return true;
+}
+
 } // namespace trellan

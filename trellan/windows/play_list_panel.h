@@ -38,6 +38,10 @@ public:
     /// The state's play list changed: the view, the completed list and the current entry follow.
     void followList();
     void showCounters(const CounterTexts& texts);
+    /// In shuffle play the list is not for choosing by hand.
+    void setChoosable(bool choosable);
+    /// Gives the list the keyboard focus, when it is for choosing; returns whether it took it.
+    bool takeFocus();
 
 signals:
     /// Another entry became current.

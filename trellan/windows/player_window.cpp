@@ -176,9 +176,7 @@ void PlayerWindow::giveStartingFocus()
 {
     // The arrow keys move through the play list; in shuffle play, where the list is not for
     // choosing, the space bar moves on to the next file.
-    if (m_playList->playList()->isEnabled())
-        m_playList->playList()->setFocus();
-    else
+    if (!m_playList->takeFocus())
         m_controls->focusNextButton();
 }
 
@@ -196,8 +194,7 @@ void PlayerWindow::onShuffleToggled()
 {
     m_sequencer->toggleShuffle();
     m_menus->showShuffle(m_state.shuffleOn);
-    // In shuffle mode the list is not for choosing by hand.
-    m_playList->playList()->setEnabled(!m_state.shuffleOn);
+    m_playList->setChoosable(!m_state.shuffleOn);
     if (m_state.shuffleOn && m_menus->completedChecked())
         m_completedListWindow->show();
     else if (!m_state.shuffleOn)
@@ -284,7 +281,7 @@ void PlayerWindow::start()
     const LoadOutcome loaded = LoadState(m_state, *m_link, m_stateFile);
     playListChanged();
     m_menus->showShuffle(m_state.shuffleOn);
-    m_playList->playList()->setEnabled(!m_state.shuffleOn);
+    m_playList->setChoosable(!m_state.shuffleOn);
     m_menus->showPreview(m_state.previewOn);
     m_menus->showReplayMode(m_state.replayMode);
     m_controls->setVolumeLevel(m_state.volumeLevel);
