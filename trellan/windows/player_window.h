@@ -44,9 +44,9 @@ struct PlayerWindowServices
 };
 
 /// The player's main window. It builds its parts (the folder choosers, the play list and what
-/// builds it, the tag boxes, the listening controls, the menus), places them and wires them to
-/// each other and to the sequencer; what plays next, the state file and the list building are
-/// the model's. Every way of ending the program goes through endProgram().
+/// builds it, the tag boxes, the listening controls, the menus, the link to the sequencer),
+/// places them and wires them to each other; what plays next, the state file and the list
+/// building are the model's. Every way of ending the program goes through endProgram().
 class PlayerWindow : public QMainWindow, public RemoteControls
 {
     Q_OBJECT
@@ -137,7 +137,7 @@ private:
     /// The play list or its played flags changed: the views follow the state.
     void playListChanged();
     void saveState();
-
+    /// The counters, the mode label and the caption follow the state.
     void playedChanged();
 
     common::Dialogs& m_dialogs;
