@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QGroupBox;
 class QMenu;
 
 namespace common {
@@ -93,6 +94,7 @@ public:
     void play() override;
     void pause() override;
     void next() override;
+    void openFiles(const QStringList& paths) override;
     PlaybackStatus playbackStatus() const override;
     void seekTo(qint64 microseconds) override;
     qint64 positionMicroseconds() const override;
@@ -139,6 +141,8 @@ private:
     void saveState();
     /// The counters, the mode label and the caption follow the state.
     void playedChanged();
+    /// The title group's caption names the file that plays by its title and artist.
+    void showPlayingTitle();
 
     common::Dialogs& m_dialogs;
     MediaPlayer& m_mainPlayer;
@@ -159,6 +163,7 @@ private:
     TagPanel* m_tags = nullptr;
     ListeningControls* m_controls = nullptr;
     PlayerMenus* m_menus = nullptr;
+    QGroupBox* m_titleGroup = nullptr;
 };
 
 } // namespace trellan

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/state/state_file.h"
+#include "trellan/tests/private_bus.h"
+#include "trellan/tests/running_player.h"
+#include "trellan/tests/test_media.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using trellan::testing::RunningPlayer;
+
+/// The real program started twice on a bus of its own: the second start hands its files to the
+/// first and ends, so there is one player and one state file.
+class SecondStartTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        if (!m_bus.start())
+            QSKIP("dbus-daemon is not installed");
+    }
+
+    void aSecondStartHandsItsFilesOverAndEnds()
+    {
+        const QString state = m_folder.filePath(QStringLiteral("state"));
+        const QString music = m_folder.filePath(QStringLiteral("μουσική"));
+        QVERIFY(QDir().mkpath(state) && QDir().mkpath(music));
+        QVERIFY(trellan::testing::WriteToneWav(music + QStringLiteral("/πρώτο.wav"), 30.0));
+        QVERIFY(trellan::testing::WriteToneWav(music + QStringLiteral("/δεύτερο.wav"), 30.0));
+        const QString first = music + QStringLiteral("/πρώτο.wav");
+        const QString second = music + QStringLiteral("/δεύτερο.wav");
+
+        RunningPlayer player(m_bus, QStringLiteral(TRELLAN_PROGRAM),
+                             m_folder.filePath(QStringLiteral("home")));
+        QVERIFY(player.start(state));
+
+        // Relative to the folder the second start runs in, not to the player's.
+        QCOMPARE(
+            player.startAgain({QStringLiteral("πρώτο.wav"), QStringLiteral("δεύτερο.wav")}, music),
+            0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            player.playingUrl(), QString::fromLatin1(QUrl::fromLocalFile(first).toEncoded()), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playbackStatus(), QStringLiteral("Playing"), 5000);
+
+        // A file already listed is not added again, but plays.
+        QCOMPARE(player.startAgain({second}, state), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingUrl(),
+                                  QString::fromLatin1(QUrl::fromLocalFile(second).toEncoded()),
+                                  5000);
+        // Without files the running player is only raised.
+        QCOMPARE(player.startAgain({}, music), 0);
+        QVERIFY(player.isRunning());
+        QCOMPARE(player.playingUrl(), QString::fromLatin1(QUrl::fromLocalFile(second).toEncoded()));
+
+        QVERIFY(player.quit());
+        QFile saved(trellan::StateFilePath(state));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(trellan::DecodeStateFile(saved.readAll()).playList, (QStringList {first, second}));
+        // The second starts kept no state of their own.
+        QVERIFY(!QFile::exists(trellan::StateFilePath(music)));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    trellan::testing::PrivateBus m_bus;
+};
+
+QTEST_GUILESS_MAIN(SecondStartTests)
+#include "second_start_tests.moc"
