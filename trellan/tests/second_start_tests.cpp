@@ -4,6 +4,7 @@
 #include "trellan/tests/private_bus.h"
 #include "trellan/tests/running_player.h"
 #include "trellan/tests/test_media.h"
+#include "trellan/windows/single_instance.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,12 +23,47 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        if (!m_bus.start())
-            QSKIP("dbus-daemon is not installed");
+        m_busStarted = m_bus.start();
+    }
+
+    void filesFromTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("none") << QStringList {} << QStringList {};
+        QTest::newRow("relative to the folder it runs in")
+            << QStringList {"a b.mp3", "sub/../c.flac", "/abs/d.opus"}
+            << QStringList {"/run/here/a b.mp3", "/run/here/c.flac", "/abs/d.opus"};
+        QTest::newRow("file URIs as their files")
+            << QStringList {"file:///m/%CF%84%CF%81%CE%B1%CE%B3%CE%BF%CF%8D%CE%B4%CE%B9.mp3",
+                            "file://localhost/m/b.mp3", "file://elsewhere/m/c.mp3"}
+            << QStringList {"/m/τραγούδι.mp3", "/m/b.mp3"};
+        QTest::newRow("options passed over, up to --")
+            << QStringList {"--verbose", "-x", "a.mp3", "--", "-dash.mp3"}
+            << QStringList {"/run/here/a.mp3", "/run/here/-dash.mp3"};
+    }
+    void filesFromTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QCOMPARE(trellan::FilesFromArguments(QStringList {"trellan"} + arguments,
+                                             QStringLiteral("/run/here")),
+                 files);
+    }
+
+    void withoutABusThePlayerRunsOnItsOwn()
+    {
+        const QDBusConnection none = QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
+        QCOMPARE(trellan::ClaimOrHandOver(none, {QStringLiteral("/m/a.mp3")}),
+                 trellan::StartRole::OnItsOwn);
+        QVERIFY(!trellan::HandToRunningPlayer(none, {}));
     }
 
     void aSecondStartHandsItsFilesOverAndEnds()
     {
+        if (!m_busStarted)
+            QSKIP("dbus-daemon is not installed");
         const QString state = m_folder.filePath(QStringLiteral("state"));
         const QString music = m_folder.filePath(QStringLiteral("μουσική"));
         QVERIFY(QDir().mkpath(state) && QDir().mkpath(music));
@@ -69,6 +105,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     trellan::testing::PrivateBus m_bus;
+    bool m_busStarted = false;
 };
 
 QTEST_GUILESS_MAIN(SecondStartTests)

@@ -10,7 +10,7 @@ if(TARGET trellan_windows)
 
     # The real program started twice, on a bus of its own.
     greeksuite_add_test(trellan_second_start_tests SOURCES second_start_tests.cpp private_bus.h
-        running_player.h test_media.h LINKS trellan_state Qt6::DBus)
+        running_player.h test_media.h LINKS trellan_state trellan_single_instance)
     target_compile_definitions(trellan_second_start_tests PRIVATE
         TRELLAN_PROGRAM="$<TARGET_FILE:trellan>")
     add_dependencies(trellan_second_start_tests trellan)

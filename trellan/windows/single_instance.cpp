@@ -50,11 +50,13 @@ bool CallRunningPlayer(QDBusConnection& connection, const QStringList& files)
 QString LocalFileOfUri(const QString& uri)
 {
     // Spaces and letters left unencoded, as some senders write them, are taken as they are.
-    const QUrl url(uri);
+    QUrl url(uri);
     if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.isLocalFile())
         return QString();
     if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
         return QString();
+    // The toolkit would read a named host, even this one, as a network share's name.
+    url.setHost(QString());
     return url.toLocalFile();
 }
 
