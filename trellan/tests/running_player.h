@@ -95,13 +95,22 @@ public:
     {
         return property(Player, QStringLiteral("PlaybackStatus")).toString();
     }
-    /// The Metadata's xesam:url.
-    QString playingUrl() const
+    /// The Metadata, lists of texts as string lists.
+    QVariantMap metadata() const
     {
         QVariantMap map;
         property(Player, QStringLiteral("Metadata")).value<QDBusArgument>() >> map;
-        return map.value(QStringLiteral("xesam:url")).toString();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (it->userType() == qMetaTypeId<QDBusArgument>()) {
+                QStringList list;
+                it->value<QDBusArgument>() >> list;
+                *it = list;
+            }
+        }
+        return map;
     }
+    /// The Metadata's xesam:url.
+    QString playingUrl() const { return metadata().value(QStringLiteral("xesam:url")).toString(); }
 
     /// Asks the player to end as the desktop does and waits for it; whether it ended with 0.
     bool quit()

@@ -102,6 +102,44 @@ private slots:
         QVERIFY(!QFile::exists(trellan::StateFilePath(music)));
     }
 
+    void theDesktopSeesTheFilesOwnTags()
+    {
+        if (!m_busStarted)
+            QSKIP("dbus-daemon is not installed");
+        const QString cover = m_folder.filePath(QStringLiteral("cover.png"));
+        const QString file = m_folder.filePath(QStringLiteral("ομιλία 07.flac"));
+        if (!trellan::testing::MakePicture(cover, QStringLiteral("green")) ||
+            !trellan::testing::MakeTaggedFile(
+                file, 20,
+                {QStringLiteral("title=Ο λόγος της Κυριακής"), QStringLiteral("artist=Χορωδία"),
+                 QStringLiteral("album=Ομιλίες"), QStringLiteral("track=7")},
+                cover))
+            QSKIP("ffmpeg is not installed");
+        const QString state = m_folder.filePath(QStringLiteral("tags state"));
+        const QString home = m_folder.filePath(QStringLiteral("tags home"));
+        QVERIFY(QDir().mkpath(state));
+        RunningPlayer player(m_bus, QStringLiteral(TRELLAN_PROGRAM), home);
+        QVERIFY(player.start(state));
+        QCOMPARE(player.startAgain({file}, state), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingUrl(),
+                                  QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded()), 5000);
+
+        const QVariantMap data = player.metadata();
+        QCOMPARE(data.value("xesam:title").toString(), QStringLiteral("Ο λόγος της Κυριακής"));
+        QCOMPARE(data.value("xesam:artist").toStringList(), QStringList {"Χορωδία"});
+        QCOMPARE(data.value("xesam:album").toString(), QStringLiteral("Ομιλίες"));
+        QCOMPARE(data.value("xesam:trackNumber").toInt(), 7);
+        // The cover, written once into the player's cache folder, is the embedded picture.
+        const QString art = QUrl(data.value("mpris:artUrl").toString()).toLocalFile();
+        QVERIFY2(art.startsWith(home + QStringLiteral("/.cache/greek-writing-suite/")),
+                 qPrintable(art));
+        QFile written(art);
+        QFile source(cover);
+        QVERIFY(written.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), source.readAll());
+        QVERIFY(player.quit());
+    }
+
 private:
     QTemporaryDir m_folder;
     trellan::testing::PrivateBus m_bus;
