@@ -16,14 +16,16 @@
 
 namespace {
 
-// The player beside the launcher (a build tree, a portable install), else where it is installed.
+// The player beside the launcher (a build tree, a portable install), else where it is installed
+// as seen from the launcher's folder.
 QByteArray PlayerProgram()
 {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/trellan-player");
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString beside = folder.filePath(QStringLiteral("trellan-player"));
     if (QFileInfo(beside).isExecutable())
         return QFile::encodeName(beside);
-    return QByteArrayLiteral(TRELLAN_INSTALLED_PLAYER);
+    return QFile::encodeName(
+        QDir::cleanPath(folder.filePath(QStringLiteral(TRELLAN_INSTALLED_PLAYER))));
 }
 
 } // namespace
