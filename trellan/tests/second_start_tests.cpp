@@ -94,6 +94,15 @@ private slots:
         QVERIFY(player.isRunning());
         QCOMPARE(player.playingUrl(), QString::fromLatin1(QUrl::fromLocalFile(second).toEncoded()));
 
+        // The desktop's OpenUri does what a start with the file does.
+        const QString firstUrl = QString::fromLatin1(QUrl::fromLocalFile(first).toEncoded());
+        QDBusMessage open =
+            QDBusMessage::createMethodCall(RunningPlayer::Service, RunningPlayer::Path,
+                                           RunningPlayer::Player, QStringLiteral("OpenUri"));
+        open << firstUrl;
+        QCOMPARE(QDBusConnection::sessionBus().call(open).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingUrl(), firstUrl, 5000);
+
         QVERIFY(player.quit());
         QFile saved(trellan::StateFilePath(state));
         QVERIFY(saved.open(QIODevice::ReadOnly));
