@@ -53,14 +53,18 @@ double WallSeconds()
         .count();
 }
 
-const QString& AudioFile()
+// A tone of seconds at CD rate, written once a run into a folder that lasts as long.
+QString WriteTone(const QString& name, double seconds)
 {
     static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("tone.wav"));
-        trellan::testing::WriteToneWav(file, PlaySeconds, 44100);
-        return file;
-    }();
+    const QString file = folder.filePath(name);
+    trellan::testing::WriteToneWav(file, seconds, 44100);
+    return file;
+}
+
+const QString& AudioFile()
+{
+    static const QString path = WriteTone(QStringLiteral("tone.wav"), PlaySeconds);
     return path;
 }
 
@@ -161,12 +165,7 @@ constexpr int SteadyMs = 10000;
 
 const QString& LongAudioFile()
 {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("long tone.wav"));
-        trellan::testing::WriteToneWav(file, FastFileSeconds, 44100);
-        return file;
-    }();
+    static const QString path = WriteTone(QStringLiteral("long tone.wav"), FastFileSeconds);
     return path;
 }
 

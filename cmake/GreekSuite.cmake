@@ -70,6 +70,19 @@ function(greeksuite_add_program name)
     set_property(GLOBAL APPEND PROPERTY GREEKSUITE_PROGRAMS ${name})
 endfunction()
 
+# A manual page <page> (such as greektext.1) beside the calling CMake file, compressed as Debian
+# wants it (best compression, no name or time stamp) and installed with the install component.
+function(greeksuite_add_manual page component)
+    find_program(GZIP gzip REQUIRED)
+    set(manual "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz")
+    add_custom_command(OUTPUT "${manual}"
+        COMMAND "${GZIP}" -9 -n -c "${CMAKE_CURRENT_SOURCE_DIR}/${page}" > "${manual}"
+        DEPENDS ${page} VERBATIM)
+    get_filename_component(program "${page}" NAME_WE)
+    add_custom_target(${program}_manual ALL DEPENDS "${manual}")
+    install(FILES "${manual}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
+endfunction()
+
 # Runs a window test on one small offscreen screen (800x600, common/testing/small_screen.json), so
 # that a window that would not fit such a screen fails its test.
 function(greeksuite_test_on_small_screen name)
