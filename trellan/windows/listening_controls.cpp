@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/windows/listening_controls.h"
+
+#include "common/widgets/window_setup.h"
+#include "trellan/sequencer/listening_settings.h"
+#include "trellan/sequencer/sequencer.h"
+#include "trellan/sequencer/sleep_timer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <optional>
+
+namespace trellan {
+
+namespace {
+
+const QString SleepMenuCaption = QStringLiteral("Χρονοδιακόπτης ύπνου - Sleep Timer");
+
+QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& caption, const QString& name)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+} // namespace
+
+ListeningControls::ListeningControls(Sequencer& sequencer, const QString& settingsPath,
+                                     QWidget* window)
+    : QObject(window)
+    , m_sequencer(sequencer)
+    , m_settingsPath(settingsPath)
+{
+    const ListeningSettings kept = LoadListeningSettings(settingsPath);
+    m_sequencer.setSpeed(kept.speed);
+    m_sequencer.setRewindSeconds(kept.rewindSeconds);
+    buildBar(window);
+    buildMenu(window);
+    setSpeed(kept.speed);
+    refreshSleepLeft();
+}
+
+void ListeningControls::buildBar(QWidget* window)
+{
+    m_bar = new QWidget(window);
+    m_speedBox = common::Named(new QDoubleSpinBox, QStringLiteral("speedBox"));
+    m_speedBox->setRange(SlowestSpeed, FastestSpeed);
+    m_speedBox->setSingleStep(SpeedStep);
+    m_speedBox->setDecimals(1);
+    m_speedBox->setSuffix(QStringLiteral("×"));
+    m_speedBox->setToolTip(QStringLiteral("Ταχύτητα - Speed"));
+    m_speedBox->setAccessibleName(m_speedBox->toolTip());
+    // A speed typed in takes effect when it is whole, not at each key.
+    m_speedBox->setKeyboardTracking(false);
+    m_sleepLeftLabel = common::Named(new QLabel, QStringLiteral("sleepLeftLabel"));
+    m_sleepLeftLabel->setToolTip(SleepMenuCaption);
+    m_sleepLeftLabel->setAccessibleName(SleepMenuCaption);
+    // Shown only while the timer is set.
+    m_sleepLeftLabel->hide();
+    auto* layout = new QHBoxLayout(m_bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sleepLeftLabel);
+    layout->addWidget(m_speedBox);
+
+    // speed box -> players
+    connect(m_speedBox, &QDoubleSpinBox::valueChanged, this, &ListeningControls::setSpeed);
+}
+
+void ListeningControls::buildMenu(QWidget* window)
+{
+    m_menu = new QMenu(QStringLiteral("Ακρόαση - Listening"), window);
+    m_menu->setObjectName(QStringLiteral("listeningMenu"));
+    m_slowerAction = m_menu->addAction(QStringLiteral("Πιο αργά - Slower"));
+    m_slowerAction->setObjectName(QStringLiteral("slowerAction"));
+    m_slowerAction->setShortcut(QKeySequence(Qt::Key_BracketLeft));
+    m_fasterAction = m_menu->addAction(QStringLiteral("Πιο γρήγορα - Faster"));
+    m_fasterAction->setObjectName(QStringLiteral("fasterAction"));
+    m_fasterAction->setShortcut(QKeySequence(Qt::Key_BracketRight));
+    m_normalSpeedAction = m_menu->addAction(QStringLiteral("Κανονική ταχύτητα - Normal Speed"));
+    m_normalSpeedAction->setObjectName(QStringLiteral("normalSpeedAction"));
+    m_normalSpeedAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    // The menu may never be opened: its keys work from the whole window.
+    window->addActions({m_slowerAction, m_fasterAction, m_normalSpeedAction});
+    m_menu->addSeparator();
+
+    m_sleepMenu = m_menu->addMenu(SleepMenuCaption);
+    m_sleepMenu->setObjectName(QStringLiteral("sleepMenu"));
+    auto* sleepChoices = new QActionGroup(this);
+    m_sleepOffAction = AddChoice(m_sleepMenu, sleepChoices, QStringLiteral("Όχι - Off"),
+                                 QStringLiteral("sleepOffAction"));
+    for (size_t i = 0; i < SleepMinuteChoices.size(); ++i) {
+        const int minutes = SleepMinuteChoices[i];
+        m_sleepMinuteActions[i] = AddChoice(m_sleepMenu, sleepChoices,
+                                            QStringLiteral("%1 λεπτά - %1 minutes").arg(minutes),
+                                            QStringLiteral("sleep%1Action").arg(minutes));
+    }
+    m_sleepEndOfFileAction =
+        AddChoice(m_sleepMenu, sleepChoices, QStringLiteral("Στο τέλος του αρχείου - End of File"),
+                  QStringLiteral("sleepEndOfFileAction"));
+    m_sleepOffAction->setChecked(true);
+
+    m_rewindMenu = m_menu->addMenu(QStringLiteral("Επιστροφή στη συνέχιση - Resume Earlier"));
+    m_rewindMenu->setObjectName(QStringLiteral("rewindMenu"));
+    auto* rewindChoices = new QActionGroup(this);
+    for (size_t i = 0; i < RewindChoices.size(); ++i) {
+        const int seconds = RewindChoices[i];
+        m_rewindActions[i] = AddChoice(m_rewindMenu, rewindChoices,
+                                       QStringLiteral("%1 δευτερόλεπτα - %1 seconds").arg(seconds),
+                                       QStringLiteral("rewind%1Action").arg(seconds));
+        m_rewindActions[i]->setChecked(seconds == m_sequencer.rewindSeconds());
+        // menu -> sequencer
+        connect(m_rewindActions[i], &QAction::triggered, this,
+                [this, seconds] { chooseRewind(seconds); });
+    }
+
+    // menu -> sequencer
+    connect(m_slowerAction, &QAction::triggered, this,
+            [this] { setSpeed(SteppedSpeed(speed(), -1)); });
+    connect(m_fasterAction, &QAction::triggered, this,
+            [this] { setSpeed(SteppedSpeed(speed(), 1)); });
+    connect(m_normalSpeedAction, &QAction::triggered, this, [this] { setSpeed(1.0); });
+    connect(sleepChoices, &QActionGroup::triggered, this, &ListeningControls::chooseSleep);
+}
+
+double ListeningControls::speed() const
+{
+    return m_sequencer.speed();
+}
+
+void ListeningControls::setSpeed(double speed)
+{
+    const double before = m_sequencer.speed();
+    m_sequencer.setSpeed(speed);
+    {
+        const QSignalBlocker quiet(m_speedBox);
+        m_speedBox->setValue(m_sequencer.speed());
+    }
+    m_slowerAction->setEnabled(m_sequencer.speed() > SlowestSpeed);
+    m_fasterAction->setEnabled(m_sequencer.speed() < FastestSpeed);
+    if (m_sequencer.speed() == before)
+        return;
+    keepSettings();
+    emit speedChanged();
+}
+
+void ListeningControls::chooseSleep(QAction* choice)
+{
+    if (choice == m_sleepOffAction) {
+        m_sequencer.turnSleepOff();
+    } else if (choice == m_sleepEndOfFileAction) {
+        m_sequencer.setSleepAtEndOfFile();
+    } else {
+        for (size_t i = 0; i < m_sleepMinuteActions.size(); ++i) {
+            if (choice == m_sleepMinuteActions[i])
+                m_sequencer.setSleepMinutes(SleepMinuteChoices[i]);
+        }
+    }
+    refreshSleepLeft();
+}
+
+void ListeningControls::chooseRewind(int seconds)
+{
+    m_sequencer.setRewindSeconds(seconds);
+    keepSettings();
+}
+
+void ListeningControls::refreshSleepLeft()
+{
+    const std::optional<double> seconds = m_sequencer.sleepSecondsLeft();
+    const std::optional<QString> left =
+        seconds ? std::optional<QString>(SleepLeftText(*seconds)) : std::nullopt;
+    // Ticks come many times a second; the texts change once a second.
+    if (left == m_sleepLeftShown)
+        return;
+    m_sleepLeftShown = left;
+    m_sleepLeftLabel->setText(left ? QStringLiteral("☾ ") + *left : QString());
+    m_sleepLeftLabel->setVisible(left.has_value());
+    m_sleepMenu->setTitle(left ? SleepMenuCaption + QStringLiteral(" (") + *left + u')'
+                               : SleepMenuCaption);
+}
+
+void ListeningControls::keepSettings()
+{
+    const std::optional<QString> failure =
+        SaveListeningSettings(m_settingsPath, {m_sequencer.speed(), m_sequencer.rewindSeconds()});
+    // Said once a run: every step of the speed would say it again.
+    if (failure && !m_saveFailureSaid) {
+        m_saveFailureSaid = true;
+        emit statusMessage(*failure);
+    }
+}
+
+} // namespace trellan
