@@ -4,7 +4,7 @@
 #include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/tests/fake_media_player.h"
-#include "trellan/windows/listening_controls.h"
+#include "trellan/windows/listening_menu.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -44,7 +44,7 @@ struct Fixture
             if (file.open(QIODevice::WriteOnly))
                 file.write(settings);
         }
-        controls = new ListeningControls(sequencer, settingsPath(), &window);
+        controls = new ListeningMenu(sequencer, settingsPath(), &window);
         window.menuBar()->addMenu(controls->menu());
         window.setCentralWidget(controls->bar());
         window.show();
@@ -68,12 +68,12 @@ struct Fixture
                          events, {UnseededRandom(), [] { return 0.0; }, [this] {
                                                     return steady; }}};
     QMainWindow window;
-    ListeningControls* controls = nullptr;
+    ListeningMenu* controls = nullptr;
 };
 
 } // namespace
 
-class ListeningControlsTests : public QObject
+class ListeningMenuTests : public QObject
 {
     Q_OBJECT
 
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(double, speed);
         Fixture f;
-        QSignalSpy changes(f.controls, &ListeningControls::speedChanged);
+        QSignalSpy changes(f.controls, &ListeningMenu::speedChanged);
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         for (const int key : keys)
@@ -186,9 +186,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         Fixture f;
-        ListeningControls controls(f.sequencer, blocker.fileName() + QStringLiteral("/trellan.ini"),
-                                   &f.window);
-        QSignalSpy messages(&controls, &ListeningControls::statusMessage);
+        ListeningMenu controls(f.sequencer, blocker.fileName() + QStringLiteral("/trellan.ini"),
+                               &f.window);
+        QSignalSpy messages(&controls, &ListeningMenu::statusMessage);
         controls.setSpeed(1.5);
         controls.setSpeed(2.0);
         QCOMPARE(messages.count(), 1);
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListeningControlsTests)
-#include "listening_controls_tests.moc"
+QTEST_MAIN(ListeningMenuTests)
+#include "listening_menu_tests.moc"

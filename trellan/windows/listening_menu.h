@@ -18,17 +18,17 @@ namespace trellan {
 
 class Sequencer;
 
-/// The controls for long listening: the speed box and the sleep timer's time left, which stand
-/// beside the position bar, and the menu "Ακρόαση - Listening" with the speed steps, the sleep
-/// timer and how far playback goes back on resuming. The speed and the resume setting are read
+/// The menu "Ακρόαση - Listening", for long recordings: the speed steps, the sleep timer and how
+/// far playback goes back on resuming; with the speed box and the sleep timer's time left, which
+/// stand beside the position bar. The speed and the resume setting are read
 /// from the settings file at the start and written back on every change.
-class ListeningControls : public QObject
+class ListeningMenu : public QObject
 {
     Q_OBJECT
 public:
     /// Applies the kept settings to the sequencer, so that the start-up resume already goes back
     /// as set.
-    ListeningControls(Sequencer& sequencer, const QString& settingsPath, QWidget* window);
+    ListeningMenu(Sequencer& sequencer, const QString& settingsPath, QWidget* window);
 
     /// The menu, for the window's menu bar.
     QMenu* menu() const { return m_menu; }

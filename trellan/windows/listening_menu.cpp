@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "trellan/windows/listening_controls.h"
+#include "trellan/windows/listening_menu.h"
 
 #include "common/widgets/window_setup.h"
 #include "trellan/sequencer/listening_settings.h"
@@ -34,8 +34,7 @@ QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& caption, con
 
 } // namespace
 
-ListeningControls::ListeningControls(Sequencer& sequencer, const QString& settingsPath,
-                                     QWidget* window)
+ListeningMenu::ListeningMenu(Sequencer& sequencer, const QString& settingsPath, QWidget* window)
     : QObject(window)
     , m_sequencer(sequencer)
     , m_settingsPath(settingsPath)
@@ -49,7 +48,7 @@ ListeningControls::ListeningControls(Sequencer& sequencer, const QString& settin
     refreshSleepLeft();
 }
 
-void ListeningControls::buildBar(QWidget* window)
+void ListeningMenu::buildBar(QWidget* window)
 {
     m_bar = new QWidget(window);
     m_speedBox = common::Named(new QDoubleSpinBox, QStringLiteral("speedBox"));
@@ -72,10 +71,10 @@ void ListeningControls::buildBar(QWidget* window)
     layout->addWidget(m_speedBox);
 
     // speed box -> players
-    connect(m_speedBox, &QDoubleSpinBox::valueChanged, this, &ListeningControls::setSpeed);
+    connect(m_speedBox, &QDoubleSpinBox::valueChanged, this, &ListeningMenu::setSpeed);
 }
 
-void ListeningControls::buildMenu(QWidget* window)
+void ListeningMenu::buildMenu(QWidget* window)
 {
     m_menu = new QMenu(QStringLiteral("Ακρόαση - Listening"), window);
     m_menu->setObjectName(QStringLiteral("listeningMenu"));
@@ -128,15 +127,15 @@ void ListeningControls::buildMenu(QWidget* window)
     connect(m_fasterAction, &QAction::triggered, this,
             [this] { setSpeed(SteppedSpeed(speed(), 1)); });
     connect(m_normalSpeedAction, &QAction::triggered, this, [this] { setSpeed(1.0); });
-    connect(sleepChoices, &QActionGroup::triggered, this, &ListeningControls::chooseSleep);
+    connect(sleepChoices, &QActionGroup::triggered, this, &ListeningMenu::chooseSleep);
 }
 
-double ListeningControls::speed() const
+double ListeningMenu::speed() const
 {
     return m_sequencer.speed();
 }
 
-void ListeningControls::setSpeed(double speed)
+void ListeningMenu::setSpeed(double speed)
 {
     const double before = m_sequencer.speed();
     m_sequencer.setSpeed(speed);
@@ -152,7 +151,7 @@ void ListeningControls::setSpeed(double speed)
     emit speedChanged();
 }
 
-void ListeningControls::chooseSleep(QAction* choice)
+void ListeningMenu::chooseSleep(QAction* choice)
 {
     if (choice == m_sleepOffAction) {
         m_sequencer.turnSleepOff();
@@ -167,13 +166,13 @@ void ListeningControls::chooseSleep(QAction* choice)
     refreshSleepLeft();
 }
 
-void ListeningControls::chooseRewind(int seconds)
+void ListeningMenu::chooseRewind(int seconds)
 {
     m_sequencer.setRewindSeconds(seconds);
     keepSettings();
 }
 
-void ListeningControls::refreshSleepLeft()
+void ListeningMenu::refreshSleepLeft()
 {
     const std::optional<double> seconds = m_sequencer.sleepSecondsLeft();
     const std::optional<QString> left =
@@ -188,7 +187,7 @@ void ListeningControls::refreshSleepLeft()
                                : SleepMenuCaption);
 }
 
-void ListeningControls::keepSettings()
+void ListeningMenu::keepSettings()
 {
     const std::optional<QString> failure =
         SaveListeningSettings(m_settingsPath, {m_sequencer.speed(), m_sequencer.rewindSeconds()});
