@@ -4,6 +4,11 @@
 
 namespace trellan {
 
+QString MessageBoxCaption()
+{
+    return QStringLiteral("Runnel");
+}
+
 QString GreekInformation()
 {
     return QStringLiteral(

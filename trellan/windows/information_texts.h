@@ -6,6 +6,8 @@
 
 namespace trellan {
 
+/// The caption of the player's message boxes.
+QString MessageBoxCaption();
 /// What the player does, in Greek, with its closing line after an empty line.
 QString GreekInformation();
 /// The same in English.
