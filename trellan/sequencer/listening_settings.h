@@ -13,6 +13,8 @@ namespace trellan {
 constexpr double SlowestSpeed = 0.5;
 constexpr double FastestSpeed = 3.0;
 constexpr double SpeedStep = 0.1;
+/// How many speeds there are to choose from.
+constexpr int SpeedChoices = 26;
 
 /// The nearest speed the player offers: a whole number of steps, from SlowestSpeed to
 /// FastestSpeed; a value that is no number gives 1.

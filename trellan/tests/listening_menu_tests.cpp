@@ -7,7 +7,7 @@
 #include "trellan/windows/listening_menu.h"
 
 #include <QAction>
-#include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -83,7 +83,8 @@ private slots:
         Fixture f("[listening]\nspeed=1.5\nrewindSeconds=30\n");
         QCOMPARE(f.sequencer.speed(), 1.5);
         QCOMPARE(f.main.speed(), 1.5);
-        QCOMPARE(f.find<QDoubleSpinBox>(QStringLiteral("speedBox"))->value(), 1.5);
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("speedBox"))->currentText(),
+                 QStringLiteral("1.5×"));
         QCOMPARE(f.sequencer.rewindSeconds(), 30);
         QVERIFY(f.find<QAction>(QStringLiteral("rewind30Action"))->isChecked());
         QVERIFY(f.find<QAction>(QStringLiteral("sleepOffAction"))->isChecked());
@@ -123,22 +124,28 @@ private slots:
         QCOMPARE(f.sequencer.speed(), speed);
         QCOMPARE(f.main.speed(), speed);
         QCOMPARE(f.video.speed(), speed);
-        QCOMPARE(f.find<QDoubleSpinBox>(QStringLiteral("speedBox"))->value(), speed);
+        QCOMPARE(f.find<QComboBox>(QStringLiteral("speedBox"))->currentText(), SpeedText(speed));
         QCOMPARE(changes.count(), keys.size());
         QCOMPARE(LoadListeningSettings(f.settingsPath()).speed, speed);
     }
 
-    void speedBoxAndItsEnds()
+    void speedBoxOffersEverySpeed()
     {
         Fixture f;
-        auto* box = f.find<QDoubleSpinBox>(QStringLiteral("speedBox"));
-        box->setValue(3.0);
+        auto* box = f.find<QComboBox>(QStringLiteral("speedBox"));
+        QCOMPARE(box->count(), 26);
+        QCOMPARE(box->itemText(0), QStringLiteral("0.5×"));
+        QCOMPARE(box->itemText(5), QStringLiteral("1×"));
+        QCOMPARE(box->itemText(25), QStringLiteral("3×"));
+        // Chosen with the keyboard, as with the mouse.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
         QCOMPARE(f.sequencer.speed(), 3.0);
+        QCOMPARE(f.main.speed(), 3.0);
         QVERIFY(!f.find<QAction>(QStringLiteral("fasterAction"))->isEnabled());
-        QCOMPARE(box->text(), QStringLiteral("3.0×"));
         // From outside (the desktop's Rate), also beyond the range.
         f.controls->setSpeed(0.2);
-        QCOMPARE(box->value(), 0.5);
+        QCOMPARE(box->currentText(), QStringLiteral("0.5×"));
         QVERIFY(!f.find<QAction>(QStringLiteral("slowerAction"))->isEnabled());
         QVERIFY(f.find<QAction>(QStringLiteral("fasterAction"))->isEnabled());
         QCOMPARE(LoadListeningSettings(f.settingsPath()).speed, 0.5);

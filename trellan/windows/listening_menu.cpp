@@ -9,11 +9,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QSignalBlocker>
 
 #include <optional>
 
@@ -51,15 +50,15 @@ ListeningMenu::ListeningMenu(Sequencer& sequencer, const QString& settingsPath, 
 void ListeningMenu::buildBar(QWidget* window)
 {
     m_bar = new QWidget(window);
-    m_speedBox = common::Named(new QDoubleSpinBox, QStringLiteral("speedBox"));
-    m_speedBox->setRange(SlowestSpeed, FastestSpeed);
-    m_speedBox->setSingleStep(SpeedStep);
-    m_speedBox->setDecimals(1);
-    m_speedBox->setSuffix(QStringLiteral("×"));
+    // Every speed offered, slowest first.
+    m_speedBox = common::Named(new QComboBox, QStringLiteral("speedBox"));
+    for (int steps = 0; steps < SpeedChoices; ++steps) {
+        const double speed = SteppedSpeed(SlowestSpeed, steps);
+        m_speedBox->addItem(SpeedText(speed), speed);
+    }
+    m_speedBox->setMaxVisibleItems(SpeedChoices);
     m_speedBox->setToolTip(QStringLiteral("Ταχύτητα - Speed"));
     m_speedBox->setAccessibleName(m_speedBox->toolTip());
-    // A speed typed in takes effect when it is whole, not at each key.
-    m_speedBox->setKeyboardTracking(false);
     m_sleepLeftLabel = common::Named(new QLabel, QStringLiteral("sleepLeftLabel"));
     m_sleepLeftLabel->setToolTip(SleepMenuCaption);
     m_sleepLeftLabel->setAccessibleName(SleepMenuCaption);
@@ -71,7 +70,8 @@ void ListeningMenu::buildBar(QWidget* window)
     layout->addWidget(m_speedBox);
 
     // speed box -> players
-    connect(m_speedBox, &QDoubleSpinBox::valueChanged, this, &ListeningMenu::setSpeed);
+    connect(m_speedBox, &QComboBox::activated, this,
+            [this](int index) { setSpeed(m_speedBox->itemData(index).toDouble()); });
 }
 
 void ListeningMenu::buildMenu(QWidget* window)
@@ -139,10 +139,7 @@ void ListeningMenu::setSpeed(double speed)
 {
     const double before = m_sequencer.speed();
     m_sequencer.setSpeed(speed);
-    {
-        const QSignalBlocker quiet(m_speedBox);
-        m_speedBox->setValue(m_sequencer.speed());
-    }
+    m_speedBox->setCurrentIndex(m_speedBox->findData(m_sequencer.speed()));
     m_slowerAction->setEnabled(m_sequencer.speed() > SlowestSpeed);
     m_fasterAction->setEnabled(m_sequencer.speed() < FastestSpeed);
     if (m_sequencer.speed() == before)

@@ -9,7 +9,7 @@
 #include <optional>
 
 class QAction;
-class QDoubleSpinBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -63,7 +63,7 @@ private:
     std::optional<QString> m_sleepLeftShown;
 
     QWidget* m_bar = nullptr;
-    QDoubleSpinBox* m_speedBox = nullptr;
+    QComboBox* m_speedBox = nullptr;
     QLabel* m_sleepLeftLabel = nullptr;
 
     QMenu* m_menu = nullptr;
