@@ -70,16 +70,16 @@ function(greeksuite_add_program name)
     set_property(GLOBAL APPEND PROPERTY GREEKSUITE_PROGRAMS ${name})
 endfunction()
 
-# A manual page <page> (such as greektext.1) beside the calling CMake file, compressed as Debian
-# wants it (best compression, no name or time stamp) and installed with the install component.
-function(greeksuite_add_manual page component)
+# A program's manual page <source>, installed compressed as Debian wants it (best compression, no
+# name or time stamp) in section 1 with the install component <component>.
+function(greeksuite_add_manual source component)
     find_program(GZIP gzip REQUIRED)
+    get_filename_component(page "${source}" NAME)
     set(manual "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz")
     add_custom_command(OUTPUT "${manual}"
-        COMMAND "${GZIP}" -9 -n -c "${CMAKE_CURRENT_SOURCE_DIR}/${page}" > "${manual}"
-        DEPENDS ${page} VERBATIM)
-    get_filename_component(program "${page}" NAME_WE)
-    add_custom_target(${program}_manual ALL DEPENDS "${manual}")
+        COMMAND "${GZIP}" -9 -n -c "${CMAKE_CURRENT_SOURCE_DIR}/${source}" > "${manual}"
+        DEPENDS "${source}" VERBATIM)
+    add_custom_target(${component}_manual ALL DEPENDS "${manual}")
     install(FILES "${manual}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
 endfunction()
 
