@@ -217,16 +217,20 @@ SteadyCost PlayerAtFastSpeed()
 }
 
 // mpv itself at the same speed on the same file, its position read from the wall clock: it
-// plays in real time at that speed. Empty when mpv is not installed.
-std::optional<SteadyCost> MpvAloneAtFastSpeed()
+// plays in real time at that speed. Empty when mpv is not installed. Bare leaves out its
+// configuration and default scripts, as the player does.
+std::optional<SteadyCost> MpvAloneAtFastSpeed(bool bare)
 {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     if (mpv.isEmpty())
         return std::nullopt;
+    QStringList arguments {QStringLiteral("--really-quiet"), QStringLiteral("--ao=null"),
+                           QStringLiteral("--vo=null"), QStringLiteral("--speed=2"),
+                           LongAudioFile()};
+    if (bare)
+        arguments.prepend(QStringLiteral("--no-config"));
     QProcess process;
-    process.start(mpv,
-                  {QStringLiteral("--really-quiet"), QStringLiteral("--ao=null"),
-                   QStringLiteral("--vo=null"), QStringLiteral("--speed=2"), LongAudioFile()});
+    process.start(mpv, arguments);
     if (!process.waitForStarted())
         return std::nullopt;
     const QString child = QString::number(process.processId());
@@ -249,9 +253,14 @@ void BM_PlayingAtTwiceTheSpeedBesideMpvAlone(benchmark::State& state)
         state.SetIterationTime(player.processorSeconds);
         state.counters["player_cpu_ms_per_media_s"] = player.perMediaSecond() * 1000.0;
         state.counters["player_media_s_per_s"] = player.mediaSeconds / (SteadyMs / 1000.0);
-        if (const std::optional<SteadyCost> mpv = MpvAloneAtFastSpeed()) {
+        const std::optional<SteadyCost> mpv = MpvAloneAtFastSpeed(false);
+        const std::optional<SteadyCost> mpvBare = MpvAloneAtFastSpeed(true);
+        if (mpv && mpvBare) {
             state.counters["mpv_alone_cpu_ms_per_media_s"] = mpv->perMediaSecond() * 1000.0;
             state.counters["player_to_mpv_alone"] = player.perMediaSecond() / mpv->perMediaSecond();
+            state.counters["mpv_bare_cpu_ms_per_media_s"] = mpvBare->perMediaSecond() * 1000.0;
+            state.counters["player_to_mpv_bare"] =
+                player.perMediaSecond() / mpvBare->perMediaSecond();
         } else {
             state.SetLabel("mpv is not installed: no comparison");
         }
