@@ -70,6 +70,19 @@ function(greeksuite_add_program name)
     set_property(GLOBAL APPEND PROPERTY GREEKSUITE_PROGRAMS ${name})
 endfunction()
 
+# A program's manual page <source>, installed compressed as Debian wants it (best compression, no
+# name or time stamp) in section 1 with the install component <component>.
+function(greeksuite_add_manual source component)
+    find_program(GZIP gzip REQUIRED)
+    get_filename_component(page "${source}" NAME)
+    set(manual "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz")
+    add_custom_command(OUTPUT "${manual}"
+        COMMAND "${GZIP}" -9 -n -c "${CMAKE_CURRENT_SOURCE_DIR}/${source}" > "${manual}"
+        DEPENDS "${source}" VERBATIM)
+    add_custom_target(${component}_manual ALL DEPENDS "${manual}")
+    install(FILES "${manual}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
+endfunction()
+
 # Runs a window test on one small offscreen screen (800x600, common/testing/small_screen.json), so
 # that a window that would not fit such a screen fails its test.
 function(greeksuite_test_on_small_screen name)
