@@ -231,7 +231,7 @@ private slots:
                      "45 λεπτά - 45 minutes | ",
                      "60 λεπτά - 60 minutes | ",
                      "Στο τέλος του αρχείου - End of File | ",
-                     "Επιστροφή στη συνέχιση - Resume Earlier >",
+                     "Συνέχιση λίγο πιο πίσω - Resume Earlier >",
                      "0 δευτερόλεπτα - 0 seconds | ",
                      "5 δευτερόλεπτα - 5 seconds | ",
                      "10 δευτερόλεπτα - 10 seconds | ",

@@ -107,7 +107,7 @@ void ListeningMenu::buildMenu(QWidget* window)
                   QStringLiteral("sleepEndOfFileAction"));
     m_sleepOffAction->setChecked(true);
 
-    m_rewindMenu = m_menu->addMenu(QStringLiteral("Επιστροφή στη συνέχιση - Resume Earlier"));
+    m_rewindMenu = m_menu->addMenu(QStringLiteral("Συνέχιση λίγο πιο πίσω - Resume Earlier"));
     m_rewindMenu->setObjectName(QStringLiteral("rewindMenu"));
     auto* rewindChoices = new QActionGroup(this);
     for (size_t i = 0; i < RewindChoices.size(); ++i) {
