@@ -253,7 +253,8 @@ frame_on_screen() {
     note "$name on ${screen_width}x${screen_height}: frame ${w}x${h} at $x,$y"
     ((x >= 0 && y >= 0)) || fail "the frame of $name starts off screen, at $x,$y"
     ((x + w <= screen_width && y + h <= screen_height)) ||
-        fail "the frame of $name, ${w}x${h} at $x,$y, runs off the ${screen_width}x${screen_height} screen"
+        fail "the frame of $name, ${w}x${h} at $x,$y, runs off the" \
+            "${screen_width}x${screen_height} screen"
 }
 
 # menu_title_centres WINDOW: the x of the middle of each title on the window's menu bar, left to
