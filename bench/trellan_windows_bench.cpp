@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 // The player's window: the time from start (a state file of 10,000 entries) to the first frame
-// shown, and the processor time the program takes while it waits for the user with a file
-// paused. Runs on whatever platform QT_QPA_PLATFORM names (offscreen when unset), with mpv's
-// null outputs.
+// shown, and the processor time and the wake-ups the program takes while it waits for the user
+// with a file paused, with and without the sleep timer set. Runs on whatever platform
+// QT_QPA_PLATFORM names (offscreen when unset), with mpv's null outputs.
 #include "common/testing/scripted_dialogs.h"
 #include "trellan/playback/mpv_player.h"
 #include "trellan/state/state_file.h"
@@ -11,6 +11,7 @@
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -103,6 +105,23 @@ void BM_StartToFirstFrame(benchmark::State& state)
     }
 }
 
+/// Times any thread of the process gave up the processor to wait, and was woken again.
+long WakeUps()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+/// The same, of the thread that runs the windows and their timers alone.
+long MainThreadWakeUps()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+/// Argument 0: nothing else set; 1: the sleep timer set to 30 minutes before the pause.
 void BM_IdleProcessorTime(benchmark::State& state)
 {
     common::ScriptedDialogs dialogs;
@@ -114,27 +133,48 @@ void BM_IdleProcessorTime(benchmark::State& state)
     trellan::PlayerWindow window(
         {dialogs, shell, autostart, mainPlayer, videoPlayer, saved.path()});
     window.start();
+    if (state.range(0) == 1) {
+        if (auto* sleep = window.findChild<QAction*>(QStringLiteral("sleep30Action")))
+            sleep->trigger();
+        else
+            state.SkipWithError("the window has no sleep timer");
+    }
     window.pause();
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();
 
     double used = 0;
+    long wakeUps = 0;
+    long mainThreadWakeUps = 0;
     for (auto _ : state) {
         const double before = ProcessorSeconds();
+        const long wokenBefore = WakeUps();
+        const long mainWokenBefore = MainThreadWakeUps();
         QEventLoop idle;
         QTimer::singleShot(10'000, &idle, &QEventLoop::quit);
         idle.exec();
         used = ProcessorSeconds() - before;
+        wakeUps = WakeUps() - wokenBefore;
+        // Less the one wake-up that ends the measurement.
+        mainThreadWakeUps = MainThreadWakeUps() - mainWokenBefore - 1;
         state.SetIterationTime(10.0);
     }
     state.counters["cpu_percent"] = used / 10.0 * 100.0;
+    state.counters["wake_ups_per_s"] = double(wakeUps) / 10.0;
+    state.counters["main_thread_wake_ups_per_s"] = double(mainThreadWakeUps) / 10.0;
 }
 
 } // namespace
 
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_IdleProcessorTime)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleProcessorTime)
+    ->ArgName("sleep_timer")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv)
 {

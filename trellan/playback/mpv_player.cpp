@@ -61,6 +61,9 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
     SetOption(m_mpv, "keep-open", QStringLiteral("yes"));
     SetOption(m_mpv, "pause", QStringLiteral("yes"));
     SetOption(m_mpv, "audio-fallback-to-null", QStringLiteral("yes"));
+    // A faster or slower voice keeps its pitch: mpv stretches the time of the sound instead of
+    // resampling it (its own default, made sure of here).
+    SetOption(m_mpv, "audio-pitch-correction", QStringLiteral("yes"));
     if (!options.audioOutput.isEmpty())
         SetOption(m_mpv, "ao", options.audioOutput);
     if (!options.audioDevice.isEmpty())
@@ -225,10 +228,35 @@ int MpvPlayer::volume() const
 void MpvPlayer::setVolume(int hundredthsOfDecibel)
 {
     m_volume = std::min(hundredthsOfDecibel, 0);
+    applyVolume();
+}
+
+void MpvPlayer::setFade(double share)
+{
+    m_fade = share > 0.0 ? std::min(share, 1.0) : 0.0;
+    applyVolume();
+}
+
+void MpvPlayer::applyVolume()
+{
     if (!m_mpv)
         return;
-    double mpvVolume = MpvVolumeForHundredthsOfDecibel(m_volume);
+    // On mpv's cubic scale a straight ramp of its volume is a fade that sounds even to the end.
+    double mpvVolume = MpvVolumeForHundredthsOfDecibel(m_volume) * m_fade;
     mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
+}
+
+double MpvPlayer::speed() const
+{
+    return number("speed").value_or(m_speed);
+}
+
+void MpvPlayer::setSpeed(double factor)
+{
+    if (!m_mpv || !(factor > 0.0))
+        return;
+    if (mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &factor) >= 0)
+        m_speed = factor;
 }
 
 double MpvPlayer::mpvVolume() const

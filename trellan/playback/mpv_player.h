@@ -72,6 +72,9 @@ public:
     void stop() override;
     int volume() const override;
     void setVolume(int hundredthsOfDecibel) override;
+    double speed() const override;
+    void setSpeed(double factor) override;
+    void setFade(double share) override;
     bool isPlaying() const override;
     bool isEnabled() const override;
     void setEnabled(bool enabled) override;
@@ -98,6 +101,8 @@ signals:
 
 private:
     void readEvents();
+    /// Hands mpv the volume with the fade applied.
+    void applyVolume();
     void handleEvent(const mpv_event& event);
     void reportFailure();
     void checkAudioOutput();
@@ -120,6 +125,8 @@ private:
     /// A position asked for and not yet reached: mpv reports the old one until the seek is done.
     std::optional<double> m_pendingPosition;
     int m_volume = 0;
+    double m_fade = 1.0;
+    double m_speed = 1.0;
     bool m_enabled = true;
     bool m_noSoundDeviceSaid = false;
     MediaTags m_tags;

@@ -50,6 +50,15 @@ public:
     virtual int volume() const = 0;
     virtual void setVolume(int hundredthsOfDecibel) = 0;
 
+    /// How many times faster than written the file plays (1 = as written), its pitch kept. Holds
+    /// across files.
+    virtual double speed() const = 0;
+    virtual void setSpeed(double factor) = 0;
+
+    /// The share of volume() that is heard, from 1 (all) down to 0 (silence): a fade that
+    /// leaves volume() as it is. Holds across files.
+    virtual void setFade(double share) = 0;
+
     /// True while playback runs (neither paused nor stopped nor at the end).
     virtual bool isPlaying() const = 0;
 

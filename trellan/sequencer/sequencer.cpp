@@ -9,6 +9,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <random>
 
 namespace trellan {
@@ -23,6 +25,14 @@ Clock SecondsSinceMidnight()
     return [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
 }
 
+SteadyClock SteadySeconds()
+{
+    return [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
 QString PassFinishedMessage()
 {
     return QStringLiteral("Αναπαράχθηκαν Όλα Τα αρχεία\r\nEvery file has been reproduced");
@@ -34,15 +44,16 @@ QString TrayTip(const QString& text)
 }
 
 Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,
-                     const CompletedList& completed, SequencerEvents& events, RandomSource random,
-                     Clock clock)
+                     const CompletedList& completed, SequencerEvents& events,
+                     SequencerSources sources)
     : m_state(state)
     , m_main(mainPlayer)
     , m_video(videoPlayer)
     , m_completed(completed)
     , m_events(events)
-    , m_random(std::move(random))
-    , m_clock(std::move(clock))
+    , m_random(std::move(sources.random))
+    , m_clock(std::move(sources.clock))
+    , m_steadyClock(std::move(sources.steadyClock))
     , m_playing(&mainPlayer)
 { }
 
@@ -148,6 +159,9 @@ Sequencer::PickOutcome Sequencer::pickOnce(bool passingOver)
 
     if (keep) {
         m_state.playedFlags[size_t(m_state.currentIndex)] = true;
+        // The listener hears again the words they stopped in.
+        if (resume)
+            m_state.startPosition = std::max(m_state.startPosition - m_rewindSeconds, 0);
     } else {
         m_state.startPosition = 0;
         const bool anyUnplayed = std::find(m_state.playedFlags.begin(), m_state.playedFlags.end(),
@@ -195,14 +209,20 @@ Sequencer::PickOutcome Sequencer::pickOnce(bool passingOver)
 
 void Sequencer::next()
 {
-    if (!m_state.playList.isEmpty())
-        pickNextEntry();
+    if (m_state.playList.isEmpty())
+        return;
+    // Playing again after the sleep timer held it: the timer's time starts again.
+    if (m_sleep.isSpent())
+        m_sleep.restart();
+    pickNextEntry();
 }
 
 void Sequencer::playChosenEntry()
 {
     if (m_state.playList.isEmpty())
         return;
+    if (m_sleep.isSpent())
+        m_sleep.restart();
     m_state.userPick = true;
     pickNextEntry();
 }
@@ -245,7 +265,7 @@ TickTexts Sequencer::tick()
             texts.remaining.isEmpty() ? entry : texts.remaining + QStringLiteral(" - ") + entry));
     }
 
-    if (m_passEnded)
+    if (m_passEnded || followSleepTimer())
         return texts;
     const double now = m_clock();
     const bool ended = position >= duration;
@@ -270,9 +290,94 @@ void Sequencer::applyPreviewStart(const MediaPlayer& player)
     m_state.previewStart = m_state.startPosition;
 }
 
+double Sequencer::fileSecondsLeft() const
+{
+    const double left = std::max(m_playing->duration() - m_playing->currentPosition(), 0.0);
+    return left / m_speed;
+}
+
+bool Sequencer::followSleepTimer()
+{
+    // Held at the end of a file, it is not to move on until Play.
+    if (m_sleep.isSpent())
+        return true;
+    const SleepStep step =
+        m_sleep.follow(m_steadyClock(), m_playing->isPlaying(), fileSecondsLeft());
+    if (!step.stop) {
+        applyFade(step.fade);
+        return false;
+    }
+    m_playing->pause();
+    notePause();
+    applyFade(1.0);
+    m_events.sleepTimerStopped();
+    return true;
+}
+
+void Sequencer::applyFade(double share)
+{
+    if (share == m_appliedFade)
+        return;
+    m_appliedFade = share;
+    m_main.setFade(share);
+    m_video.setFade(share);
+}
+
+void Sequencer::notePause()
+{
+    m_pausedAt = m_steadyClock();
+    m_pausedPosition = m_playing->currentPosition();
+}
+
+void Sequencer::goBackAfterLongPause()
+{
+    if (!m_pausedAt)
+        return;
+    const double pause = m_steadyClock() - *m_pausedAt;
+    m_pausedAt.reset();
+    const double position = m_playing->currentPosition();
+    // A position the listener moved to while paused is where they chose to go on; a file held at
+    // its end goes on with the next one.
+    if (pause <= LongPauseSeconds || std::abs(position - m_pausedPosition) >= 1.0 ||
+        position >= m_playing->duration())
+        return;
+    m_playing->setCurrentPosition(std::max(position - m_rewindSeconds, 0.0));
+}
+
+void Sequencer::setSpeed(double speed)
+{
+    m_speed = NearestSpeed(speed);
+    m_main.setSpeed(m_speed);
+    m_video.setSpeed(m_speed);
+}
+
+void Sequencer::setSleepMinutes(int minutes)
+{
+    m_sleep.setMinutes(minutes);
+    applyFade(1.0);
+}
+
+void Sequencer::setSleepAtEndOfFile()
+{
+    m_sleep.setEndOfFile();
+    applyFade(1.0);
+}
+
+void Sequencer::turnSleepOff()
+{
+    m_sleep.turnOff();
+    applyFade(1.0);
+}
+
+std::optional<double> Sequencer::sleepSecondsLeft() const
+{
+    return m_sleep.secondsLeft(fileSecondsLeft());
+}
+
 void Sequencer::startCurrentFile()
 {
     m_passEnded = false;
+    m_pausedAt.reset();
     // Every file's preview time counts from its own start, also the first one after start-up
     // and one chosen by Next or a double-click, so none of them is cut short.
     m_tickStartTime = RoundHalfEven(m_clock());
@@ -379,8 +484,13 @@ bool Sequencer::togglePause()
 {
     if (m_playing->isPlaying()) {
         m_playing->pause();
+        notePause();
+        m_sleep.stopCounting();
         return true;
     }
+    goBackAfterLongPause();
+    m_sleep.restart();
+    applyFade(1.0);
     m_playing->play();
     return false;
 }

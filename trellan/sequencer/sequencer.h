@@ -3,12 +3,15 @@
 #pragma once
 
 #include "trellan/playlist/completed_list.h"
+#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/media_player.h"
+#include "trellan/sequencer/sleep_timer.h"
 #include "trellan/state/player_state.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace trellan {
 
@@ -36,6 +39,8 @@ public:
     virtual void lengthChanged(const QString& /*text*/) { }
     /// The video mode changed without a menu choice (the video window was closed).
     virtual void videoModeChanged(int /*mode*/) { }
+    /// The sleep timer's time is up and it has held playback.
+    virtual void sleepTimerStopped() { }
 };
 
 /// The time displays a timer tick gives.
@@ -52,10 +57,25 @@ using RandomSource = std::function<double()>;
 /// Seconds since midnight.
 using Clock = std::function<double()>;
 
+/// Seconds from any start on a clock that never goes back.
+using SteadyClock = std::function<double()>;
+
 /// The same sequence on every run: the shuffle order of a list is the same from run to run.
 RandomSource UnseededRandom();
 /// The wall clock's seconds since midnight.
 Clock SecondsSinceMidnight();
+/// The system's monotonic clock in seconds.
+SteadyClock SteadySeconds();
+
+/// Where the sequencer takes chance and time from; tests give their own.
+struct SequencerSources
+{
+    RandomSource random = UnseededRandom();
+    /// The preview's time.
+    Clock clock = SecondsSinceMidnight();
+    /// The length of pauses and the sleep timer's time.
+    SteadyClock steadyClock = SteadySeconds();
+};
 
 /// The text shown when a pass has ended and nothing replays.
 QString PassFinishedMessage();
@@ -78,7 +98,7 @@ class Sequencer
 public:
     Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& videoPlayer,
               const CompletedList& completed, SequencerEvents& events,
-              RandomSource random = UnseededRandom(), Clock clock = SecondsSinceMidnight());
+              SequencerSources sources = {});
 
     /// Picks the entry to play (the resumed one, the chosen one or the next unplayed one,
     /// serially or at random), marks it played and starts it; at the end of a pass acts by the
@@ -111,14 +131,32 @@ public:
     bool passEnded() const { return m_passEnded; }
     /// The volume bar moved.
     void setVolume(int hundredthsOfDecibel);
-    /// The tray's pause: pauses the playing player, or resumes it where it stood. Returns
-    /// whether it is paused now.
+    /// The tray's pause: pauses the playing player, or resumes it where it stood (a few seconds
+    /// earlier after a long pause) and starts the sleep timer's time again. Returns whether it is
+    /// paused now.
     bool togglePause();
     /// The pass reset: clears the played flags but the current entry's.
     void resetPass();
 
     /// The player that plays the current file: its position is the one to save.
     MediaPlayer& playingPlayer() const { return *m_playing; }
+
+    /// Both players' speed, made the nearest speed offered.
+    void setSpeed(double speed);
+    double speed() const { return m_speed; }
+
+    /// How many seconds playback goes back when it resumes at start-up or after a pause longer
+    /// than LongPauseSeconds, never before the file's start; none until set.
+    void setRewindSeconds(int seconds) { m_rewindSeconds = std::max(seconds, 0); }
+    int rewindSeconds() const { return m_rewindSeconds; }
+
+    /// The sleep timer: stop after minutes of playing, at the end of the file, or not at all.
+    void setSleepMinutes(int minutes);
+    void setSleepAtEndOfFile();
+    void turnSleepOff();
+    const SleepTimer& sleepTimer() const { return m_sleep; }
+    /// The seconds of listening the sleep timer leaves; nothing while it is off.
+    std::optional<double> sleepSecondsLeft() const;
 
 private:
     enum class PickOutcome { Started, Stopped, NewPass };
@@ -131,6 +169,14 @@ private:
     void playInMainWindow();
     void playInVideoWindow();
     void applyPreviewStart(const MediaPlayer& player);
+    /// Seconds of listening left in the playing file, at the speed it plays.
+    double fileSecondsLeft() const;
+    /// Follows the sleep timer at a tick. Returns whether it holds playback.
+    bool followSleepTimer();
+    void applyFade(double share);
+    void notePause();
+    /// Resuming after a long pause: a few seconds back, unless the listener moved the position.
+    void goBackAfterLongPause();
     void showCurrentChoice();
     QString entryText(int index);
 
@@ -141,7 +187,15 @@ private:
     SequencerEvents& m_events;
     RandomSource m_random;
     Clock m_clock;
+    SteadyClock m_steadyClock;
     MediaPlayer* m_playing;
+    double m_speed = 1.0;
+    int m_rewindSeconds = 0;
+    SleepTimer m_sleep;
+    double m_appliedFade = 1.0;
+    /// When and where the playing file was paused, until it plays again.
+    std::optional<double> m_pausedAt;
+    double m_pausedPosition = 0;
     int m_tickStartTime = 0;
     int m_lastTipIndex = 0;
     QString m_tipEntry;

@@ -32,6 +32,9 @@ public:
     void stop() override { m_playing = false; }
     int volume() const override { return m_volume; }
     void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
+    double speed() const override { return m_speed; }
+    void setSpeed(double factor) override { m_speed = factor; }
+    void setFade(double share) override { fade = share; }
     bool isPlaying() const override { return m_playing; }
     bool hasFailed() const override { return broken.contains(m_file); }
     bool isEnabled() const override { return m_enabled; }
@@ -45,6 +48,8 @@ public:
         m_playing = false;
     }
 
+    /// The last fade set.
+    double fade = 1.0;
     QHash<QString, double> lengths;
     /// Files that cannot be played: they read as ended at once, at second 0.
     QSet<QString> broken;
@@ -56,6 +61,7 @@ private:
     double m_position = 0;
     bool m_playing = false;
     int m_volume = 0;
+    double m_speed = 1.0;
     bool m_enabled = true;
 };
 

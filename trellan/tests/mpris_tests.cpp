@@ -32,6 +32,7 @@ public:
     PlaybackStatus status = PlaybackStatus::Stopped;
     qint64 position = 0;
     int level = 0;
+    double speed = 1.0;
     NowPlaying playing;
     /// What next() does besides: a box that waits, for one.
     std::function<void()> whileNext;
@@ -57,6 +58,8 @@ public:
     }
     int volumeLevel() const override { return level; }
     void setVolumeLevel(int hundredthsOfDecibel) override { level = hundredthsOfDecibel; }
+    double rate() const override { return speed; }
+    void setRate(double newSpeed) override { speed = newSpeed; }
     PlaybackStatus playbackStatus() const override { return status; }
     qint64 positionMicroseconds() const override { return position; }
     NowPlaying nowPlaying() const override { return playing; }
@@ -289,6 +292,31 @@ private slots:
         QCOMPARE(m_controls.level, level);
     }
 
+    void rateIsTheSpeed_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("twice as fast") << 2.0 << 2.0 << QStringList();
+        QTest::newRow("nearest step") << 1.26 << 1.3 << QStringList();
+        QTest::newRow("above the fastest") << 5.0 << 3.0 << QStringList();
+        QTest::newRow("below the slowest") << 0.1 << 0.5 << QStringList();
+        QTest::newRow("zero pauses") << 0.0 << 1.0 << QStringList {"pause"};
+    }
+    void rateIsTheSpeed()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, speed);
+        QFETCH(QStringList, calls);
+        QCOMPARE(property(PlayerInterface, "MinimumRate").toDouble(), 0.5);
+        QCOMPARE(property(PlayerInterface, "MaximumRate").toDouble(), 3.0);
+        QCOMPARE(property(PlayerInterface, "Rate").toDouble(), 1.0);
+        QCOMPARE(setProperty(PlayerInterface, "Rate", rate).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_controls.speed, speed);
+        QCOMPARE(m_controls.calls, calls);
+        QCOMPARE(property(PlayerInterface, "Rate").toDouble(), speed);
+    }
+
     void metadataDescribesTheCurrentFile()
     {
         m_controls.playing = {QStringLiteral("/home/μουσική/a song.mp3"), QStringLiteral("Song"),
@@ -446,6 +474,12 @@ private slots:
         QTRY_COMPARE(spy.count(), 3);
         QCOMPARE(m_lastChanged.keys(), QStringList {"Volume"});
         QCOMPARE(m_lastChanged.value("Volume").toDouble(), 0.75);
+
+        m_controls.speed = 1.5;
+        m_service->notifyPlaybackChanged();
+        QTRY_COMPARE(spy.count(), 4);
+        QCOMPARE(m_lastChanged.keys(), QStringList {"Rate"});
+        QCOMPARE(m_lastChanged.value("Rate").toDouble(), 1.5);
     }
 
     void withoutABusThePlayerStaysUnregistered()

@@ -6,6 +6,7 @@
 #include "trellan/tags/id3_tag.h"
 #include "trellan/tests/test_media.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,9 @@ private slots:
     void holdingKeepsThePositionAndPlayGoesOn();
     void volumeIsLoudnessInHundredthsOfDecibel_data();
     void volumeIsLoudnessInHundredthsOfDecibel();
+    void fadeLowersWhatIsHeardNotTheVolume();
+    void speedPlaysFasterOrSlower_data();
+    void speedPlaysFasterOrSlower();
     void unplayableFileEndsAndIsNamed_data();
     void unplayableFileEndsAndIsNamed();
     void missingSoundDevicePlaysSilentlyAndSaysSoOnce();
@@ -187,6 +191,47 @@ void PlaybackTests::volumeIsLoudnessInHundredthsOfDecibel()
     player.setFileName(m_tone);
     QVERIFY(std::abs(player.mpvVolume() - mpvVolume) < 0.01);
     QCOMPARE(player.volume(), kept);
+}
+
+void PlaybackTests::fadeLowersWhatIsHeardNotTheVolume()
+{
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setVolume(-600);
+    player.setFade(0.5);
+    QCOMPARE(player.volume(), -600);
+    QVERIFY(std::abs(player.mpvVolume() - 79.433 / 2) < 0.01);
+    player.setFileName(m_tone);
+    QVERIFY(std::abs(player.mpvVolume() - 79.433 / 2) < 0.01);
+    // The volume bar moved during a fade keeps the fade.
+    player.setVolume(0);
+    QVERIFY(std::abs(player.mpvVolume() - 50.0) < 0.01);
+    player.setFade(1.0);
+    QVERIFY(std::abs(player.mpvVolume() - 100.0) < 0.01);
+}
+
+void PlaybackTests::speedPlaysFasterOrSlower_data()
+{
+    QTest::addColumn<double>("speed");
+    QTest::newRow("twice as fast") << 2.0;
+    QTest::newRow("half as fast") << 0.5;
+}
+
+void PlaybackTests::speedPlaysFasterOrSlower()
+{
+    QFETCH(double, speed);
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setSpeed(speed);
+    player.setFileName(m_tone);
+    QCOMPARE(player.speed(), speed);
+    player.play();
+    // The rate at which the position moves once playback runs, against the wall clock.
+    QTRY_VERIFY(player.currentPosition() > 0.1);
+    QElapsedTimer clock;
+    clock.start();
+    const double from = player.currentPosition();
+    QTest::qWait(600);
+    const double rate = (player.currentPosition() - from) / (double(clock.elapsed()) / 1000.0);
+    QVERIFY2(std::abs(rate - speed) < 0.25 * speed, qPrintable(QString::number(rate)));
 }
 
 void PlaybackTests::unplayableFileEndsAndIsNamed_data()

@@ -7,6 +7,7 @@
 #include "common/widgets/about_window.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/folder_files.h"
+#include "trellan/sequencer/listening_settings.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/tests/fake_media_player.h"
@@ -80,6 +81,14 @@ struct Fixture
     FakeMediaPlayer videoPlayer;
     QTemporaryDir stateFolder;
     std::unique_ptr<PlayerWindow> window;
+
+    Fixture()
+    {
+        // The resume comes back at the saved second itself; going back a few seconds before it
+        // is tested on its own.
+        common::WriteFileBytes(ListeningSettingsPath(stateFolder.path()),
+                               "[listening]\nrewindSeconds=0\n");
+    }
 
     void open()
     {
@@ -193,7 +202,9 @@ private slots:
             bar << menu->text();
             entries << MenuEntries(menu->menu());
         }
-        QCOMPARE(bar, (QStringList {"Άλλα - More", "Βίντεο - Video", "Επανάληψη - Replay", "?"}));
+        QCOMPARE(bar,
+                 (QStringList {"Άλλα - More", "Βίντεο - Video", "Επανάληψη - Replay",
+                               "Ακρόαση - Listening", "?"}));
         QCOMPARE(entries,
                  (QStringList {
                      "Τυχαία Εκτέλεση - Suffle Play | Ctrl+R",
@@ -210,6 +221,22 @@ private slots:
                      "Κανένα - None | Ctrl+N",
                      "Ενός - One | Ctrl+O",
                      "Όλων - All | Ctrl+A",
+                     "Πιο αργά - Slower | [",
+                     "Πιο γρήγορα - Faster | ]",
+                     "Κανονική ταχύτητα - Normal Speed | Ctrl+0",
+                     " | ",
+                     "Χρονοδιακόπτης ύπνου - Sleep Timer >",
+                     "Όχι - Off | ",
+                     "15 λεπτά - 15 minutes | ",
+                     "30 λεπτά - 30 minutes | ",
+                     "45 λεπτά - 45 minutes | ",
+                     "60 λεπτά - 60 minutes | ",
+                     "Στο τέλος του αρχείου - End of File | ",
+                     "Συνέχιση λίγο πιο πίσω - Resume Earlier >",
+                     "0 δευτερόλεπτα - 0 seconds | ",
+                     "5 δευτερόλεπτα - 5 seconds | ",
+                     "10 δευτερόλεπτα - 10 seconds | ",
+                     "30 δευτερόλεπτα - 30 seconds | ",
                      "Πληροφορίες - Information >",
                      "Ελληνικά | ",
                      "English | ",
@@ -1241,6 +1268,97 @@ private slots:
         QCOMPARE(f.window->nowPlaying().title, QStringLiteral("c"));
         QCOMPARE(f.window->nowPlaying().album, QString());
         QCOMPARE(f.find<QGroupBox>("titleGroup")->title(), QStringLiteral("c"));
+    }
+
+    void startGoesBackAFewSecondsAsSet_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<double>("resumed");
+        QTest::newRow("first start: 5 s") << QByteArray() << 37.0;
+        QTest::newRow("30 s") << QByteArray("[listening]\nrewindSeconds=30\n") << 12.0;
+    }
+    void startGoesBackAFewSecondsAsSet()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(double, resumed);
+        Fixture& f = *m_fixture;
+        QFile::remove(ListeningSettingsPath(f.stateFolder.path()));
+        if (!settings.isEmpty())
+            common::WriteFileBytes(ListeningSettingsPath(f.stateFolder.path()), settings);
+        f.startWith(f.threeFiles());
+        QCOMPARE(f.mainPlayer.currentPosition(), resumed);
+        QVERIFY(f.mainPlayer.isPlaying());
+        // The state file keeps its format: what the window saves reads as before.
+        f.window->endProgram();
+        QCOMPARE(f.savedState().startPosition, int(resumed));
+    }
+
+    void speedFromTheDesktopAndAcrossRestarts()
+    {
+        Fixture& f = *m_fixture;
+        f.startWith(f.threeFiles());
+        QSignalSpy changed(f.window.get(), &PlayerWindow::playbackChanged);
+        f.window->setRate(2.0);
+        QCOMPARE(f.window->rate(), 2.0);
+        QCOMPARE(f.mainPlayer.speed(), 2.0);
+        QCOMPARE(f.videoPlayer.speed(), 2.0);
+        QCOMPARE(f.find<QComboBox>("speedBox")->currentText(), QStringLiteral("2×"));
+        QVERIFY(!changed.isEmpty());
+        f.window->setRate(7.0);
+        QCOMPARE(f.window->rate(), 3.0);
+        f.trigger("slowerAction");
+        QCOMPARE(f.window->rate(), 2.9);
+
+        f.window->endProgram();
+        f.window.reset();
+        f.mainPlayer.setSpeed(1.0);
+        f.startWith(f.savedState());
+        QCOMPARE(f.window->rate(), 2.9);
+        QCOMPARE(f.mainPlayer.speed(), 2.9);
+    }
+
+    void sleepTimerSetAndPausedLeavesTheWindowIdle()
+    {
+        Fixture& f = *m_fixture;
+        f.startWith(f.threeFiles());
+        f.trigger("sleep30Action");
+        auto* left = f.find<QLabel>("sleepLeftLabel");
+        QVERIFY(left->isVisible());
+        QCOMPARE(left->text(), QStringLiteral("☾ 30:00"));
+        f.window->pause();
+        QTRY_VERIFY(!f.window->isTicking());
+        // Nothing counts, nothing wakes: the time left stands.
+        QTest::qWait(300);
+        QVERIFY(!f.window->isTicking());
+        QCOMPARE(left->text(), QStringLiteral("☾ 30:00"));
+        f.window->play();
+        QVERIFY(f.window->isTicking());
+    }
+
+    void sleepAtTheEndOfTheFileHoldsPlaybackThere()
+    {
+        Fixture& f = *m_fixture;
+        f.startWith(f.threeFiles());
+        f.trigger("sleepEndOfFileAction");
+        auto* left = f.find<QLabel>("sleepLeftLabel");
+        QCOMPARE(left->text(), QStringLiteral("☾ 00:58"));
+        // A file that reaches its end while the timer watches it play: the timer's ticks run.
+        QTest::qWait(200);
+        QSignalSpy changed(f.window.get(), &PlayerWindow::playbackChanged);
+        f.mainPlayer.playToEnd();
+        QTRY_VERIFY(!f.window->isTicking());
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[1]);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
+        QVERIFY(f.find("trayPauseAction")->isChecked());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(left->text(), QStringLiteral("☾ 00:00"));
+
+        // Play goes on with the next file, and the timer counts to that file's end.
+        f.window->play();
+        QTRY_COMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
+        QVERIFY(f.mainPlayer.isPlaying());
+        QVERIFY(!f.find("trayPauseAction")->isChecked());
+        QTRY_COMPARE(left->text(), QStringLiteral("☾ 01:40"));
     }
 
 private:

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "fake_media_player.h"
+#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/preview_length.h"
 #include "trellan/sequencer/sequencer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <deque>
+#include <limits>
 
 using namespace trellan;
 
@@ -21,12 +28,14 @@ public:
     void videoWindowNeeded() override { ++videoWindowShown; }
     void trayTipChanged(const QString& text) override { tip = text; }
     void lengthChanged(const QString& text) override { length = text; }
+    void sleepTimerStopped() override { ++sleepStops; }
 
     int entry = -1;
     QStringList messages;
     int videoWindowShown = 0;
     QString tip;
     QString length;
+    int sleepStops = 0;
 };
 
 // A sequencer over a list of files, each `length` seconds long, with scripted random fractions
@@ -64,17 +73,19 @@ struct Rig
     RecordedEvents events;
     std::deque<double> fractions;
     double now = 0;
+    /// The monotonic clock, which the test moves on.
+    double steady = 1000;
     Sequencer sequencer {state,
                          main,
                          video,
                          completed,
                          events,
-                         [this] {
-                             const double r = fractions.front();
-                             fractions.pop_front();
-                             return r;
-                         },
-                         [this] { return now; }};
+                         {[this] {
+                              const double r = fractions.front();
+                              fractions.pop_front();
+                              return r;
+                          },
+                          [this] { return now; }, [this] { return steady; }}};
 };
 
 } // namespace
@@ -617,6 +628,341 @@ private slots:
         rig.state.videoMode = ShowVideo;
         rig.sequencer.setVolume(-25);
         QCOMPARE(rig.video.volume(), -25);
+    }
+
+    void resumeAtStartGoesBackAFewSeconds_data()
+    {
+        QTest::addColumn<int>("rewind");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<double>("resumed");
+        QTest::newRow("5 s, the first start's") << 5 << 90 << 85.0;
+        QTest::newRow("30 s") << 30 << 90 << 60.0;
+        QTest::newRow("none") << 0 << 90 << 90.0;
+        QTest::newRow("never before the start") << 30 << 12 << 0.0;
+        QTest::newRow("right to the start") << 10 << 10 << 0.0;
+    }
+
+    void resumeAtStartGoesBackAFewSeconds()
+    {
+        QFETCH(int, rewind);
+        QFETCH(int, saved);
+        QFETCH(double, resumed);
+        Rig rig(Rig::Numbered(3));
+        rig.sequencer.setRewindSeconds(rewind);
+        rig.state.justLoaded = true;
+        rig.state.currentIndex = 1;
+        rig.state.startPosition = saved;
+        rig.sequencer.pickNextEntry();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+        QCOMPARE(rig.main.currentPosition(), resumed);
+
+        // Only the resume goes back: the next file starts at its beginning, a chosen one too.
+        rig.main.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/2.mp3"));
+        QCOMPARE(rig.main.currentPosition(), 0.0);
+    }
+
+    void playAfterALongPauseGoesBackAFewSeconds_data()
+    {
+        QTest::addColumn<int>("rewind");
+        QTest::addColumn<double>("pausedAt");
+        QTest::addColumn<double>("pauseSeconds");
+        QTest::addColumn<double>("movedTo"); // < 0: not moved while paused
+        QTest::addColumn<double>("resumed");
+        QTest::newRow("long pause") << 5 << 130.0 << 181.0 << -1.0 << 125.0;
+        QTest::newRow("a night") << 10 << 130.0 << 8.0 * 3600 << -1.0 << 120.0;
+        QTest::newRow("short pause, no going back") << 5 << 130.0 << 60.0 << -1.0 << 130.0;
+        QTest::newRow("three minutes are not more than three")
+            << 5 << 130.0 << 180.0 << -1.0 << 130.0;
+        QTest::newRow("never before the start") << 30 << 12.0 << 600.0 << -1.0 << 0.0;
+        QTest::newRow("setting 0") << 0 << 130.0 << 600.0 << -1.0 << 130.0;
+        QTest::newRow("moved while paused: goes on there") << 5 << 130.0 << 600.0 << 40.0 << 40.0;
+    }
+
+    void playAfterALongPauseGoesBackAFewSeconds()
+    {
+        QFETCH(int, rewind);
+        QFETCH(double, pausedAt);
+        QFETCH(double, pauseSeconds);
+        QFETCH(double, movedTo);
+        QFETCH(double, resumed);
+        Rig rig({QStringLiteral("talk.mp3")}, 3600);
+        rig.sequencer.setRewindSeconds(rewind);
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        rig.main.setCurrentPosition(pausedAt);
+        QVERIFY(rig.sequencer.togglePause());
+        rig.steady += pauseSeconds;
+        if (movedTo >= 0)
+            rig.main.setCurrentPosition(movedTo);
+        QVERIFY(!rig.sequencer.togglePause());
+        QVERIFY(rig.main.isPlaying());
+        QCOMPARE(rig.main.currentPosition(), resumed);
+    }
+
+    void pauseBeforeAnotherFileDoesNotMoveIt()
+    {
+        // A long pause, then Next: the new file starts at its beginning, and a pause and Play
+        // right after it do not go back because of the earlier pause.
+        Rig rig(Rig::Numbered(2));
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        rig.main.setCurrentPosition(50);
+        rig.sequencer.togglePause();
+        rig.steady += 3600;
+        rig.sequencer.next();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+        rig.main.setCurrentPosition(20);
+        rig.sequencer.togglePause();
+        rig.sequencer.togglePause();
+        QCOMPARE(rig.main.currentPosition(), 20.0);
+    }
+
+    void speedsAreWholeStepsWithinTheRange_data()
+    {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("speed");
+        QTest::newRow("as written") << 1.0 << 0 << 1.0;
+        QTest::newRow("nearest tenth") << 1.26 << 0 << 1.3;
+        QTest::newRow("below the slowest") << 0.2 << 0 << 0.5;
+        QTest::newRow("above the fastest") << 7.0 << 0 << 3.0;
+        QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 0 << 1.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0 << 3.0;
+        QTest::newRow("a step up") << 1.0 << 1 << 1.1;
+        QTest::newRow("a step down") << 1.0 << -1 << 0.9;
+        QTest::newRow("held at the fastest") << 3.0 << 1 << 3.0;
+        QTest::newRow("held at the slowest") << 0.5 << -1 << 0.5;
+        QTest::newRow("steps from an odd speed") << 1.04 << 5 << 1.5;
+    }
+
+    void speedsAreWholeStepsWithinTheRange()
+    {
+        QFETCH(double, asked);
+        QFETCH(int, steps);
+        QFETCH(double, speed);
+        QCOMPARE(SteppedSpeed(asked, steps), speed);
+
+        Rig rig({QStringLiteral("a.mp3")});
+        rig.sequencer.setSpeed(SteppedSpeed(asked, steps));
+        QCOMPARE(rig.sequencer.speed(), speed);
+        QCOMPARE(rig.main.speed(), speed);
+        QCOMPARE(rig.video.speed(), speed);
+    }
+
+    void stepsUpAndDownComeBackExactly()
+    {
+        // Sums of tenths drift in binary; every speed on the way must be a speed offered.
+        double speed = SlowestSpeed;
+        for (int i = 0; i < 25; ++i)
+            speed = SteppedSpeed(speed, 1);
+        QCOMPARE(speed, FastestSpeed);
+        for (int i = 0; i < 20; ++i)
+            speed = SteppedSpeed(speed, -1);
+        QCOMPARE(speed, 1.0);
+        QCOMPARE(SpeedText(speed), QStringLiteral("1×"));
+        QCOMPARE(SpeedText(SteppedSpeed(speed, 5)), QStringLiteral("1.5×"));
+    }
+
+    void listeningSettingsAreKeptBesideTheStateFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<int>("rewind");
+        QTest::newRow("no file: the first start's") << QByteArray() << 1.0 << 5;
+        QTest::newRow("kept") << QByteArray("[listening]\nspeed=1.7\nrewindSeconds=30\n") << 1.7
+                              << 30;
+        QTest::newRow("speed beyond the range")
+            << QByteArray("[listening]\nspeed=12\nrewindSeconds=0\n") << 3.0 << 0;
+        QTest::newRow("not numbers")
+            << QByteArray("[listening]\nspeed=fast\nrewindSeconds=x\n") << 1.0 << 5;
+        QTest::newRow("not a choice") << QByteArray("[listening]\nrewindSeconds=7\n") << 1.0 << 5;
+    }
+
+    void listeningSettingsAreKeptBesideTheStateFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, speed);
+        QFETCH(int, rewind);
+        QTemporaryDir folder;
+        const QString path = ListeningSettingsPath(folder.path());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        if (!file.isNull()) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(file);
+        }
+        const ListeningSettings loaded = LoadListeningSettings(path);
+        QCOMPARE(loaded.speed, speed);
+        QCOMPARE(loaded.rewindSeconds, rewind);
+    }
+
+    void listeningSettingsLastFromOneStartToTheNext()
+    {
+        QTemporaryDir folder;
+        const QString path = ListeningSettingsPath(folder.path());
+        QVERIFY(!SaveListeningSettings(path, {2.5, 10}));
+        const ListeningSettings again = LoadListeningSettings(path);
+        QCOMPARE(again.speed, 2.5);
+        QCOMPARE(again.rewindSeconds, 10);
+        // Only the settings file: the state file is the state's alone.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList {QFileInfo(path).fileName()});
+
+        // A folder that cannot be: its place is taken by a file.
+        QFile blocker(folder.filePath(QStringLiteral("a file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(
+            SaveListeningSettings(blocker.fileName() + QStringLiteral("/trellan.ini"), {2.5, 10})
+                .has_value());
+    }
+
+    void sleepTimerCountsOnlyWhilePlaying()
+    {
+        Rig rig(Rig::Numbered(3), 600);
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        QVERIFY(!rig.sequencer.sleepSecondsLeft());
+        rig.sequencer.setSleepMinutes(15);
+        rig.sequencer.tick();
+        rig.steady += 500;
+        rig.main.setCurrentPosition(500);
+        rig.sequencer.tick();
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 400.0);
+
+        // The time runs on from file to file.
+        rig.main.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+        rig.sequencer.tick();
+        rig.steady += 100;
+        rig.sequencer.tick();
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 300.0);
+
+        // Paused, by the player's own button as by the window's: nothing counts, also not a
+        // tick that finds it paused.
+        rig.main.pause();
+        rig.steady += 50;
+        rig.sequencer.tick();
+        rig.steady += 7200;
+        rig.sequencer.tick();
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 300.0);
+        QCOMPARE(rig.events.sleepStops, 0);
+        QCOMPARE(SleepLeftText(*rig.sequencer.sleepSecondsLeft()), QStringLiteral("05:00"));
+        QCOMPARE(SleepLeftText(299.2), QStringLiteral("05:00"));
+        QCOMPARE(SleepLeftText(0.0), QStringLiteral("00:00"));
+    }
+
+    void sleepTimerFadesOutThenHolds()
+    {
+        Rig rig({QStringLiteral("a.mp3")}, 3600);
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        rig.sequencer.setVolume(-600);
+        rig.sequencer.setSleepMinutes(15);
+        rig.sequencer.tick();
+        rig.steady += 15 * 60 - 12;
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fade, 1.0);
+        rig.steady += 4.5;
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fade, 0.75);
+        QCOMPARE(rig.video.fade, 0.75);
+        // The fade leaves the volume as the listener set it.
+        QCOMPARE(rig.main.volume(), -600);
+        rig.steady += 7.5;
+        rig.sequencer.tick();
+        QVERIFY(!rig.main.isPlaying());
+        QCOMPARE(rig.main.fade, 1.0);
+        QCOMPARE(rig.main.volume(), -600);
+        QCOMPARE(rig.state.volumeLevel, -600);
+        QCOMPARE(rig.events.sleepStops, 1);
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 0.0);
+        // Held, not moved on nor started again by later ticks.
+        rig.steady += 60;
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.sleepStops, 1);
+        QVERIFY(!rig.main.isPlaying());
+        QCOMPARE(rig.main.loads, 1);
+    }
+
+    void playRestartsTheSleepTimer()
+    {
+        Rig rig(Rig::Numbered(2), 3600);
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        rig.sequencer.setSleepMinutes(30);
+        rig.sequencer.tick();
+        rig.steady += 20 * 60;
+        rig.sequencer.tick();
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 600.0);
+        // Pause and Play: the full time again.
+        rig.sequencer.togglePause();
+        rig.sequencer.togglePause();
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 1800.0);
+        rig.sequencer.tick();
+        rig.steady += 1800;
+        rig.sequencer.tick();
+        QVERIFY(!rig.main.isPlaying());
+        QCOMPARE(rig.events.sleepStops, 1);
+
+        // It stays set: Play after the stop gives its time again, and so does Next.
+        QVERIFY(!rig.sequencer.togglePause());
+        QVERIFY(rig.main.isPlaying());
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 1800.0);
+        rig.sequencer.tick();
+        rig.steady += 1800;
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.sleepStops, 2);
+        rig.sequencer.next();
+        QVERIFY(rig.main.isPlaying());
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 1800.0);
+
+        // Turned off, it neither counts nor stops.
+        rig.sequencer.turnSleepOff();
+        rig.sequencer.tick();
+        rig.steady += 7200;
+        rig.sequencer.tick();
+        QVERIFY(rig.main.isPlaying());
+        QVERIFY(!rig.sequencer.sleepSecondsLeft());
+    }
+
+    void sleepAtTheEndOfTheFileHoldsThere()
+    {
+        Rig rig(Rig::Numbered(3), 200);
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        rig.sequencer.setSpeed(2.0);
+        rig.sequencer.setSleepAtEndOfFile();
+        rig.main.setCurrentPosition(100);
+        rig.sequencer.tick();
+        // What is left of the file, at the speed it plays.
+        QCOMPARE(*rig.sequencer.sleepSecondsLeft(), 50.0);
+        QCOMPARE(rig.main.fade, 1.0);
+        rig.main.setCurrentPosition(185);
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fade, 0.75);
+
+        rig.main.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.sleepStops, 1);
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/0.mp3"));
+        QCOMPARE(rig.main.fade, 1.0);
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/0.mp3"));
+
+        // Play goes on with the next file, and the timer holds at its end again.
+        rig.sequencer.togglePause();
+        rig.sequencer.tick();
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
+        QVERIFY(rig.main.isPlaying());
+        rig.sequencer.tick();
+        rig.main.playToEnd();
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.sleepStops, 2);
+        QCOMPARE(rig.main.fileName(), QStringLiteral("/m/1.mp3"));
     }
 
     void previewLengthAnswers_data()

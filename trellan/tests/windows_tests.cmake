@@ -4,6 +4,8 @@ if(TARGET trellan_windows)
     greeksuite_add_test(trellan_window_tests SOURCES player_window_tests.cpp
         LINKS trellan_windows common_testing)
     greeksuite_test_on_small_screen(trellan_window_tests)
+    greeksuite_add_test(trellan_listening_menu_tests SOURCES listening_menu_tests.cpp
+        fake_media_player.h LINKS trellan_windows)
     greeksuite_add_test(trellan_autostart_tests SOURCES autostart_tests.cpp LINKS trellan_windows)
     greeksuite_add_test(trellan_termination_tests SOURCES termination_tests.cpp
         LINKS trellan_windows)

@@ -113,6 +113,7 @@ void ListeningControls::onTick()
 {
     const TickTexts texts = m_sequencer.tick();
     m_elapsedBox->setText(texts.elapsed);
+    emit ticked();
     if (!m_sequencer.playingPlayer().isPlaying()) {
         m_tickTimer->stop();
         emit playbackChanged();

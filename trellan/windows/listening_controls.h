@@ -65,6 +65,8 @@ signals:
     void positionMoved();
     /// The volume bar moved, by the user or from outside.
     void volumeChanged();
+    /// A tick has run: while a file plays, many times a second.
+    void ticked();
 
 private:
     void onTick();

@@ -3,6 +3,7 @@
 #include "trellan/windows/mpris_service.h"
 
 #include "trellan/playlist/file_types.h"
+#include "trellan/sequencer/listening_settings.h"
 #include "trellan/windows/mpris_adaptors.h"
 #include "trellan/windows/single_instance.h"
 
@@ -75,6 +76,7 @@ bool MprisService::registerOn(QDBusConnection connection)
     m_lastStatus = playbackStatusText();
     m_lastMetadata = metadata();
     m_lastVolume = volume();
+    m_lastRate = rate();
     return true;
 }
 
@@ -102,6 +104,22 @@ void MprisService::setVolume(double volume)
     // NaN stands at the quiet end like any value below it.
     const double share = volume > 0.0 ? std::min(volume, 1.0) : 0.0;
     m_controls.setVolumeLevel(QuietestVolume + int(std::lround(share * -QuietestVolume)));
+}
+
+double MprisService::rate() const
+{
+    return m_controls.rate();
+}
+
+void MprisService::setRate(double rate)
+{
+    if (std::isnan(rate))
+        return;
+    if (rate == 0.0) {
+        m_controls.pause();
+        return;
+    }
+    m_controls.setRate(NearestSpeed(rate));
 }
 
 QVariantMap MprisService::metadata() const
@@ -155,6 +173,11 @@ void MprisService::notifyPlaybackChanged()
     if (level != m_lastVolume) {
         m_lastVolume = level;
         changed.insert(QStringLiteral("Volume"), level);
+    }
+    const double speed = rate();
+    if (speed != m_lastRate) {
+        m_lastRate = speed;
+        changed.insert(QStringLiteral("Rate"), speed);
     }
     if (changed.isEmpty())
         return;
@@ -312,6 +335,26 @@ double MprisPlayerAdaptor::volume() const
 void MprisPlayerAdaptor::setVolume(double volume)
 {
     m_service->setVolume(volume);
+}
+
+double MprisPlayerAdaptor::rate() const
+{
+    return m_service->rate();
+}
+
+void MprisPlayerAdaptor::setRate(double rate)
+{
+    m_service->setRate(rate);
+}
+
+double MprisPlayerAdaptor::minimumRate() const
+{
+    return SlowestSpeed;
+}
+
+double MprisPlayerAdaptor::maximumRate() const
+{
+    return FastestSpeed;
 }
 
 qlonglong MprisPlayerAdaptor::position() const

@@ -63,6 +63,10 @@ public:
     double volume() const;
     /// Moves the volume bar; values beyond 0.0 to 1.0 stand at its ends.
     void setVolume(double volume);
+    /// The playback speed.
+    double rate() const;
+    /// Sets the nearest speed the player offers; 0.0 pauses, as MPRIS asks.
+    void setRate(double rate);
 
 private:
     void refuseCall(const QDBusMessage& message, QDBusError::ErrorType error, const QString& text);
@@ -73,6 +77,7 @@ private:
     QString m_lastStatus;
     QVariantMap m_lastMetadata;
     double m_lastVolume = 1.0;
+    double m_lastRate = 1.0;
 };
 
 } // namespace trellan

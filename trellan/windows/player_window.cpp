@@ -5,11 +5,13 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
+#include "trellan/sequencer/listening_settings.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_choosers.h"
 #include "trellan/windows/information_texts.h"
 #include "trellan/windows/listening_controls.h"
+#include "trellan/windows/listening_menu.h"
 #include "trellan/windows/play_list_builder.h"
 #include "trellan/windows/play_list_panel.h"
 #include "trellan/windows/player_menus.h"
@@ -27,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -62,8 +66,12 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     m_menus = new PlayerMenus({services.dialogs, services.shell, services.autostart}, m_state,
                               *m_sequencer, *this);
     m_link->attach(*m_sequencer, *m_choosers, *m_playList, *m_controls, *m_menus);
+    // Made before the start, so that the resume already goes back as set.
+    m_listeningMenu =
+        new ListeningMenu(*m_sequencer, ListeningSettingsPath(services.stateFolder), this);
     buildWindow();
     setupConnections();
+    attachListeningMenu();
     m_choosers->chooseFileType(StartingFileType);
     m_menus->showAutostart();
     giveStartingFocus();
@@ -171,6 +179,29 @@ void PlayerWindow::setupConnections()
     connect(m_menus, &PlayerMenus::nextTriggered, this, &PlayerWindow::next);
     connect(m_menus, &PlayerMenus::playPauseTriggered, this, &PlayerWindow::playPause);
     connect(m_menus, &PlayerMenus::quitTriggered, this, &PlayerWindow::quitProgram);
+}
+
+void PlayerWindow::attachListeningMenu()
+{
+    // The menu stands before the help menu, the speed and the time left beside the position bar.
+    auto* help = findChild<QMenu*>(QStringLiteral("helpMenu"));
+    menuBar()->insertMenu(help ? help->menuAction() : nullptr, m_listeningMenu->menu());
+    m_controls->playerBar()->addWidget(m_listeningMenu->bar());
+
+    // listening menu -> desktop's player widgets (the rate) and the message line
+    connect(m_listeningMenu, &ListeningMenu::speedChanged, this, &PlayerWindow::playbackChanged);
+    connect(m_listeningMenu, &ListeningMenu::statusMessage, this, &PlayerWindow::showStatus);
+    // playback -> the sleep timer's time left: it moves while a file plays, and Play starts it
+    // again
+    connect(m_controls, &ListeningControls::ticked, m_listeningMenu,
+            &ListeningMenu::refreshSleepLeft);
+    connect(this, &PlayerWindow::playbackChanged, m_listeningMenu,
+            &ListeningMenu::refreshSleepLeft);
+    // sleep timer -> the tray's pause item
+    connect(m_link, &SequencerLink::sleepTimerStoppedPlayback, this, [this] {
+        m_menus->showPaused(true);
+        m_listeningMenu->refreshSleepLeft();
+    });
 }
 
 void PlayerWindow::giveStartingFocus()
@@ -474,6 +505,16 @@ int PlayerWindow::volumeLevel() const
 void PlayerWindow::setVolumeLevel(int hundredthsOfDecibel)
 {
     m_controls->setVolumeLevel(hundredthsOfDecibel);
+}
+
+double PlayerWindow::rate() const
+{
+    return m_sequencer->speed();
+}
+
+void PlayerWindow::setRate(double speed)
+{
+    m_listeningMenu->setSpeed(speed);
 }
 
 qint64 PlayerWindow::positionMicroseconds() const

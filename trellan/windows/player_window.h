@@ -24,6 +24,7 @@ namespace trellan {
 class CompletedListWindow;
 class FolderChoosers;
 class ListeningControls;
+class ListeningMenu;
 class PlayListBuilder;
 class PlayListPanel;
 class PlayerMenus;
@@ -101,6 +102,8 @@ public:
     NowPlaying nowPlaying() const override;
     int volumeLevel() const override;
     void setVolumeLevel(int hundredthsOfDecibel) override;
+    double rate() const override;
+    void setRate(double speed) override;
 
 signals:
     /// The state has been saved and the program is about to end.
@@ -128,6 +131,8 @@ private:
     void setupConnections();
     void giveStartingFocus();
     void startTicking();
+    /// Places the listening menu and its bar, and wires them.
+    void attachListeningMenu();
 
     void onShuffleToggled();
     void onSubfoldersToggled();
@@ -162,6 +167,7 @@ private:
     PlayListBuilder* m_listBuilder = nullptr;
     TagPanel* m_tags = nullptr;
     ListeningControls* m_controls = nullptr;
+    ListeningMenu* m_listeningMenu = nullptr;
     PlayerMenus* m_menus = nullptr;
     QGroupBox* m_titleGroup = nullptr;
 };

@@ -46,6 +46,10 @@ public:
     virtual int volumeLevel() const = 0;
     /// Moves the volume bar, which sets the players' volume.
     virtual void setVolumeLevel(int hundredthsOfDecibel) = 0;
+    /// The playback speed, 1 as written.
+    virtual double rate() const = 0;
+    /// Sets the playback speed, one of the speeds the speed control offers.
+    virtual void setRate(double speed) = 0;
 
     virtual PlaybackStatus playbackStatus() const = 0;
     virtual qint64 positionMicroseconds() const = 0;

@@ -50,6 +50,7 @@ public:
     void trayTipChanged(const QString& tip) override { emit trayTipRequested(tip); }
     void lengthChanged(const QString& text) override;
     void videoModeChanged(int mode) override;
+    void sleepTimerStopped() override { emit sleepTimerStoppedPlayback(); }
 
 signals:
     void showVideoWindowRequested();
@@ -57,6 +58,8 @@ signals:
     void captionChanged(const QString& caption);
     /// A file was opened and its length shown: the tick has work to do.
     void fileOpened();
+    /// The sleep timer's time is up and it has held playback.
+    void sleepTimerStoppedPlayback();
 
 private:
     const PlayerState& m_state;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,8 +27,13 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     setWindowTitle(u"Οδηγίες Χρήσης"_s);
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // Everything lies on one sheet in a scroll area: on a screen too small for the pictures and
+    // the help text the window still fits, and the rest is a scroll away.
+    auto* sheet = new QWidget;
+    sheet->setObjectName(u"sheet"_s);
+
     m_markKeysGroup =
-        new QGroupBox(u"Αντιστοιχεία Πλήκτρων Windows Xp για τα πολυτονικά σημεία"_s, this);
+        new QGroupBox(u"Αντιστοιχεία Πλήκτρων Windows Xp για τα πολυτονικά σημεία"_s, sheet);
     m_markKeysGroup->setObjectName(u"markKeysGroup"_s);
     m_markKeysPicture = new MarkKeysPicture(m_markKeysGroup);
     m_markKeysPicture->setObjectName(u"markKeysPicture"_s);
@@ -35,7 +41,7 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     marks->addWidget(m_markKeysPicture);
 
     m_keyboardGroup =
-        new QGroupBox(u"Διάταξη Ελληνικού Πολυτονικού Πληκτρολογίου Windows XP"_s, this);
+        new QGroupBox(u"Διάταξη Ελληνικού Πολυτονικού Πληκτρολογίου Windows XP"_s, sheet);
     m_keyboardGroup->setObjectName(u"keyboardGroup"_s);
     auto* pictures = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
@@ -57,7 +63,7 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     keyboard->addLayout(pictures, 1);
     keyboard->addLayout(buttons);
 
-    m_helpGroup = new QGroupBox(u"Οδηγίες"_s, this);
+    m_helpGroup = new QGroupBox(u"Οδηγίες"_s, sheet);
     m_helpGroup->setObjectName(u"helpGroup"_s);
     m_helpBox = new QPlainTextEdit(m_helpGroup);
     m_helpBox->setObjectName(u"helpBox"_s);
@@ -67,12 +73,21 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(m_keyboardGroup, 5);
     top->addWidget(m_markKeysGroup, 4);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(sheet);
     layout->addLayout(top, 3);
     layout->addWidget(m_helpGroup, 2);
     // On a narrow screen the keyboard and the mark keys go one above the other.
     if (layout->minimumSize().width() > screen()->availableGeometry().width())
         top->setDirection(QBoxLayout::TopToBottom);
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(u"scroller"_s);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(sheet);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
     common::ResizeToFitScreen(*this, QSize(1180, 720));
 
     fillWindow();

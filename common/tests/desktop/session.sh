@@ -75,7 +75,7 @@ wait_for() {
 # start_desktop WIDTH HEIGHT: a virtual screen of that size with a window manager on it.
 start_desktop() {
     local width=$1 height=$2
-    need_tools Xvfb openbox xdotool xprop xwininfo import compare
+    need_tools Xvfb openbox xdotool xprop xwininfo import compare convert
     screen_width=$width
     screen_height=$height
     local fd_file="$session_folder/display"
@@ -240,4 +240,53 @@ window_at_rest() {
     sleep 0.1
     after=$(frame_rect "$1")
     [ "$before" = "$after" ]
+}
+
+# frame_on_screen WINDOW NAME: fails the test unless the window, once the window manager has
+# framed it and let it settle, lies whole on the screen with its frame, title bar included.
+frame_on_screen() {
+    local id=$1 name=$2 x y w h
+    wait_for_frame "$id"
+    # The window manager may still move a window it has just framed: judge where it settles.
+    wait_for "$WaitLimit" "window at rest" window_at_rest "$id"
+    read -r x y w h < <(frame_rect "$id")
+    note "$name on ${screen_width}x${screen_height}: frame ${w}x${h} at $x,$y"
+    ((x >= 0 && y >= 0)) || fail "the frame of $name starts off screen, at $x,$y"
+    ((x + w <= screen_width && y + h <= screen_height)) ||
+        fail "the frame of $name, ${w}x${h} at $x,$y, runs off the" \
+            "${screen_width}x${screen_height} screen"
+}
+
+# menu_title_centres WINDOW: the x of the middle of each title on the window's menu bar, left to
+# right, in the window's own coordinates, read from the screen: the titles are the runs of
+# dark text on the bar, and the gap between two titles is wider than a space between words.
+menu_title_centres() {
+    local id=$1 x y w h
+    read -r x y w h < <(window_rect "$id")
+    shoot "$session_folder/menu-bar.png" "$x" "$((y + 2))" "$w" "$MenuTextHeight"
+    convert "$session_folder/menu-bar.png" -colorspace gray -threshold 50% -negate \
+        -scale "${w}x1!" txt:- | awk -F'[,:]' -v gap="$MenuTitleGap" '
+        NR > 1 {
+            dark = ($0 !~ /gray\(0\)|#000000/)
+            if (dark) {
+                if (start < 0) start = $1
+                last = $1
+            } else if (start >= 0 && $1 - last > gap) {
+                print int((start + last) / 2)
+                start = -1
+            }
+        }
+        BEGIN { start = -1 }
+        END { if (start >= 0) print int((start + last) / 2) }'
+}
+
+# The height of the menu bar's text below its top, and the least gap between two titles.
+readonly MenuTextHeight=16 MenuTitleGap=9
+
+# click_menu_title WINDOW N: clicks the N-th title (from 1) of the window's menu bar.
+click_menu_title() {
+    local id=$1 n=$2 centre
+    centre=$(menu_title_centres "$id" | sed -n "${n}p")
+    [ -n "$centre" ] || fail "the menu bar has no title $n"
+    xdotool mousemove --window "$id" "$centre" "$((2 + MenuTextHeight / 2))" click 1
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#
+# secondary_window_fits.sh PROGRAM WIDTH HEIGHT MENU KEYS TITLE: on a screen of that size, with a
+# window manager, the user clicks the MENU-th title of the main window's menu bar, presses KEYS
+# (xdotool key names; "-" for none) to choose from the menu that opens, and the window TITLE
+# opens whole: its frame, title bar included, lies on the screen.
+source "$(dirname "$0")/session.sh"
+
+program=$1 width=$2 height=$3 menu=$4 keys=$5 title=$6
+start_desktop "$width" "$height"
+start_program "$program"
+frame_on_screen "$window" "the main window"
+
+click_menu_title "$window" "$menu"
+if [ "$keys" != - ]; then
+    # shellcheck disable=SC2086 # one key name a word
+    xdotool key --delay 50 $keys
+fi
+
+titled_window() {
+    local id
+    for id in $(program_windows); do
+        if [ "$id" != "$window" ] && [ "$(xdotool getwindowname "$id")" = "$title" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_for "$WaitLimit" "window \"$title\"" titled_window
+frame_on_screen "$(titled_window)" "\"$title\""
