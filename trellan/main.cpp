@@ -8,6 +8,7 @@
 #include "trellan/windows/mpris_service.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/session_autostart.h"
+#include "trellan/windows/single_instance.h"
 #include "trellan/windows/termination_signals.h"
 #include "trellan/windows/tray_icon.h"
 
@@ -19,6 +20,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     common::StartProgram(app, QStringLiteral("trellan"));
+
+    // One player per session, with one state file: a second start (a file manager's "Open
+    // with", a double-click) hands its files to the running player and ends.
+    const QStringList files =
+        trellan::FilesFromArguments(QCoreApplication::arguments(), QDir::currentPath());
+    if (trellan::ClaimOrHandOver(QDBusConnection::sessionBus(), files) ==
+        trellan::StartRole::HandedOver)
+        return 0;
+
     // The window hides into the tray; only ending the program ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -69,7 +79,6 @@ int main(int argc, char* argv[])
                      &trellan::TrayIcon::remove);
 
     trellan::MprisService mpris(window);
-    mpris.registerOn(QDBusConnection::sessionBus());
     // window -> desktop's player widgets
     QObject::connect(&window, &trellan::PlayerWindow::playbackChanged, &mpris,
                      &trellan::MprisService::notifyPlaybackChanged);
@@ -93,5 +102,9 @@ int main(int argc, char* argv[])
     // now would wait for a request that has already come.
     if (window.isEnding())
         return 0;
+    // Offered once the state is read: files handed over by a later start join the list read.
+    mpris.registerOn(QDBusConnection::sessionBus());
+    if (!files.isEmpty())
+        window.openFiles(files);
     return QApplication::exec();
 }

@@ -101,6 +101,9 @@ MpvPlayer::~MpvPlayer()
 void MpvPlayer::setFileName(const QString& path)
 {
     m_fileName = path;
+    m_tags = {};
+    m_coverArtSought = false;
+    m_coverArtFile.clear();
     m_duration = 0.0;
     m_failed = false;
     m_ended = false;
@@ -205,6 +208,9 @@ void MpvPlayer::stop()
 void MpvPlayer::unload()
 {
     m_fileName.clear();
+    m_tags = {};
+    m_coverArtSought = false;
+    m_coverArtFile.clear();
     m_duration = 0.0;
     m_pendingPosition.reset();
     m_loadState = LoadState::None;
@@ -305,6 +311,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (m_loadState == LoadState::Loading) {
             m_loadState = LoadState::Loaded;
             m_duration = std::max(number("duration").value_or(0.0), 0.0);
+            readTags();
         }
         break;
     case MPV_EVENT_END_FILE: {
@@ -356,6 +363,40 @@ void MpvPlayer::checkAudioOutput()
         emit statusMessage(
             QStringLiteral("Δεν βρέθηκε συσκευή ήχου - No sound device found: playing silently"));
     }
+}
+
+MediaTags MpvPlayer::tags() const
+{
+    if (m_loadState != LoadState::Loaded)
+        return {};
+    if (!m_coverArtSought && !m_options.coverArtFolder.isEmpty()) {
+        m_coverArtSought = true;
+        m_coverArtFile = CachedCoverArt(m_fileName, m_options.coverArtFolder);
+    }
+    MediaTags tags = m_tags;
+    tags.coverArtFile = m_coverArtFile;
+    return tags;
+}
+
+void MpvPlayer::readTags()
+{
+    // The keys are looked up ignoring case: Vorbis comments write them in capitals.
+    m_tags.title = text("metadata/by-key/title");
+    m_tags.artist = text("metadata/by-key/artist");
+    m_tags.album = text("metadata/by-key/album");
+    QString track = text("metadata/by-key/track");
+    if (track.isEmpty())
+        track = text("metadata/by-key/tracknumber");
+    // "7" or "7/12": the number before the count of tracks.
+    m_tags.trackNumber = std::max(track.section(u'/', 0, 0).trimmed().toInt(), 0);
+}
+
+QString MpvPlayer::text(const char* name) const
+{
+    char* value = m_mpv ? mpv_get_property_string(m_mpv, name) : nullptr;
+    const QString result = value ? QString::fromUtf8(value).trimmed() : QString();
+    mpv_free(value);
+    return result;
 }
 
 bool MpvPlayer::flag(const char* name) const

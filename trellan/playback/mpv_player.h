@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "trellan/playback/cover_art.h"
 #include "trellan/sequencer/media_player.h"
 
 #include <QObject>
@@ -27,13 +28,20 @@ struct MpvPlayerOptions
     /// mpv's video output: "null" for a player that shows no picture (a video file still runs
     /// for its length), "libmpv" for one drawn through a VideoView.
     QString videoOutput = QStringLiteral("null");
+    /// Where the files' cover pictures are written for the desktop to show; empty for none.
+    QString coverArtFolder = DefaultCoverArtFolder();
 
     static MpvPlayerOptions forMainWindow() { return {}; }
-    static MpvPlayerOptions forVideoWindow() { return {{}, {}, QStringLiteral("libmpv")}; }
+    static MpvPlayerOptions forVideoWindow()
+    {
+        MpvPlayerOptions options;
+        options.videoOutput = QStringLiteral("libmpv");
+        return options;
+    }
     /// Neither sound nor picture: for tests and benchmarks, which need no device.
     static MpvPlayerOptions silent()
     {
-        return {QStringLiteral("null"), {}, QStringLiteral("null")};
+        return {QStringLiteral("null"), {}, QStringLiteral("null"), QString()};
     }
 };
 
@@ -70,6 +78,8 @@ public:
     bool isPlaying() const override;
     bool isEnabled() const override;
     void setEnabled(bool enabled) override;
+    /// Read when the file is loaded; the cover picture is looked for on the first call.
+    MediaTags tags() const override;
 
     /// Closes the file; fileName() is empty after it.
     void unload();
@@ -96,6 +106,8 @@ private:
     void handleEvent(const mpv_event& event);
     void reportFailure();
     void checkAudioOutput();
+    void readTags();
+    QString text(const char* name) const;
     bool flag(const char* name) const;
     std::optional<double> number(const char* name) const;
 
@@ -117,6 +129,10 @@ private:
     double m_speed = 1.0;
     bool m_enabled = true;
     bool m_noSoundDeviceSaid = false;
+    MediaTags m_tags;
+    /// Whether m_tags.coverArtFile has been looked for since the file was loaded.
+    mutable bool m_coverArtSought = false;
+    mutable QString m_coverArtFile;
 };
 
 } // namespace trellan

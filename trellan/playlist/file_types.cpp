@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/file_types.h"
 
+#include "trellan/playlist/play_list_file.h"
+
+#include <QFileInfo>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +37,15 @@ std::vector<FileType> MakeFileTypeTable()
     table[AviFileTypes] = PatternRow({u"*.avi"_s, u"*.wmv"_s}, {u"avi"_s, u"wmv"_s});
     table[CdAudioFileType] = PatternRow({u"*.cda"_s});
     table[Mp3FileType] = PatternRow({u"*.mp3"_s}, {}, true);
+    // The formats people keep their recordings in now; both rows name themselves in the two
+    // languages, as "all files" does, since a pattern list this long would not fit the box.
+    table[TodaysAudioFileTypes] = PatternRow({u"*.flac"_s, u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s,
+                                              u"*.m4a"_s, u"*.m4b"_s, u"*.aac"_s, u"*.mka"_s});
+    table[TodaysAudioFileTypes].caption = u"Today's audio - Σημερινός ήχος"_s;
+    table[TodaysVideoFileTypes] =
+        PatternRow({u"*.mp4"_s, u"*.m4v"_s, u"*.mkv"_s, u"*.webm"_s, u"*.mov"_s, u"*.ogv"_s},
+                   {u"mp4"_s, u"m4v"_s, u"mkv"_s, u"webm"_s, u"mov"_s, u"ogv"_s});
+    table[TodaysVideoFileTypes].caption = u"Today's video - Σημερινό βίντεο"_s;
 
     FileType& all = table[AllFileTypes];
     all.caption = QStringLiteral("All files - Όλα τα είδη αρχείων");
@@ -102,6 +114,52 @@ bool IsMediaFile(const QString& path)
 {
     static const QSet<QString> extensions(MediaExtensions().begin(), MediaExtensions().end());
     return extensions.contains(ExtensionOf(path));
+}
+
+DropRefusal JudgeDroppedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return DropRefusal::None;
+    if (!IsMediaFile(path) && !IsPlayListFile(path))
+        return DropRefusal::NotMediaType;
+    if (!info.exists())
+        return DropRefusal::Missing;
+    // A FIFO or a device would hold the playback library's opening of it for ever.
+    if (!info.isFile())
+        return DropRefusal::NotRegularFile;
+    return DropRefusal::None;
+}
+
+QString DropRefusalText(DropRefusal refusal)
+{
+    switch (refusal) {
+    case DropRefusal::None:
+        break;
+    case DropRefusal::NotMediaType:
+        return u"δεν είναι είδος αρχείου που παίζεται - not a file type the player plays"_s;
+    case DropRefusal::NotRegularFile:
+        return u"δεν είναι κανονικό αρχείο - not a regular file"_s;
+    case DropRefusal::Missing:
+        return u"δεν βρέθηκε - not found"_s;
+    }
+    return QString();
+}
+
+const QStringList& MediaMimeTypes()
+{
+    static const QStringList types {
+        // sound
+        u"audio/mpeg"_s, u"audio/x-mp3"_s, u"audio/x-wav"_s, u"audio/wav"_s, u"audio/x-aiff"_s,
+        u"audio/basic"_s, u"audio/x-ms-wma"_s, u"audio/midi"_s, u"audio/flac"_s, u"audio/x-flac"_s,
+        u"audio/ogg"_s, u"audio/x-vorbis+ogg"_s, u"audio/x-opus+ogg"_s, u"audio/x-flac+ogg"_s,
+        u"audio/mp4"_s, u"audio/x-m4a"_s, u"audio/x-m4b"_s, u"audio/aac"_s, u"audio/x-matroska"_s,
+        u"audio/x-mpegurl"_s,
+        // pictures with sound
+        u"video/mpeg"_s, u"video/x-msvideo"_s, u"video/x-ms-wmv"_s, u"video/x-ms-asf"_s,
+        u"video/mp4"_s, u"video/x-m4v"_s, u"video/x-matroska"_s, u"video/webm"_s,
+        u"video/quicktime"_s, u"video/ogg"_s};
+    return types;
 }
 
 bool IsVideoFile(const QString& path)

@@ -38,6 +38,8 @@ enum FileTypeRow : int {
     AviFileTypes,
     CdAudioFileType,
     Mp3FileType,
+    TodaysAudioFileTypes,
+    TodaysVideoFileTypes,
     FileTypeRowCount
 };
 
@@ -63,6 +65,24 @@ const QStringList& MediaExtensions();
 
 /// Whether a file is one the player takes: its extension, ignoring case, is listed.
 bool IsMediaFile(const QString& path);
+
+/// Why a dropped item is not taken.
+enum class DropRefusal {
+    None, ///< taken: a media file, a play-list file or a folder
+    NotMediaType, ///< its extension is neither a media file's nor a play list's
+    NotRegularFile, ///< a device, a FIFO or a socket named like a media file
+    Missing, ///< nothing is there
+};
+
+/// Whether a dropped or opened path is taken, and if not, why. A folder is taken (its media
+/// files join).
+DropRefusal JudgeDroppedPath(const QString& path);
+
+/// The status line's words for a refusal, in both languages; empty for DropRefusal::None.
+QString DropRefusalText(DropRefusal refusal);
+
+/// The MIME types of the formats the player plays, for the desktop and MPRIS.
+const QStringList& MediaMimeTypes();
 
 /// Whether auto video mode plays the file in the video window: its extension, ignoring case, is
 /// one of a row's video extensions.

@@ -43,6 +43,8 @@ public:
     }
 
     int added() const { return m_added; }
+    /// The first file the paths named that the list holds now, added or already there.
+    const QString& firstFile() const { return m_firstFile; }
 
     // The status line ends with what was left out, when anything was.
     QString withLeftOut(QString message) const
@@ -57,8 +59,10 @@ public:
 private:
     void addFile(const QString& path)
     {
-        if (m_present.contains(path))
+        if (m_present.contains(path)) {
+            noteFirst(path);
             return;
+        }
         if (m_state.playList.size() >= MaxPlayListEntries) {
             ++m_leftOut;
             return;
@@ -66,6 +70,13 @@ private:
         m_present.insert(path);
         m_state.playList.append(path);
         ++m_added;
+        noteFirst(path);
+    }
+
+    void noteFirst(const QString& path)
+    {
+        if (m_firstFile.isEmpty())
+            m_firstFile = path;
     }
 
     PlayerState& m_state;
@@ -73,6 +84,7 @@ private:
     int m_added = 0;
     int m_leftOut = 0;
     int m_referencesLeftOut = 0;
+    QString m_firstFile;
 };
 
 } // namespace
@@ -152,28 +164,56 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
     return change;
 }
 
+namespace {
+
+// The status line's part for refused dropped items, each given as "name (why)".
+QString DropRefusedText(const QStringList& refused)
+{
+    // The status line holds a few names; the rest are only counted.
+    constexpr int NamesShown = 3;
+    QString text = QStringLiteral("Άκυρο Αρχείο - Invalid File: ") +
+        refused.mid(0, NamesShown).join(QStringLiteral("; "));
+    if (refused.size() > NamesShown)
+        text += QStringLiteral("; +") + QString::number(refused.size() - NamesShown);
+    return text;
+}
+
+} // namespace
+
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
 {
     ListAppender appender(state);
     DropOutcome outcome;
-    const QString addedText =
-        QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
+    QStringList refused;
+    bool anyTaken = false;
     for (const QString& item : dropped) {
         const QString path = item.trimmed();
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
-                appender.add(common::JoinPath(path, name));
-        } else if (IsMediaFile(path) || IsPlayListFile(path)) {
-            appender.add(path);
-        } else {
-            outcome.message = QStringLiteral("Άκυρο Αρχείο - Invalid File");
+        const DropRefusal refusal = JudgeDroppedPath(path);
+        if (refusal != DropRefusal::None) {
+            refused.append(QFileInfo(path).fileName() + QStringLiteral(" (") +
+                           DropRefusalText(refusal) + u')');
             continue;
         }
-        outcome.message = addedText + SpacedNumber(appender.added());
+        anyTaken = true;
+        if (QFileInfo(path).isDir()) {
+            for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
+                appender.add(common::JoinPath(path, name));
+        } else {
+            appender.add(path);
+        }
     }
     outcome.count = appender.added();
-    outcome.message = appender.withLeftOut(outcome.message);
+    if (!appender.firstFile().isEmpty())
+        outcome.firstIndex = int(state.playList.indexOf(appender.firstFile()));
+    QStringList parts;
+    if (anyTaken)
+        parts.append(
+            appender.withLeftOut(QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of "
+                                                "Added files = ") +
+                                 SpacedNumber(outcome.count)));
+    if (!refused.isEmpty())
+        parts.append(DropRefusedText(refused));
+    outcome.message = parts.join(QStringLiteral(". "));
     if (outcome.count > 0)
         ResetPass(state);
     return outcome;

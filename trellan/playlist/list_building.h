@@ -44,12 +44,16 @@ ListChange SubtractFiles(PlayerState& state, Scope scope, const QStringList& pat
 struct DropOutcome
 {
     int count = 0;
-    /// The status line of the last dropped item: the running count, or the refusal.
+    /// Where the first dropped file stands in the play list now, whether it was added or was
+    /// there already; -1 when no file was taken.
+    int firstIndex = -1;
+    /// The status line: how many files were added when anything was taken, then each refused
+    /// item's name and why it was refused.
     QString message;
 };
 
-/// Appends dropped files whose extension the file-type table lists (ignoring case), and the
-/// media files of dropped folders; a path already in the list is counted as nothing. Starts a
+/// Appends dropped files that JudgeDroppedPath takes (by their extension, ignoring case), and
+/// the media files of dropped folders; a path already in the list is counted as nothing. Starts a
 /// new pass when anything was added. Like AppendFiles, stops at MaxPlayListEntries.
 DropOutcome DropFiles(PlayerState& state, const QStringList& dropped);
 

@@ -6,6 +6,18 @@
 
 namespace trellan {
 
+/// A media file's own tags as the playback library reads them (ID3v2, Vorbis comments, MP4
+/// atoms, ID3v1); empty texts and 0 where the file has none.
+struct MediaTags
+{
+    QString title;
+    QString artist;
+    QString album;
+    int trackNumber = 0;
+    /// A cache file holding the file's embedded cover picture; empty without one.
+    QString coverArtFile;
+};
+
 /// What the player relies on of a media player: the main window's player and the video window's
 /// player both implement it, the tests with a fake one. The sequencer learns that a file ended
 /// only by comparing currentPosition() with duration().
@@ -53,6 +65,9 @@ public:
     /// True when the loaded file could not be opened or broke off while playing. Such a file
     /// reads as ended: its position equals its duration.
     virtual bool hasFailed() const = 0;
+
+    /// The loaded file's tags; empty before a file is loaded and for one that failed.
+    virtual MediaTags tags() const { return {}; }
 
     /// False on the main player while the video window has playback.
     virtual bool isEnabled() const = 0;

@@ -57,12 +57,21 @@ Sequencer::Sequencer(PlayerState& state, MediaPlayer& mainPlayer, MediaPlayer& v
     , m_playing(&mainPlayer)
 { }
 
+QString TitleAndArtist(const MediaTags& tags)
+{
+    if (tags.title.isEmpty())
+        return QString();
+    return tags.artist.isEmpty() ? tags.title : tags.title + QStringLiteral(" - ") + tags.artist;
+}
+
 QString Sequencer::entryText(int index)
 {
     // Like the completed list's find: an entry that is not there leaves the last text.
     if (const auto position = m_completed.findEntry(index))
         m_tipEntry = m_completed.entries()[*position];
-    return m_tipEntry;
+    // A file that names itself is shown by its title and artist, as the desktop shows it.
+    const QString named = TitleAndArtist(m_playing->tags());
+    return named.isEmpty() ? m_tipEntry : named;
 }
 
 void Sequencer::showCurrentChoice()

@@ -87,6 +87,10 @@ constexpr int TrayTipLength = 63;
 /// surrogate pair.
 QString TrayTip(const QString& text);
 
+/// How the tray tip and the window name a playing file by its tags: its title, then " - " and
+/// its artist when it names one; empty when the file has no title.
+QString TitleAndArtist(const MediaTags& tags);
+
 /// Decides which entry plays next and when the current one is finished, and starts files in the
 /// main or the video player. Drive tick() every 60 ms from a timer.
 class Sequencer

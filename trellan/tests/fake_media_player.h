@@ -39,6 +39,7 @@ public:
     bool hasFailed() const override { return broken.contains(m_file); }
     bool isEnabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
+    MediaTags tags() const override { return fileTags.value(m_file); }
 
     /// Plays on to the end of the file.
     void playToEnd()
@@ -53,6 +54,7 @@ public:
     /// Files that cannot be played: they read as ended at once, at second 0.
     QSet<QString> broken;
     int loads = 0;
+    QHash<QString, MediaTags> fileTags;
 
 private:
     QString m_file;

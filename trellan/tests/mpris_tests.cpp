@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playlist/file_types.h"
+#include "trellan/windows/mpris_adaptors.h"
 #include "trellan/windows/mpris_service.h"
 
 #include <QDBusArgument>
@@ -12,6 +14,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -39,6 +42,10 @@ public:
     void playPause() override { calls << QStringLiteral("playPause"); }
     void play() override { calls << QStringLiteral("play"); }
     void pause() override { calls << QStringLiteral("pause"); }
+    void openFiles(const QStringList& paths) override
+    {
+        calls << QStringLiteral("open ") + paths.join(u'|');
+    }
     void next() override
     {
         calls << QStringLiteral("next");
@@ -322,6 +329,105 @@ private slots:
         QCOMPARE(data.value("xesam:artist").toStringList(), QStringList {"Singer"});
         QCOMPARE(data.value("mpris:length").toLongLong(), 3'725'000'000);
         QVERIFY(data.contains("mpris:trackid"));
+    }
+
+    void metadataCarriesTheFilesTags()
+    {
+        m_controls.playing = {QStringLiteral("/m/01.flac"),
+                              QStringLiteral("Ο λόγος"),
+                              QStringLiteral("Χορωδία"),
+                              1'000'000,
+                              QStringLiteral("Ομιλίες"),
+                              7,
+                              QStringLiteral("/home/ανν/.cache/covers/ab 12.png")};
+        const QVariantMap data = metadata();
+        QCOMPARE(data.value("xesam:title").toString(), QStringLiteral("Ο λόγος"));
+        QCOMPARE(data.value("xesam:artist").toStringList(), QStringList {"Χορωδία"});
+        QCOMPARE(data.value("xesam:album").toString(), QStringLiteral("Ομιλίες"));
+        QCOMPARE(data.value("xesam:trackNumber").userType(), QMetaType::Int);
+        QCOMPARE(data.value("xesam:trackNumber").toInt(), 7);
+        QCOMPARE(data.value("mpris:artUrl").toString(),
+                 QStringLiteral("file:///home/%CE%B1%CE%BD%CE%BD/.cache/covers/ab%2012.png"));
+    }
+
+    void opensLocalFilesOnly_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("error"); // empty: opened
+        QTest::addColumn<bool>("told"); // whether the player hears of it and says why
+        QTest::newRow("file") << QStringLiteral("file://%1/σημερινό τραγούδι.opus") << QString()
+                              << true;
+        QTest::newRow("percent-encoded")
+            << QStringLiteral("file://%1/%CF%83%CE%B7%CE%BC%CE%B5%CF%81%"
+                              "CE%B9%CE%BD%CF%8C%20%CF%84%CF%81%CE%B1"
+                              "%CE%B3%CE%BF%CF%8D%CE%B4%CE%B9.opus")
+            << QString() << true;
+        QTest::newRow("a type not played")
+            << QStringLiteral("file://%1/notes.txt")
+            << QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs") << true;
+        QTest::newRow("network") << QStringLiteral("https://example.org/a.mp3")
+                                 << QStringLiteral("org.freedesktop.DBus.Error.NotSupported")
+                                 << false;
+        QTest::newRow("file on another host")
+            << QStringLiteral("file://elsewhere/%1/notes.mp3")
+            << QStringLiteral("org.freedesktop.DBus.Error.NotSupported") << false;
+        QTest::newRow("not a URI")
+            << QStringLiteral("%1/σημερινό τραγούδι.opus")
+            << QStringLiteral("org.freedesktop.DBus.Error.NotSupported") << false;
+    }
+    void opensLocalFilesOnly()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, error);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        for (const char* name : {"σημερινό τραγούδι.opus", "notes.txt"})
+            QFile(dir.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+        const QDBusMessage reply =
+            callFromDesktop(PlayerInterface, QStringLiteral("OpenUri"),
+                            {QString(uri).replace(QStringLiteral("%1"), dir.path())});
+        QCOMPARE(reply.errorName(), error);
+        QCOMPARE(reply.type(),
+                 error.isEmpty() ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
+        if (!told) {
+            QTest::qWait(50);
+            QVERIFY(m_controls.calls.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_controls.calls.size(), 1);
+        QVERIFY2(m_controls.calls.first().startsWith(QStringLiteral("open ") + dir.path() + u'/'),
+                 qPrintable(m_controls.calls.first()));
+    }
+
+    void aSecondStartHandsOverAllItsFilesAtOnce()
+    {
+        QTemporaryDir dir;
+        const QStringList files {dir.filePath(QStringLiteral("a.mp3")),
+                                 dir.filePath(QStringLiteral("b.flac"))};
+        for (const QString& file : files)
+            QFile(file).open(QIODevice::WriteOnly);
+        QCOMPARE(
+            callFromDesktop(PlayerFilesAdaptor::Interface, QStringLiteral("Open"), {files}).type(),
+            QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(m_controls.calls, QStringList {QStringLiteral("open ") + files.join(u'|')});
+
+        // Only absolute paths: a relative one means nothing in another process's folder.
+        m_controls.calls.clear();
+        const QDBusMessage relative = callFromDesktop(
+            PlayerFilesAdaptor::Interface, QStringLiteral("Open"), {QStringList {"a.mp3"}});
+        QCOMPARE(relative.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        QTest::qWait(50);
+        QVERIFY(m_controls.calls.isEmpty());
+    }
+
+    void offersTheFileSchemeAndTheTypesPlayed()
+    {
+        QCOMPARE(property(RootInterface, "SupportedUriSchemes").toStringList(),
+                 QStringList {"file"});
+        const QStringList types = property(RootInterface, "SupportedMimeTypes").toStringList();
+        QCOMPARE(types, MediaMimeTypes());
+        QVERIFY(types.contains(QStringLiteral("audio/flac")));
+        QVERIFY(types.contains(QStringLiteral("video/webm")));
     }
 
     void anUntaggedFileIsTitledByItsName()

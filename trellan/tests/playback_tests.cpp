@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/playback/cover_art.h"
 #include "trellan/playback/mpv_player.h"
+#include "trellan/playlist/file_types.h"
+#include "trellan/tags/id3_tag.h"
 #include "trellan/tests/test_media.h"
 
 #include <QElapsedTimer>
@@ -36,6 +39,12 @@ private slots:
     void unplayableFileEndsAndIsNamed_data();
     void unplayableFileEndsAndIsNamed();
     void missingSoundDevicePlaysSilentlyAndSaysSoOnce();
+    void todaysFormatsPlay_data();
+    void todaysFormatsPlay();
+    void tagsAreTheFilesOwn_data();
+    void tagsAreTheFilesOwn();
+    void coverArtIsCachedOncePerPicture();
+    void tagOfTheTagBoxesIsRead();
 
 private:
     QTemporaryDir m_folder;
@@ -290,6 +299,146 @@ void PlaybackTests::missingSoundDevicePlaysSilentlyAndSaysSoOnce()
     }
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.at(0).at(0).toString().contains(QLatin1String("No sound device")));
+}
+
+void PlaybackTests::todaysFormatsPlay_data()
+{
+    QTest::addColumn<QString>("extension");
+    for (const char* extension : {"flac", "ogg", "oga", "opus", "m4a", "m4b", "aac", "mka", "mp4",
+                                  "m4v", "mkv", "webm", "mov", "ogv"})
+        QTest::newRow(extension) << QString::fromLatin1(extension);
+}
+
+void PlaybackTests::todaysFormatsPlay()
+{
+    QFETCH(QString, extension);
+    const QString path = m_folder.filePath(QStringLiteral("today.") + extension);
+    const bool video = trellan::IsVideoFile(path);
+    QVERIFY(trellan::IsMediaFile(path));
+    if (!trellan::testing::MakeMediaFile(path, 2, video))
+        QSKIP("ffmpeg is not installed or cannot write this format");
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setFileName(path);
+    QVERIFY(!player.hasFailed());
+    // Encoders pad the start or the end by a few milliseconds.
+    QVERIFY2(std::abs(player.duration() - 2.0) < 0.1,
+             qPrintable(QString::number(player.duration())));
+    player.setCurrentPosition(1.6);
+    player.play();
+    QTRY_COMPARE_WITH_TIMEOUT(player.currentPosition(), player.duration(), 5000);
+    QVERIFY(!player.hasFailed());
+}
+
+void PlaybackTests::tagsAreTheFilesOwn_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("trackTag");
+    // ID3v2, Vorbis comments in FLAC and Ogg, MP4 atoms.
+    QTest::newRow("mp3") << QStringLiteral("mp3") << QStringLiteral("track=7/12");
+    QTest::newRow("flac") << QStringLiteral("flac") << QStringLiteral("track=7");
+    QTest::newRow("ogg") << QStringLiteral("ogg") << QStringLiteral("TRACKNUMBER=7");
+    QTest::newRow("m4a") << QStringLiteral("m4a") << QStringLiteral("track=7/12");
+}
+
+void PlaybackTests::tagsAreTheFilesOwn()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, trackTag);
+    const QString path = m_folder.filePath(QStringLiteral("tagged.") + extension);
+    if (!trellan::testing::MakeTaggedFile(path, 1,
+                                          {QStringLiteral("title=Ο λόγος της Κυριακής"),
+                                           QStringLiteral("artist=Χορωδία"),
+                                           QStringLiteral("album=Ομιλίες"), trackTag}))
+        QSKIP("ffmpeg is not installed or cannot write this format");
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    QCOMPARE(player.tags().title, QString()); // nothing loaded
+    player.setFileName(path);
+    const trellan::MediaTags tags = player.tags();
+    QCOMPARE(tags.title, QStringLiteral("Ο λόγος της Κυριακής"));
+    QCOMPARE(tags.artist, QStringLiteral("Χορωδία"));
+    QCOMPARE(tags.album, QStringLiteral("Ομιλίες"));
+    QCOMPARE(tags.trackNumber, 7);
+    QVERIFY(tags.coverArtFile.isEmpty());
+
+    // The next file's tags replace them, also where it has none.
+    player.setFileName(m_tone);
+    QCOMPARE(player.tags().title, QString());
+    QCOMPARE(player.tags().trackNumber, 0);
+}
+
+void PlaybackTests::coverArtIsCachedOncePerPicture()
+{
+    const QString red = m_folder.filePath(QStringLiteral("red.png"));
+    const QString blue = m_folder.filePath(QStringLiteral("blue.png"));
+    if (!trellan::testing::MakePicture(red, QStringLiteral("red")) ||
+        !trellan::testing::MakePicture(blue, QStringLiteral("blue")))
+        QSKIP("ffmpeg is not installed");
+    // Two files with one picture (the chapters of a book) and one with another, in the three
+    // ways files carry them.
+    const QString first = m_folder.filePath(QStringLiteral("chapter 1.mp3"));
+    const QString second = m_folder.filePath(QStringLiteral("chapter 2.flac"));
+    const QString other = m_folder.filePath(QStringLiteral("other.m4a"));
+    QVERIFY(trellan::testing::MakeTaggedFile(first, 1, {}, red));
+    QVERIFY(trellan::testing::MakeTaggedFile(second, 1, {}, red));
+    QVERIFY(trellan::testing::MakeTaggedFile(other, 1, {}, blue));
+
+    QTemporaryDir cache;
+    MpvPlayerOptions options = MpvPlayerOptions::silent();
+    options.coverArtFolder = cache.filePath(QStringLiteral("covers"));
+    MpvPlayer player(options);
+    player.setFileName(first);
+    const QString cover = player.tags().coverArtFile;
+    QVERIFY(cover.startsWith(options.coverArtFolder + u'/'));
+    QVERIFY(cover.endsWith(QStringLiteral(".png")));
+    QFile picture(cover);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QFile source(red);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(picture.readAll(), source.readAll());
+    const QDateTime written = QFileInfo(cover).lastModified();
+
+    player.setFileName(second);
+    QCOMPARE(player.tags().coverArtFile, cover);
+    QCOMPARE(QFileInfo(cover).lastModified(), written); // not written again
+    player.setFileName(other);
+    QVERIFY(!player.tags().coverArtFile.isEmpty());
+    QVERIFY(player.tags().coverArtFile != cover);
+    QCOMPARE(QDir(options.coverArtFolder).entryList(QDir::Files).size(), 2);
+
+    // A file without a picture has none, and a FIFO is never opened.
+    player.setFileName(m_tone);
+    QVERIFY(player.tags().coverArtFile.isEmpty());
+    const QString fifo = m_folder.filePath(QStringLiteral("pipe.mp3"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(trellan::ReadCoverArt(fifo).isEmpty());
+}
+
+void PlaybackTests::tagOfTheTagBoxesIsRead()
+{
+    // An MP3 file with only the ID3v1 tag the window's tag boxes save.
+    const QString path = m_folder.filePath(QStringLiteral("old tag.mp3"));
+    if (!trellan::testing::RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                      QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
+                                      QStringLiteral("-id3v2_version"), QStringLiteral("0"), path}))
+        QSKIP("ffmpeg is not installed");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(trellan::EncodeTag({QStringLiteral("Sermon"),
+                                   QStringLiteral("Choir"),
+                                   QStringLiteral("Sundays"),
+                                   QStringLiteral("2001"),
+                                   {},
+                                   {}},
+                                  255));
+    file.close();
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setFileName(path);
+    QCOMPARE(player.tags().title, QStringLiteral("Sermon"));
+    QCOMPARE(player.tags().artist, QStringLiteral("Choir"));
+    QCOMPARE(player.tags().album, QStringLiteral("Sundays"));
 }
 
 QTEST_GUILESS_MAIN(PlaybackTests)

@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -519,7 +520,7 @@ private slots:
             patterns += int(trellan::FileTypeTable()[size_t(row)].patterns.size());
         QCOMPARE(files->nameFilters().size(), patterns);
         QCOMPARE(files->nameFilters().first(), QStringLiteral("*.basx"));
-        QCOMPARE(files->nameFilters().last(), QStringLiteral("*.mp3"));
+        QCOMPARE(files->nameFilters().last(), QStringLiteral("*.ogv"));
         QVERIFY(!f.find("saveTagsAction")->isEnabled()); // as the wave type left it
     }
 
@@ -1084,7 +1085,10 @@ private slots:
             << QStringList {"song.mp3", "a.aiff"} << 2
             << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  2";
         QTest::newRow("refused last")
-            << QStringList {"song.mp3", "notes.txt"} << 1 << "Άκυρο Αρχείο - Invalid File";
+            << QStringList {"song.mp3", "notes.txt"} << 1
+            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  1. Άκυρο Αρχείο - "
+               "Invalid File: notes.txt (δεν είναι είδος αρχείου που παίζεται - not a file type "
+               "the player plays)";
     }
     void dropsAddMediaFilesAndRefuseOthers()
     {
@@ -1205,6 +1209,65 @@ private slots:
         f.find<QScrollBar>("volumeBar")->setValue(-400);
         QCOMPARE(f.window->volumeLevel(), -400);
         QCOMPARE(volume.count(), 2);
+    }
+
+    void openedFilesJoinOnceAndPlayAtOnce()
+    {
+        Fixture& f = *m_fixture;
+        const StateFileContent content = f.startWithUntaggedFiles();
+        const QString opened = f.stateFolder.filePath(QStringLiteral("σήμερα.flac"));
+        common::WriteFileBytes(opened, QByteArray(300, 'x'));
+        f.mainPlayer.lengths[opened] = 100;
+        f.window->pause();
+
+        // A new file joins at the end and plays at once, from its start; a listed one named
+        // with it is not added again.
+        QSignalSpy changed(f.window.get(), &PlayerWindow::playbackChanged);
+        f.window->openFiles({opened, content.playList[0]});
+        QCOMPARE(f.window->state().playList, content.playList + QStringList {opened});
+        QCOMPARE(f.mainPlayer.fileName(), opened);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(f.find<QListView>("playList")->currentIndex().row(), 3);
+        QCOMPARE(f.window->completedListWindow()->entries()->rowCount(), 4);
+
+        // A listed file opened again plays, and the list stays as it is.
+        f.window->openFiles({content.playList[2]});
+        QCOMPARE(f.window->state().playList.size(), 4);
+        QCOMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+
+        // What is refused is named, and what plays goes on.
+        const QString notes = f.stateFolder.filePath(QStringLiteral("notes.txt"));
+        common::WriteFileBytes(notes, "x");
+        f.window->openFiles({notes});
+        QCOMPARE(f.window->state().playList.size(), 4);
+        QCOMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QVERIFY(f.find<QLineEdit>("messageLine")->text().contains(QStringLiteral("notes.txt")));
+    }
+
+    void theFilesTagsNameWhatPlays()
+    {
+        Fixture& f = *m_fixture;
+        const StateFileContent content = f.threeFiles();
+        f.mainPlayer.fileTags[content.playList[1]] = {
+            QStringLiteral("Ο λόγος"), QStringLiteral("Χορωδία"), QStringLiteral("Ομιλίες"), 7,
+            QStringLiteral("/cache/cover.png")};
+        f.startWith(content);
+        const NowPlaying now = f.window->nowPlaying();
+        QCOMPARE(now.title, QStringLiteral("Ο λόγος"));
+        QCOMPARE(now.artist, QStringLiteral("Χορωδία"));
+        QCOMPARE(now.album, QStringLiteral("Ομιλίες"));
+        QCOMPARE(now.trackNumber, 7);
+        QCOMPARE(now.coverArtFile, QStringLiteral("/cache/cover.png"));
+        QCOMPARE(f.find<QGroupBox>("titleGroup")->title(), QStringLiteral("Ο λόγος - Χορωδία"));
+
+        // An untagged file is named by its file name, in both places.
+        f.window->next();
+        QCOMPARE(f.window->nowPlaying().title, QStringLiteral("c"));
+        QCOMPARE(f.window->nowPlaying().album, QString());
+        QCOMPARE(f.find<QGroupBox>("titleGroup")->title(), QStringLiteral("c"));
     }
 
     void startGoesBackAFewSecondsAsSet_data()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,11 +60,17 @@ class PlaylistTests : public QObject
 private slots:
     void allFilesPattern()
     {
-        QCOMPARE(PatternForFileType(AllFileTypes),
-                 QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz;*.dvr-ms;*.mid;"
-                                "*.rmi;*.midi;*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v;"
-                                "*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.asf;*.wm;*.wma;*.wmv;*.wmd;"
-                                "*.jpg;*.jpeg;*.avi;*.wmv;*.cda;*.mp3"));
+        QCOMPARE(
+            PatternForFileType(AllFileTypes),
+            QStringLiteral("*.basx;*.wax;*.m3u;*.wpl;*.wvx;*.wmx;*.wmd;*.wmz;*.dvr-ms;*.mid;"
+                           "*.rmi;*.midi;*.mpeg;*.mpg;*.mpe;*.m1v;*.mp2;*.mpa;*.mpv2;*.mp2v;"
+                           "*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.asf;*.wm;*.wma;*.wmv;*.wmd;"
+                           "*.jpg;*.jpeg;*.avi;*.wmv;*.cda;*.mp3;*.flac;*.ogg;*.oga;*.opus;*.m4a;"
+                           "*.m4b;*.aac;*.mka;*.mp4;*.m4v;*.mkv;*.webm;*.mov;*.ogv"));
+        QCOMPARE(FileTypeCaptions().mid(TodaysAudioFileTypes),
+                 (QStringList {QStringLiteral("Today's audio - Σημερινός ήχος"),
+                               QStringLiteral("Today's video - Σημερινό βίντεο")}));
+        QCOMPARE(SaveTagsEnabledFor(TodaysAudioFileTypes), std::optional<bool>(false));
         QCOMPARE(SaveTagsEnabledFor(Mp3FileType), std::optional<bool>(true));
         QCOMPARE(SaveTagsEnabledFor(AviFileTypes), std::optional<bool>(false));
         QCOMPARE(SaveTagsEnabledFor(AllFileTypes), std::nullopt);
@@ -85,6 +92,11 @@ private slots:
         QTest::newRow("mpeg audio") << QStringLiteral("/m/song.mp2") << true << false;
         QTest::newRow("windows media audio") << QStringLiteral("/m/song.wma") << true << false;
         QTest::newRow("jpeg") << QStringLiteral("/v/picture.JPEG") << true << true;
+        for (const char* name :
+             {"a.flac", "a.ogg", "a.oga", "a.opus", "a.m4a", "a.M4B", "a.aac", "a.mka"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true << false;
+        for (const char* name : {"v.mp4", "v.m4v", "v.MKV", "v.webm", "v.mov", "v.ogv"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true << true;
         // By the extension, not by the name's last letters.
         QTest::newRow("ending like mpeg") << QStringLiteral("/m/song.xmpeg") << false << false;
         QTest::newRow("named like an extension") << QStringLiteral("/v/mpeg") << false << false;
@@ -99,6 +111,51 @@ private slots:
         QFETCH(bool, video);
         QCOMPARE(IsMediaFile(path), media);
         QCOMPARE(IsVideoFile(path), video);
+    }
+
+    void desktopEntryOpensEveryPlayedFormat()
+    {
+        QFile file(QStringLiteral(GREEKSUITE_SOURCE_DIR "/trellan/data/trellan.desktop"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList declared;
+        QString exec;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("MimeType=")))
+                declared = line.mid(9).split(u';', Qt::SkipEmptyParts);
+            else if (line.startsWith(QStringLiteral("Exec=")))
+                exec = line.mid(5);
+        }
+        // A file manager hands over every chosen file, as local paths.
+        QCOMPARE(exec, QStringLiteral("trellan %F"));
+        QCOMPARE(declared, MediaMimeTypes());
+
+        // Each declared type is one the player takes a file of, and each of today's formats
+        // is declared, so "Open with" neither offers what is refused nor misses what plays.
+        const QMimeDatabase types;
+        for (const QString& name : declared) {
+            const QMimeType type = types.mimeTypeForName(name);
+            if (!type.isValid())
+                continue; // not known to this system's database
+            const QStringList suffixes = type.suffixes();
+            QVERIFY2(suffixes.isEmpty() ||
+                         std::any_of(suffixes.begin(), suffixes.end(),
+                                     [](const QString& suffix) {
+                                         return IsMediaFile(QStringLiteral("a.") + suffix) ||
+                                             IsPlayListFile(QStringLiteral("a.") + suffix);
+                                     }),
+                     qPrintable(name));
+        }
+        for (int row : {TodaysAudioFileTypes, TodaysVideoFileTypes}) {
+            for (const QString& pattern : FileTypeTable()[size_t(row)].patterns) {
+                const QMimeType type = types.mimeTypeForFile(QStringLiteral("a") + pattern.mid(1),
+                                                             QMimeDatabase::MatchExtension);
+                QStringList names = type.aliases() << type.name();
+                QVERIFY2(std::any_of(
+                             names.begin(), names.end(),
+                             [&declared](const QString& name) { return declared.contains(name); }),
+                         qPrintable(pattern + QStringLiteral(" is ") + type.name()));
+            }
+        }
     }
 
     void folderFilesIgnoreCaseAndHiddenFiles()
@@ -266,20 +323,45 @@ private slots:
         QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("firstIndex");
         const QString added =
             QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
-        QTest::newRow("upper-case extension")
-            << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1 << added + QStringLiteral(" 1");
+        QTest::newRow("upper-case extension") << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1
+                                              << added + QStringLiteral(" 1") << 1;
         QTest::newRow("short extension")
             << QStringList {QStringLiteral("/m/clip.au"), QStringLiteral("/m/tune.wma")} << 2
-            << added + QStringLiteral(" 2");
+            << added + QStringLiteral(" 2") << 1;
+        const QString invalid = QStringLiteral("Άκυρο Αρχείο - Invalid File: ");
+        const QString notMedia = QStringLiteral(
+            " (δεν είναι είδος αρχείου που παίζεται - not a file type the player plays)");
         QTest::newRow("refused last")
             << QStringList {QStringLiteral("/m/a.aiff"), QStringLiteral("/m/readme.txt")} << 1
-            << QStringLiteral("Άκυρο Αρχείο - Invalid File");
+            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia
+            << 1;
+        QTest::newRow("refused first is still told")
+            << QStringList {QStringLiteral("/m/readme.txt"), QStringLiteral("/m/a.opus")} << 1
+            << added + QStringLiteral(" 1. ") + invalid + QStringLiteral("readme.txt") + notMedia
+            << 1;
+        QTest::newRow("only refused")
+            << QStringList {QStringLiteral("/m/a.doc"), QStringLiteral("/m/b.pdf")} << 0
+            << invalid + QStringLiteral("a.doc") + notMedia + QStringLiteral("; b.pdf") + notMedia
+            << -1;
+        QTest::newRow("many refused are counted past three")
+            << QStringList {QStringLiteral("/m/1.x"), QStringLiteral("/m/2.x"),
+                            QStringLiteral("/m/3.x"), QStringLiteral("/m/4.x"),
+                            QStringLiteral("/m/5.x")}
+            << 0
+            << invalid + QStringLiteral("1.x") + notMedia + QStringLiteral("; 2.x") + notMedia +
+                QStringLiteral("; 3.x") + notMedia + QStringLiteral("; +2")
+            << -1;
+        QTest::newRow("today's formats")
+            << QStringList {QStringLiteral("/m/a.flac"), QStringLiteral("/m/b.m4b"),
+                            QStringLiteral("/v/c.mkv")}
+            << 3 << added + QStringLiteral(" 3") << 1;
         QTest::newRow("already listed still reports the count")
-            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0");
+            << QStringList {QStringLiteral("/m/old.mp3")} << 0 << added + QStringLiteral(" 0") << 0;
         QTest::newRow("differs only in case from a listed one")
-            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1");
+            << QStringList {QStringLiteral("/m/OLD.mp3")} << 1 << added + QStringLiteral(" 1") << 1;
     }
 
     void drops()
@@ -287,8 +369,16 @@ private slots:
         QFETCH(QStringList, dropped);
         QFETCH(int, count);
         QFETCH(QString, message);
+        QFETCH(int, firstIndex);
+        // The dropped files are there, in a folder of their own.
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/m/");
+        for (QString& path : dropped) {
+            path.replace(QStringLiteral("/m/"), folder);
+            Touch(path.trimmed());
+        }
         PlayerState state;
-        state.playList = {QStringLiteral("/m/old.mp3")};
+        state.playList = {folder + QStringLiteral("old.mp3")};
         state.playedFlags = {true};
         state.currentIndex = 0;
         const DropOutcome outcome = DropFiles(state, dropped);
@@ -297,6 +387,34 @@ private slots:
         QCOMPARE(state.playList.size(), 1 + count);
         QCOMPARE(state.playedFlags.size(), size_t(1 + count));
         QVERIFY(state.playedFlags[0]);
+        QCOMPARE(outcome.firstIndex, firstIndex);
+    }
+
+    void droppedDeviceNamedLikeMediaIsRefused()
+    {
+        // A FIFO named like a sound file would hold the playback library's opening for ever.
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("stream.flac"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QCOMPARE(JudgeDroppedPath(fifo), DropRefusal::NotRegularFile);
+        PlayerState state;
+        const DropOutcome outcome = DropFiles(state, {fifo});
+        QCOMPARE(outcome.count, 0);
+        QVERIFY(state.playList.isEmpty());
+        QCOMPARE(outcome.message,
+                 QStringLiteral("Άκυρο Αρχείο - Invalid File: stream.flac (δεν είναι κανονικό "
+                                "αρχείο - not a regular file)"));
+    }
+
+    void droppedFileThatIsGoneIsRefused()
+    {
+        PlayerState state;
+        const DropOutcome outcome = DropFiles(state, {QStringLiteral("/no/such/folder/song.mp3")});
+        QCOMPARE(outcome.count, 0);
+        QVERIFY(state.playList.isEmpty());
+        QCOMPARE(outcome.message,
+                 QStringLiteral("Άκυρο Αρχείο - Invalid File: song.mp3 (δεν "
+                                "βρέθηκε - not found)"));
     }
 
     void droppedFolderAddsItsMediaFiles()
@@ -318,14 +436,18 @@ private slots:
     void listStopsAtWhatTheStateFileHolds()
     {
         QFETCH(bool, drop);
+        QTemporaryDir dir;
+        const QString root = dir.path();
         PlayerState state;
         for (int i = 0; i < MaxPlayListEntries - 3; ++i)
-            state.playList.append(QStringLiteral("/m/%1.mp3").arg(i));
+            state.playList.append(root + QStringLiteral("/m/%1.mp3").arg(i));
         ClearPlayedFlags(state);
         // One already listed, then five new ones of which three fit.
-        QStringList paths {QStringLiteral("/m/0.mp3")};
+        QStringList paths {root + QStringLiteral("/m/0.mp3")};
         for (int i = 0; i < 5; ++i)
-            paths.append(QStringLiteral("/new/%1.mp3").arg(i));
+            paths.append(root + QStringLiteral("/new/%1.mp3").arg(i));
+        for (const QString& path : std::as_const(paths))
+            Touch(path);
         int count = 0;
         QString message;
         if (drop) {
@@ -340,7 +462,7 @@ private slots:
         QCOMPARE(count, 3);
         QCOMPARE(state.playList.size(), MaxPlayListEntries);
         QCOMPARE(state.playedFlags.size(), size_t(MaxPlayListEntries));
-        QCOMPARE(state.playList.last(), QStringLiteral("/new/2.mp3"));
+        QCOMPARE(state.playList.last(), root + QStringLiteral("/new/2.mp3"));
         QVERIFY2(message.contains(QStringLiteral(" 3")), qPrintable(message));
         QVERIFY2(message.endsWith(ListFullText(2)), qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("2 files were left out: the play list holds at "

@@ -581,6 +581,30 @@ private slots:
         QCOMPARE(rig.events.tip, QString(63, u'λ'));
     }
 
+    void trayTipNamesATaggedFileByTitleAndArtist()
+    {
+        Rig rig({QStringLiteral("c.flac"), QStringLiteral("a.flac"), QStringLiteral("b.flac")});
+        rig.main.fileTags.insert(QStringLiteral("/m/a.flac"),
+                                 {QStringLiteral("Ο λόγος"), QStringLiteral("Χορωδία"), {}, 0, {}});
+        rig.main.fileTags.insert(QStringLiteral("/m/b.flac"),
+                                 {QStringLiteral("Μόνο τίτλος"), {}, {}, 0, {}});
+        // An artist without a title names nothing: the entry is shown.
+        rig.main.fileTags.insert(QStringLiteral("/m/c.flac"),
+                                 {{}, QStringLiteral("Χορωδία"), {}, 0, {}});
+        rig.events.entry = 0;
+        rig.sequencer.pickNextEntry();
+        QCOMPARE(rig.events.tip, QStringLiteral("c.flac =>0"));
+        rig.events.entry = 1;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(rig.events.tip, QStringLiteral("Ο λόγος - Χορωδία"));
+        rig.main.setCurrentPosition(30);
+        rig.sequencer.tick();
+        QCOMPARE(rig.events.tip, QStringLiteral("00:02:50 - Ο λόγος - Χορωδία"));
+        rig.events.entry = 2;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(rig.events.tip, QStringLiteral("Μόνο τίτλος"));
+    }
+
     void pauseResumesWhereItStood()
     {
         Rig rig({QStringLiteral("a.mp3")});

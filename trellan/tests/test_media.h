@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
@@ -51,24 +52,76 @@ inline bool WriteToneWav(const QString& path, double seconds, int sampleRate = 8
         file.write(pcm) == pcm.size();
 }
 
-/// Makes a test-pattern video of width x height lasting seconds with ffmpeg; false when ffmpeg
-/// is missing or fails.
-inline bool MakeTestVideo(const QString& path, int seconds, int width = 320, int height = 240)
+/// Runs ffmpeg quietly with arguments, overwriting its output; false when ffmpeg is missing or
+/// fails.
+inline bool RunFfmpeg(const QStringList& arguments)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return false;
+    QProcess process;
+    process.start(
+        ffmpeg,
+        QStringList {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
+            arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0;
+}
+
+/// Makes a test-pattern video of width x height lasting seconds with ffmpeg; false when ffmpeg
+/// is missing or fails.
+inline bool MakeTestVideo(const QString& path, int seconds, int width = 320, int height = 240)
+{
     const QString source = QStringLiteral("testsrc=duration=%1:size=%2x%3:rate=25")
                                .arg(seconds)
                                .arg(width)
                                .arg(height);
-    QProcess process;
-    process.start(ffmpeg,
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0;
+    return RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
+}
+
+/// Makes a file of the format its extension names, as ffmpeg writes it by default: a 440 Hz tone
+/// lasting seconds, and with withPicture a small test pattern as well. An .m4v is an MP4
+/// file, as players name theirs. False when ffmpeg is missing or fails.
+inline bool MakeMediaFile(const QString& path, int seconds, bool withPicture)
+{
+    QStringList arguments;
+    if (withPicture)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("testsrc=duration=%1:size=160x120:rate=25").arg(seconds);
+    arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+              << QStringLiteral("sine=frequency=440:duration=%1").arg(seconds);
+    if (withPicture)
+        arguments << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+    if (path.endsWith(QStringLiteral(".m4v"), Qt::CaseInsensitive))
+        arguments << QStringLiteral("-f") << QStringLiteral("mp4");
+    return RunFfmpeg(arguments << path);
+}
+
+/// Makes a sound file of the format its extension names (lasting seconds) that carries the
+/// tags given as "key=value" and, when cover names a picture file, that picture as its cover.
+/// False when ffmpeg is missing or fails.
+inline bool MakeTaggedFile(const QString& path, int seconds, const QStringList& tags,
+                           const QString& cover = QString())
+{
+    QStringList arguments {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
+    if (!cover.isEmpty())
+        arguments << QStringLiteral("-i") << cover << QStringLiteral("-map") << QStringLiteral("0")
+                  << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v")
+                  << QStringLiteral("copy") << QStringLiteral("-disposition:v")
+                  << QStringLiteral("attached_pic");
+    for (const QString& tag : tags)
+        arguments << QStringLiteral("-metadata") << tag;
+    return RunFfmpeg(arguments << path);
+}
+
+/// Writes a plain-colour PNG picture of size x size pixels with ffmpeg.
+inline bool MakePicture(const QString& path, const QString& colour, int size = 32)
+{
+    return RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=c=%1:size=%2x%2").arg(colour).arg(size),
+                      QStringLiteral("-frames:v"), QStringLiteral("1"), path});
 }
 
 } // namespace trellan::testing

@@ -10,6 +10,13 @@ if(TARGET trellan_windows)
     greeksuite_add_test(trellan_termination_tests SOURCES termination_tests.cpp
         LINKS trellan_windows)
 
+    # The real program started twice, on a bus of its own.
+    greeksuite_add_test(trellan_second_start_tests SOURCES second_start_tests.cpp private_bus.h
+        running_player.h test_media.h LINKS trellan_state trellan_single_instance)
+    target_compile_definitions(trellan_second_start_tests PRIVATE
+        TRELLAN_PROGRAM="$<TARGET_FILE:trellan>")
+    add_dependencies(trellan_second_start_tests trellan)
+
     # MPRIS on a private session bus of its own, never the user's.
     add_executable(trellan_mpris_tests mpris_tests.cpp)
     target_link_libraries(trellan_mpris_tests PRIVATE Qt6::Test trellan_windows)

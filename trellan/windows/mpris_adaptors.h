@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -31,8 +32,8 @@ public:
     bool hasTrackList() const { return false; }
     QString identity() const;
     QString desktopEntry() const;
-    QStringList supportedUriSchemes() const { return {}; }
-    QStringList supportedMimeTypes() const { return {}; }
+    QStringList supportedUriSchemes() const;
+    QStringList supportedMimeTypes() const;
 
 public slots:
     void Raise();
@@ -43,7 +44,7 @@ private:
 };
 
 /// org.mpris.MediaPlayer2.Player: playback. The player plays its own list, so there is no going
-/// back and no opening of addresses from outside.
+/// back; what is opened from outside joins that list.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -85,11 +86,31 @@ public slots:
     void Play();
     void Seek(qlonglong offset);
     void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
-    void OpenUri(const QString&) { }
+    /// Only local files ("file" URIs) of the types the player plays; others get an error.
+    void OpenUri(const QString& uri, const QDBusMessage& message);
 
 signals:
     // Sent by the service; declared here so that the interface describes it.
     void Seeked(qlonglong position);
+
+private:
+    MprisService* m_service;
+};
+
+/// The player's own interface, for a second start of the program to hand its files to the
+/// running one: all of them in one call, the first to be played.
+class PlayerFilesAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.greek_writing_suite.trellan.Files")
+public:
+    static const QString Interface;
+
+    explicit PlayerFilesAdaptor(MprisService* service);
+
+public slots:
+    /// Absolute paths of local files or folders.
+    void Open(const QStringList& paths, const QDBusMessage& message);
 
 private:
     MprisService* m_service;

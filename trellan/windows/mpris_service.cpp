@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/mpris_service.h"
 
+#include "trellan/playlist/file_types.h"
 #include "trellan/sequencer/listening_settings.h"
 #include "trellan/windows/mpris_adaptors.h"
+#include "trellan/windows/single_instance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QFileInfo>
 #include <QUrl>
@@ -17,8 +20,8 @@
 
 namespace trellan {
 
-const QString MprisService::ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
-const QString MprisService::ServiceName = QStringLiteral("org.mpris.MediaPlayer2.trellan");
+const QString MprisService::ObjectPath = PlayerObjectPath;
+const QString MprisService::ServiceName = PlayerServiceName;
 
 namespace {
 
@@ -42,6 +45,7 @@ MprisService::MprisService(RemoteControls& controls, QObject* parent)
 {
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
+    new PlayerFilesAdaptor(this);
 }
 
 MprisService::~MprisService()
@@ -138,6 +142,13 @@ QVariantMap MprisService::metadata() const
                                        : playing.title);
     if (!playing.artist.isEmpty())
         map.insert(QStringLiteral("xesam:artist"), QStringList {playing.artist});
+    if (!playing.album.isEmpty())
+        map.insert(QStringLiteral("xesam:album"), playing.album);
+    if (playing.trackNumber > 0)
+        map.insert(QStringLiteral("xesam:trackNumber"), playing.trackNumber);
+    if (!playing.coverArtFile.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"),
+                   QString::fromLatin1(QUrl::fromLocalFile(playing.coverArtFile).toEncoded()));
     if (playing.lengthMicroseconds > 0)
         map.insert(QStringLiteral("mpris:length"), qlonglong(playing.lengthMicroseconds));
     return map;
@@ -217,6 +228,49 @@ void MprisService::seekTrackTo(const QString& trackId, qint64 position)
     notifySeeked();
 }
 
+void MprisService::refuseCall(const QDBusMessage& message, QDBusError::ErrorType error,
+                              const QString& text)
+{
+    message.setDelayedReply(true);
+    m_connection.send(message.createErrorReply(error, text));
+}
+
+bool MprisService::openFromCall(const QStringList& paths, const QDBusMessage& message)
+{
+    if (paths.isEmpty()) {
+        refuseCall(message, QDBusError::InvalidArgs, QStringLiteral("No file to open"));
+        return false;
+    }
+    QStringList refusals;
+    for (const QString& path : paths) {
+        if (path.isEmpty() || !QFileInfo(path).isAbsolute()) {
+            refuseCall(message, QDBusError::InvalidArgs,
+                       QStringLiteral("Not an absolute path: ") + path);
+            return false;
+        }
+        if (const DropRefusal refusal = JudgeDroppedPath(path); refusal != DropRefusal::None)
+            refusals.append(path + QStringLiteral(": ") + DropRefusalText(refusal));
+    }
+    // The player's status line tells of what it refused, also when that is everything.
+    afterReply([paths](RemoteControls& controls) { controls.openFiles(paths); });
+    if (refusals.size() == paths.size()) {
+        refuseCall(message, QDBusError::InvalidArgs, refusals.join(u'\n'));
+        return false;
+    }
+    return true;
+}
+
+bool MprisService::openUriFromCall(const QString& uri, const QDBusMessage& message)
+{
+    const QString path = LocalFileOfUri(uri);
+    if (path.isEmpty()) {
+        refuseCall(message, QDBusError::NotSupported,
+                   QStringLiteral("Only local files (file URIs) are opened: ") + uri);
+        return false;
+    }
+    return openFromCall({path}, message);
+}
+
 void MprisService::afterReply(std::function<void(RemoteControls&)> action)
 {
     QMetaObject::invokeMethod(
@@ -236,6 +290,16 @@ QString MprisRootAdaptor::identity() const
 QString MprisRootAdaptor::desktopEntry() const
 {
     return QStringLiteral("trellan");
+}
+
+QStringList MprisRootAdaptor::supportedUriSchemes() const
+{
+    return {QStringLiteral("file")};
+}
+
+QStringList MprisRootAdaptor::supportedMimeTypes() const
+{
+    return MediaMimeTypes();
 }
 
 void MprisRootAdaptor::Raise()
@@ -336,6 +400,23 @@ void MprisPlayerAdaptor::Stop()
 void MprisPlayerAdaptor::Play()
 {
     m_service->afterReply([](RemoteControls& controls) { controls.play(); });
+}
+
+void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& message)
+{
+    m_service->openUriFromCall(uri, message);
+}
+
+const QString PlayerFilesAdaptor::Interface = PlayerFilesInterface;
+
+PlayerFilesAdaptor::PlayerFilesAdaptor(MprisService* service)
+    : QDBusAbstractAdaptor(service)
+    , m_service(service)
+{ }
+
+void PlayerFilesAdaptor::Open(const QStringList& paths, const QDBusMessage& message)
+{
+    m_service->openFromCall(paths, message);
 }
 
 } // namespace trellan

@@ -5,6 +5,8 @@
 #include "trellan/windows/remote_controls.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantMap>
 
@@ -42,6 +44,13 @@ public:
     /// ignored, as MPRIS asks.
     void seekTrackTo(const QString& trackId, qint64 position);
 
+    /// Opens the files of a method call once its reply is on its way. A call with no path or
+    /// with one that is not absolute gets an error reply and opens nothing; one whose every path
+    /// is refused gets an error reply, and the player says why. Returns whether any was taken.
+    bool openFromCall(const QStringList& paths, const QDBusMessage& message);
+    /// The same for one URI, which must name a local file.
+    bool openUriFromCall(const QString& uri, const QDBusMessage& message);
+
     /// Runs what a method call asks once its reply is on its way: the player may show a box and
     /// wait for it, and the desktop must not wait with it.
     void afterReply(std::function<void(RemoteControls&)> action);
@@ -60,6 +69,8 @@ public:
     void setRate(double rate);
 
 private:
+    void refuseCall(const QDBusMessage& message, QDBusError::ErrorType error, const QString& text);
+
     RemoteControls& m_controls;
     QDBusConnection m_connection;
     QString m_registeredName;

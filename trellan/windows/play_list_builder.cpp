@@ -302,4 +302,12 @@ bool PlayListBuilder::addDropped(const QList<QUrl>& urls)
     return true;
 }
 
+int PlayListBuilder::addOpened(const QStringList& paths)
+{
+    const DropOutcome opened = DropFiles(m_state, paths);
+    showStatus(opened.message);
+    emit playListChanged();
+    return opened.firstIndex;
+}
+
 } // namespace trellan

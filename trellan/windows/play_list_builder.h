@@ -75,6 +75,10 @@ public:
     /// Adds what was dropped: files, folders and play-list files. False when nothing of it is
     /// local.
     bool addDropped(const QList<QUrl>& urls);
+    /// Adds files opened from outside (absolute paths) at the list's end, each once, and says
+    /// what was refused. Returns where the first of them stands in the list now, -1 when none
+    /// was taken.
+    int addOpened(const QStringList& paths);
 
 signals:
     /// Files were added to the play list or taken off it.

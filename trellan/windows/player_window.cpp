@@ -93,14 +93,14 @@ void PlayerWindow::buildWindow()
     auto* middle = new QVBoxLayout;
     middle->addWidget(playListGroup, 1);
 
-    auto* titleGroup = common::Named(new QGroupBox, QStringLiteral("titleGroup"));
-    auto* titleLayout = new QFormLayout(titleGroup);
+    m_titleGroup = common::Named(new QGroupBox, QStringLiteral("titleGroup"));
+    auto* titleLayout = new QFormLayout(m_titleGroup);
     titleLayout->addRow(m_choosers->fileTypeBox());
     titleLayout->addRow(QStringLiteral("Τίτλος - Title"), m_tags->titleBox());
     titleLayout->addRow(QStringLiteral("Διάρκεια - Length"), m_controls->lengthBox());
     titleLayout->addRow(QStringLiteral("Διανύθηκε - Elapsed"), m_controls->elapsedBox());
     auto* right = new QVBoxLayout;
-    right->addWidget(titleGroup);
+    right->addWidget(m_titleGroup);
     right->addWidget(m_tags->tagGroup());
     right->addWidget(m_listBuilder->subfolderGroup(), 1);
 
@@ -129,6 +129,7 @@ void PlayerWindow::setupConnections()
     // sequencer -> window
     connect(m_link, &SequencerLink::captionChanged, this, &PlayerWindow::setWindowTitle);
     connect(m_link, &SequencerLink::fileOpened, this, [this] {
+        showPlayingTitle();
         startTicking();
         emit playbackChanged();
     });
@@ -457,6 +458,29 @@ void PlayerWindow::pause()
         playPause();
 }
 
+void PlayerWindow::openFiles(const QStringList& paths)
+{
+    const int first = m_listBuilder->addOpened(paths);
+    if (first < 0)
+        return;
+    // As a double click on the entry: it plays at once, from its start.
+    m_playList->setCurrentEntry(first);
+    m_state.userPick = true;
+    m_sequencer->playChosenEntry();
+    startTicking();
+    emit playbackChanged();
+}
+
+void PlayerWindow::showPlayingTitle()
+{
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    const QString named = TitleAndArtist(player.tags());
+    // As the desktop's widgets show it: a file without a title by its name.
+    m_titleGroup->setTitle(named.isEmpty() && !player.fileName().isEmpty()
+                               ? QFileInfo(player.fileName()).completeBaseName()
+                               : named);
+}
+
 void PlayerWindow::next()
 {
     m_sequencer->next();
@@ -506,12 +530,13 @@ NowPlaying PlayerWindow::nowPlaying() const
     if (now.path.isEmpty())
         return now;
     now.lengthMicroseconds = qint64(player.duration() * 1e6);
-    if (const std::optional<Id3Tag> tag = ReadTag(now.path)) {
-        now.title = tag->title;
-        now.artist = tag->artist;
-    }
-    if (now.title.isEmpty())
-        now.title = QFileInfo(now.path).completeBaseName();
+    // The tags as the playback library read them, whatever the file's format.
+    const MediaTags tags = player.tags();
+    now.title = tags.title.isEmpty() ? QFileInfo(now.path).completeBaseName() : tags.title;
+    now.artist = tags.artist;
+    now.album = tags.album;
+    now.trackNumber = tags.trackNumber;
+    now.coverArtFile = tags.coverArtFile;
     return now;
 }
 

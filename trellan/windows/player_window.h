@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QGroupBox;
 class QMenu;
 
 namespace common {
@@ -94,6 +95,7 @@ public:
     void play() override;
     void pause() override;
     void next() override;
+    void openFiles(const QStringList& paths) override;
     PlaybackStatus playbackStatus() const override;
     void seekTo(qint64 microseconds) override;
     qint64 positionMicroseconds() const override;
@@ -144,6 +146,8 @@ private:
     void saveState();
     /// The counters, the mode label and the caption follow the state.
     void playedChanged();
+    /// The title group's caption names the file that plays by its title and artist.
+    void showPlayingTitle();
 
     common::Dialogs& m_dialogs;
     MediaPlayer& m_mainPlayer;
@@ -165,6 +169,7 @@ private:
     ListeningControls* m_controls = nullptr;
     ListeningMenu* m_listeningMenu = nullptr;
     PlayerMenus* m_menus = nullptr;
+    QGroupBox* m_titleGroup = nullptr;
 };
 
 } // namespace trellan

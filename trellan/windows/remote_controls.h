@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace trellan {
 
@@ -12,9 +13,12 @@ enum class PlaybackStatus { Playing, Paused, Stopped };
 struct NowPlaying
 {
     QString path; // empty when nothing is loaded
-    QString title;
+    QString title; // the file's own, or its name when it has none
     QString artist;
     qint64 lengthMicroseconds = 0;
+    QString album;
+    int trackNumber = 0; // 0 when the file names none
+    QString coverArtFile; // a picture file of the cover; empty when the file carries none
 };
 
 /// What the desktop (media keys, player widgets) may ask of the player and read from it. The
@@ -32,6 +36,10 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void next() = 0;
+    /// Adds the files (absolute paths) at the play list's end, each once, and plays the first
+    /// of them at once, also when it was in the list already; what is refused is said in the
+    /// status line.
+    virtual void openFiles(const QStringList& paths) = 0;
     /// Moves the file that plays to this point, which lies within it.
     virtual void seekTo(qint64 microseconds) = 0;
     /// The volume bar's level, in hundredths of a decibel from -4000 to 0.
