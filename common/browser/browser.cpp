@@ -149,6 +149,50 @@ QString LoadFailurePage(const QUrl& address, const QString& reason)
         address.toDisplayString().toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+namespace {
+
+// A paragraph of many lines broken by <br> (a forum post is one) is laid out as a whole on
+// every change of its text: with a hundred kilobytes that is tens of milliseconds a keystroke.
+// The script below puts its lines in groups, each an inline block as wide as the paragraph, so
+// that the engine lays out only the group that changed. The groups show as the lines did (a
+// line ended by <br> ends the same way at the end of a group) and give the same text to copy.
+// Where a group ends depends on the lines' own text, not on their count from the top, so a line
+// inserted or removed changes one or two groups, not every group after it. Paragraphs of fewer
+// lines are left as they are, and so is every paragraph of a page whose style indents the first
+// line of a paragraph (the shown document's style decides, for a new document not shown yet).
+const QString GroupLinesScript = uR"(function (doc) {
+    const fewest = 64, least = 16, most = 128;
+    const long = Array.prototype.filter.call(doc.querySelectorAll("p"), (paragraph) =>
+        Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR").length >= fewest);
+    if (long.length === 0 || Array.prototype.some.call(document.querySelectorAll("p"),
+            (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0))
+        return;
+    for (const paragraph of long) {
+        let group = null, count = 0, hash = 0;
+        for (const node of Array.from(paragraph.childNodes)) {
+            if (!group) {
+                group = doc.createElement("line-group");
+                group.setAttribute("style", "display: inline-block; width: 100%");
+                paragraph.insertBefore(group, node);
+            }
+            group.appendChild(node);
+            if (node.nodeName !== "BR") {
+                const text = node.textContent;
+                hash = (hash * 31 + text.length * 7 + (text.length ? text.charCodeAt(text.length - 1) : 0)) | 0;
+                continue;
+            }
+            ++count;
+            if ((count >= least && (hash & 15) === 0) || count >= most) {
+                group = null;
+                count = 0;
+            }
+            hash = 0;
+        }
+    }
+})"_s;
+
+} // namespace
+
 int TwipsToPixels(int twips)
 {
     return static_cast<int>(std::nearbyint(twips / 15.0));
@@ -268,6 +312,15 @@ void Browser::loadEnded(bool ok)
 {
     m_loading = false;
     m_pageShown = ok;
+    if (ok && m_address.isLocalFile()) {
+        // A local page is refreshed in place as it is edited: its long paragraphs are grouped
+        // now, as each new version of the page will be, so that the first edit changes one
+        // group too.
+        m_view->page()->runJavaScript(u'(' + GroupLinesScript + u")(document)"_s,
+                                      [this](const QVariant&) { emit loadFinished(true); });
+        scrollAfterLoad(ok);
+        return;
+    }
     scrollAfterLoad(ok);
     emit loadFinished(ok);
 }
@@ -300,7 +353,7 @@ bool Browser::replaceShownPage(bool atEnd)
     // nothing is painted in between, so the page never shows its top or an empty view, and it
     // stays where the user scrolled it (or goes to its end). Only the nodes that differ are
     // swapped: the rest keep their layout, so a small edit of a long page costs little.
-    static const QString patch = uR"((function (html, atEnd) {
+    static const QString patch = uR"((function (html, atEnd, groupLines) {
     const x = window.scrollX, y = window.scrollY;
     const fresh = new DOMParser().parseFromString(html, "text/html");
     const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
@@ -313,10 +366,25 @@ bool Browser::replaceShownPage(bool atEnd)
             --oldEnd;
             --newEnd;
         }
-        // One node changed within: change only what differs inside it.
-        if (oldEnd - first === 1 && newEnd - first === 1 && old[first].nodeType === Node.ELEMENT_NODE
-            && sameShell(old[first], now[first]))
-            return patch(old[first], now[first]);
+        if (oldEnd - first === 1 && newEnd - first === 1) {
+            const was = old[first], is = now[first];
+            // One element changed within: change only what differs inside it.
+            if (was.nodeType === Node.ELEMENT_NODE && sameShell(was, is))
+                return patch(was, is);
+            // One text changed: its node keeps its place and gets only the characters that
+            // differ.
+            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE) {
+                const a = was.data, b = is.data;
+                let head = 0, tail = 0;
+                while (head < a.length && head < b.length && a[head] === b[head])
+                    ++head;
+                while (tail < a.length - head && tail < b.length - head
+                       && a[a.length - 1 - tail] === b[b.length - 1 - tail])
+                    ++tail;
+                was.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
+                return;
+            }
+        }
         const before = oldEnd < old.length ? old[oldEnd] : null;
         for (let i = oldEnd - 1; i >= first; --i)
             shown.removeChild(old[i]);
@@ -327,6 +395,7 @@ bool Browser::replaceShownPage(bool atEnd)
     };
     if (!document.head.isEqualNode(fresh.head))
         document.head.replaceWith(document.adoptNode(fresh.head));
+    groupLines(fresh);
     if (document.body && sameShell(document.body, fresh.body))
         patch(document.body, fresh.body);
     else
@@ -338,7 +407,7 @@ bool Browser::replaceShownPage(bool atEnd)
         QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
             .chopped(1)
             .mid(1) +
-        (atEnd ? u", true)"_s : u", false)"_s);
+        (atEnd ? u", true, "_s : u", false, "_s) + GroupLinesScript + u')';
     m_view->page()->runJavaScript(
         script, [this](const QVariant& replaced) { emit loadFinished(replaced.toBool()); });
     return true;
