@@ -16,10 +16,12 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -162,6 +164,8 @@ namespace {
 // line of a paragraph (the shown document's style decides, for a new document not shown yet).
 const QString GroupLinesScript = uR"(function (doc) {
     const fewest = 64, least = 16, most = 128;
+    if (!doc.querySelector("p > br"))
+        return;
     const long = Array.prototype.filter.call(doc.querySelectorAll("p"), (paragraph) =>
         Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR").length >= fewest);
     if (long.length === 0 || Array.prototype.some.call(document.querySelectorAll("p"),
@@ -190,6 +194,80 @@ const QString GroupLinesScript = uR"(function (doc) {
         }
     }
 })"_s;
+
+/// The text as a script's string literal.
+QString JsonString(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact))
+        .chopped(1)
+        .mid(1);
+}
+
+// Puts a new version of the page in place of the shown one. The new document takes the old
+// one's place in one step, within one task of the page: nothing is painted in between, so the
+// page never shows its top or an empty view, and it stays where the user scrolled it (or goes
+// to its end). Only the nodes that differ are swapped: the rest keep their layout, so a small
+// edit of a long page costs little.
+const QString PatchScript = uR"((function (change, version, atEnd, groupLines) {
+    const kept = window.shownPageText;
+    let html;
+    if (change.text !== undefined)
+        html = change.text;
+    else if (kept && kept.version === change.base)
+        html = kept.text.slice(0, change.start) + change.inserted
+            + kept.text.slice(change.start + change.removed);
+    else
+        return "whole";
+    window.shownPageText = {version: version, text: html};
+    const x = window.scrollX, y = window.scrollY;
+    const fresh = new DOMParser().parseFromString(html, "text/html");
+    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
+    const patch = (shown, next) => {
+        const old = shown.childNodes, now = next.childNodes;
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        if (oldEnd - first === 1 && newEnd - first === 1) {
+            const was = old[first], is = now[first];
+            // One element changed within: change only what differs inside it.
+            if (was.nodeType === Node.ELEMENT_NODE && sameShell(was, is))
+                return patch(was, is);
+            // One text changed: its node keeps its place and gets only the characters that
+            // differ.
+            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE) {
+                const a = was.data, b = is.data;
+                let head = 0, tail = 0;
+                while (head < a.length && head < b.length && a[head] === b[head])
+                    ++head;
+                while (tail < a.length - head && tail < b.length - head
+                       && a[a.length - 1 - tail] === b[b.length - 1 - tail])
+                    ++tail;
+                was.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
+                return;
+            }
+        }
+        const before = oldEnd < old.length ? old[oldEnd] : null;
+        for (let i = oldEnd - 1; i >= first; --i)
+            shown.removeChild(old[i]);
+        const part = document.createDocumentFragment();
+        for (let i = first; i < newEnd; ++i)
+            part.appendChild(document.adoptNode(now[first]));
+        shown.insertBefore(part, before);
+    };
+    if (!document.head.isEqualNode(fresh.head))
+        document.head.replaceWith(document.adoptNode(fresh.head));
+    groupLines(fresh);
+    if (document.body && sameShell(document.body, fresh.body))
+        patch(document.body, fresh.body);
+    else
+        document.body.replaceWith(document.adoptNode(fresh.body));
+    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
+    return true;
+}))"_s;
 
 } // namespace
 
@@ -312,11 +390,14 @@ void Browser::loadEnded(bool ok)
 {
     m_loading = false;
     m_pageShown = ok;
+    // A new document: its script world has no page text yet.
+    m_pageVersion = 0;
     if (ok && m_address.isLocalFile()) {
         // A local page is refreshed in place as it is edited: its long paragraphs are grouped
         // now, as each new version of the page will be, so that the first edit changes one
         // group too.
         m_view->page()->runJavaScript(u'(' + GroupLinesScript + u")(document)"_s,
+                                      QWebEngineScript::ApplicationWorld,
                                       [this](const QVariant&) { emit loadFinished(true); });
         scrollAfterLoad(ok);
         return;
@@ -348,69 +429,50 @@ bool Browser::replaceShownPage(bool atEnd)
     QFile file(shown.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString html = DecodePage(file.readAll());
-    // The new document takes the old one's place in one step, within one task of the page:
-    // nothing is painted in between, so the page never shows its top or an empty view, and it
-    // stays where the user scrolled it (or goes to its end). Only the nodes that differ are
-    // swapped: the rest keep their layout, so a small edit of a long page costs little.
-    static const QString patch = uR"((function (html, atEnd, groupLines) {
-    const x = window.scrollX, y = window.scrollY;
-    const fresh = new DOMParser().parseFromString(html, "text/html");
-    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
-    const patch = (shown, next) => {
-        const old = shown.childNodes, now = next.childNodes;
-        let first = 0, oldEnd = old.length, newEnd = now.length;
-        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
-            ++first;
-        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
-        if (oldEnd - first === 1 && newEnd - first === 1) {
-            const was = old[first], is = now[first];
-            // One element changed within: change only what differs inside it.
-            if (was.nodeType === Node.ELEMENT_NODE && sameShell(was, is))
-                return patch(was, is);
-            // One text changed: its node keeps its place and gets only the characters that
-            // differ.
-            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE) {
-                const a = was.data, b = is.data;
-                let head = 0, tail = 0;
-                while (head < a.length && head < b.length && a[head] === b[head])
-                    ++head;
-                while (tail < a.length - head && tail < b.length - head
-                       && a[a.length - 1 - tail] === b[b.length - 1 - tail])
-                    ++tail;
-                was.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
-                return;
-            }
-        }
-        const before = oldEnd < old.length ? old[oldEnd] : null;
-        for (let i = oldEnd - 1; i >= first; --i)
-            shown.removeChild(old[i]);
-        const part = document.createDocumentFragment();
-        for (let i = first; i < newEnd; ++i)
-            part.appendChild(document.adoptNode(now[first]));
-        shown.insertBefore(part, before);
-    };
-    if (!document.head.isEqualNode(fresh.head))
-        document.head.replaceWith(document.adoptNode(fresh.head));
-    groupLines(fresh);
-    if (document.body && sameShell(document.body, fresh.body))
-        patch(document.body, fresh.body);
-    else
-        document.body.replaceWith(document.adoptNode(fresh.body));
-    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
+    sendPage(DecodePage(file.readAll()), atEnd);
     return true;
-}))"_s;
-    const QString script = patch + u'(' +
-        QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
-            .chopped(1)
-            .mid(1) +
+}
+
+void Browser::sendPage(const QString& html, bool atEnd)
+{
+    // The script keeps the page text it was last given, in the browser's own script world
+    // (which the page's scripts do not see): only the part that changed since is sent, with
+    // the version it changes. A script that has no such text (a page was loaded since) answers
+    // "whole", and the newest page goes again, whole.
+    QString change;
+    const QString& kept = m_pageInView;
+    if (m_pageVersion > 0) {
+        const qsizetype shorter = std::min(kept.size(), html.size());
+        qsizetype start =
+            std::mismatch(kept.begin(), kept.begin() + shorter, html.begin()).first - kept.begin();
+        qsizetype end = 0;
+        while (end < shorter - start && kept[kept.size() - 1 - end] == html[html.size() - 1 - end])
+            ++end;
+        // Never half a surrogate pair on either side of the change.
+        if (start > 0 && html[start - 1].isHighSurrogate())
+            --start;
+        if (end > 0 && html[html.size() - end].isLowSurrogate())
+            --end;
+        change = u"{base: %1, start: %2, removed: %3, inserted: %4}"_s.arg(m_pageVersion)
+                     .arg(start)
+                     .arg(kept.size() - start - end)
+                     .arg(JsonString(html.mid(start, html.size() - start - end)));
+    } else {
+        change = u"{text: %1}"_s.arg(JsonString(html));
+    }
+    m_pageInView = html;
+    const quint64 version = ++m_pageVersion;
+    const QString script = PatchScript + u'(' + change + u", "_s + QString::number(version) +
         (atEnd ? u", true, "_s : u", false, "_s) + GroupLinesScript + u')';
-    m_view->page()->runJavaScript(
-        script, [this](const QVariant& replaced) { emit loadFinished(replaced.toBool()); });
-    return true;
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                  [this, version, atEnd](const QVariant& done) {
+                                      if (done.toString() != u"whole"_s) {
+                                          emit loadFinished(done.toBool());
+                                      } else if (version == m_pageVersion) {
+                                          m_pageVersion = 0;
+                                          sendPage(m_pageInView, atEnd);
+                                      }
+                                  });
 }
 
 void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)

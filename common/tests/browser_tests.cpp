@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <functional>
@@ -224,6 +225,17 @@ void BrowserTests::rewrittenPageShowsNewContent()
     QVERIFY(WriteFile(path, "<html><body><p>second</p></body></html>"));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(PageText(browser), u"second"_s);
+    QVERIFY(WriteFile(path, "<html><body><p>second, changed</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+    QCOMPARE(PageText(browser), u"second, changed"_s);
+
+    // The page's script has lost the text it was sent last (as it would after a load it was
+    // not told of): the new text then goes whole.
+    browser.view()->page()->runJavaScript(u"delete window.shownPageText"_s,
+                                          QWebEngineScript::ApplicationWorld);
+    QVERIFY(WriteFile(path, "<html><body><p>second, once more</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+    QCOMPARE(PageText(browser), u"second, once more"_s);
 
     QVERIFY(WriteFile(path, "<html><body><p>third</p></body></html>"));
     QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
