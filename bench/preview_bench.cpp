@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
 // The time from a key released in the editing box of a page program to the preview painted with
-// the rewritten page, on a page of about 100 KB scrolled to its middle, a letter typed in its
-// line, shown in the middle of the view. The counter "moved" is how far the preview moved in all,
+// the rewritten page, on a page of about 100 KB: a letter typed in the text's middle line, that
+// line shown in the middle of the view. The counter "moved" is how far the preview moved in all,
 // in pixels: it must stay 0.
 //
 // "Painted" is the moment the window has drawn the engine's new frame: the engine hands its
@@ -15,13 +15,14 @@
 // carry the change, before that frame is laid out, rastered and handed to the window; waiting
 // for two of them adds a whole frame and says nothing of the window's own drawing.) A paint of
 // the render widget between the release and the page in place would be a frame of the old page;
-// the counter "early paints" counts them, and it stays 0 when nothing else moves in the view.
+// the counter "early paints" counts them (now and then the engine draws a frame of its own).
 //
 // The figures, in milliseconds from the release: "written ms" the page file written (the
 // window's own work), "in place ms" the new page in the view's document (before painting), and
-// the iteration time, painted. Offscreen (QT_QPA_PLATFORM=offscreen) the engine draws in
-// software and the window draws into memory; under Xvfb with the xcb platform the frames go to
-// an X server, as on a desktop.
+// the iteration time, painted (the mean; "median ms" and "fastest ms" beside it, as on a busy
+// machine the mean also carries other programs' work). Offscreen (QT_QPA_PLATFORM=offscreen)
+// the engine draws in software and the window draws into memory; under Xvfb with the xcb
+// platform the frames go to an X server, as on a desktop.
 #include "common/browser/browser.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/shown_page_text.h"
@@ -184,6 +185,7 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
     double written = 0;
     double inPlace = 0;
     int earlyPaints = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         // A letter typed in the line shown in the middle of the preview, then the key released.
         QTextCursor typing(editBox->document()->findBlockByNumber(typedLine));
@@ -206,12 +208,20 @@ void KeyReleaseToPaintedPreview(benchmark::State& state, Qt::Key key, const QStr
             break;
         }
         state.SetIterationTime(painted / 1e3);
+        times.push_back(painted);
         moved += std::abs(Evaluate(page, QStringLiteral("window.scrollY")).toDouble() - place);
     }
     state.counters["moved"] = moved;
     state.counters["early paints"] = earlyPaints;
     state.counters["written ms"] = written / double(state.iterations());
     state.counters["in place ms"] = inPlace / double(state.iterations());
+    // On a busy machine the mean carries other programs' work; the median and the fastest
+    // iteration show the preview's own.
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median ms"] = times[times.size() / 2];
+        state.counters["fastest ms"] = times.front();
+    }
 }
 
 void VeskaraKeyReleaseToPaintedPreview(benchmark::State& state)
