@@ -464,15 +464,15 @@ void Browser::sendPage(const QString& html, bool atEnd)
     const quint64 version = ++m_pageVersion;
     const QString script = PatchScript + u'(' + change + u", "_s + QString::number(version) +
         (atEnd ? u", true, "_s : u", false, "_s) + GroupLinesScript + u')';
-    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                  [this, version, atEnd](const QVariant& done) {
-                                      if (done.toString() != u"whole"_s) {
-                                          emit loadFinished(done.toBool());
-                                      } else if (version == m_pageVersion) {
-                                          m_pageVersion = 0;
-                                          sendPage(m_pageInView, atEnd);
-                                      }
-                                  });
+    m_view->page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [this, version, atEnd](const QVariant& done) {
+            if (done.toString() != u"whole"_s) {
+                emit loadFinished(done.toBool());
+            } else if (version == m_pageVersion && m_pageShown && !m_loading) {
+                m_pageVersion = 0;
+                sendPage(m_pageInView, atEnd);
+            }
+        });
 }
 
 void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)
