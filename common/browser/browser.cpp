@@ -166,10 +166,11 @@ const QString GroupLinesScript = uR"(function (doc) {
     const fewest = 64, least = 16, most = 128;
     if (!doc.querySelector("p > br"))
         return;
-    const long = Array.prototype.filter.call(doc.querySelectorAll("p"), (paragraph) =>
-        Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR").length >= fewest);
-    if (long.length === 0 || Array.prototype.some.call(document.querySelectorAll("p"),
-            (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0))
+    const lineCount = (paragraph) =>
+        Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR").length;
+    const long = Array.from(doc.querySelectorAll("p")).filter((p) => lineCount(p) >= fewest);
+    const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
+    if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
         return;
     for (const paragraph of long) {
         let group = null, count = 0, hash = 0;
@@ -182,7 +183,8 @@ const QString GroupLinesScript = uR"(function (doc) {
             group.appendChild(node);
             if (node.nodeName !== "BR") {
                 const text = node.textContent;
-                hash = (hash * 31 + text.length * 7 + (text.length ? text.charCodeAt(text.length - 1) : 0)) | 0;
+                const last = text.length ? text.charCodeAt(text.length - 1) : 0;
+                hash = (hash * 31 + text.length * 7 + last) | 0;
                 continue;
             }
             ++count;
