@@ -155,46 +155,118 @@ namespace {
 
 // A paragraph of many lines broken by <br> (a forum post is one) is laid out as a whole on
 // every change of its text: with a hundred kilobytes that is tens of milliseconds a keystroke.
-// The script below puts its lines in groups, each an inline block as wide as the paragraph, so
-// that the engine lays out only the group that changed. The groups show as the lines did (a
-// line ended by <br> ends the same way at the end of a group) and give the same text to copy.
-// Where a group ends depends on the lines' own text, not on their count from the top, so a line
-// inserted or removed changes one or two groups, not every group after it. Paragraphs of fewer
-// lines are left as they are, and so is every paragraph of a page whose style indents the first
-// line of a paragraph (the shown document's style decides, for a new document not shown yet).
-const QString GroupLinesScript = uR"(function (doc) {
-    const fewest = 64, least = 16, most = 128;
-    if (!doc.querySelector("p > br"))
-        return;
-    const lineCount = (paragraph) =>
-        Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR").length;
-    const long = Array.from(doc.querySelectorAll("p")).filter((p) => lineCount(p) >= fewest);
-    const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
-    if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
-        return;
-    for (const paragraph of long) {
-        let group = null, count = 0, hash = 0;
-        for (const node of Array.from(paragraph.childNodes)) {
+// These scripts put its lines in groups, each an inline block as wide as the paragraph, so that
+// the engine lays out only the group that changed. The groups show as the lines did (a line
+// ended by <br> ends the same way at the end of a group) and give the same text to copy. Where
+// a group ends depends on the lines' own text, not on their count from the top, so a line
+// inserted or removed changes one or two groups, not every group after it; and a new version
+// of the paragraph is compared line by line with the shown groups, so that only the groups from
+// the first change to where the groups meet again are made anew. Paragraphs of fewer lines are
+// left as they are, and so is every paragraph of a page whose style indents the first line of
+// a paragraph.
+const QString LineGroupsScript = uR"({
+    fewest: 64,
+    least: 16,
+    most: 128,
+    lineCount(paragraph) {
+        return Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR")
+            .length;
+    },
+    // Whether a group ends after the node; `state` goes from one node to the next.
+    ends(node, state) {
+        if (node.nodeName !== "BR") {
+            const text = node.textContent;
+            const last = text.length ? text.charCodeAt(text.length - 1) : 0;
+            state.hash = (state.hash * 31 + text.length * 7 + last) | 0;
+            return false;
+        }
+        ++state.count;
+        const ends = (state.count >= this.least && (state.hash & 15) === 0)
+            || state.count >= this.most;
+        state.hash = 0;
+        if (ends)
+            state.count = 0;
+        return ends;
+    },
+    // The nodes put in new groups of the shown document.
+    make(nodes) {
+        const groups = [], state = {count: 0, hash: 0};
+        let group = null;
+        for (const node of nodes) {
             if (!group) {
-                group = doc.createElement("line-group");
+                group = document.createElement("line-group");
                 group.setAttribute("style", "display: inline-block; width: 100%");
-                paragraph.insertBefore(group, node);
+                groups.push(group);
             }
             group.appendChild(node);
-            if (node.nodeName !== "BR") {
-                const text = node.textContent;
-                const last = text.length ? text.charCodeAt(text.length - 1) : 0;
-                hash = (hash * 31 + text.length * 7 + last) | 0;
-                continue;
-            }
-            ++count;
-            if ((count >= least && (hash & 15) === 0) || count >= most) {
+            if (this.ends(node, state))
                 group = null;
-                count = 0;
-            }
-            hash = 0;
         }
-    }
+        return groups;
+    },
+    // Groups the lines of every long paragraph of the shown document not grouped yet.
+    groupAll() {
+        if (!document.querySelector("p > br"))
+            return;
+        const long = Array.from(document.querySelectorAll("p"))
+            .filter((paragraph) => this.lineCount(paragraph) >= this.fewest);
+        const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
+        if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
+            return;
+        for (const paragraph of long)
+            paragraph.append(...this.make(Array.from(paragraph.childNodes)));
+    },
+    // Whether the shown paragraph is grouped and its new version `next` is to be grouped too.
+    regroups(shown, next) {
+        return shown.nodeName === "P" && next.nodeName === "P" && shown.firstChild !== null
+            && Array.prototype.every.call(shown.childNodes, (node) => node.nodeName === "LINE-GROUP")
+            && this.lineCount(next) >= this.fewest;
+    },
+    // Brings the shown grouped paragraph to its new version `next` (a paragraph of another
+    // document, its lines not grouped).
+    update(shown, next) {
+        const groups = Array.from(shown.childNodes);
+        const old = [], groupOf = [], starts = [];
+        groups.forEach((group, index) => {
+            starts.push(old.length);
+            for (const node of group.childNodes) {
+                old.push(node);
+                groupOf.push(index);
+            }
+        });
+        const groupStarts = new Set(starts);
+        groupStarts.add(old.length);
+        const now = Array.from(next.childNodes);
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        if (first === oldEnd && first === newEnd)
+            return;
+        // The new groups start where the group of the first change starts, and end where a new
+        // group ends past the change at the end of a shown group: from there on they are the
+        // same.
+        const from = first < old.length ? groupOf[first] : groups.length - 1;
+        const start = starts[from], shift = oldEnd - newEnd, state = {count: 0, hash: 0};
+        let end = now.length;
+        for (let i = start; i < now.length; ++i) {
+            if (this.ends(now[i], state) && i + 1 >= newEnd && groupStarts.has(i + 1 + shift)) {
+                end = i + 1;
+                break;
+            }
+        }
+        const kept = end === now.length ? groups.length : groupOf[end + shift];
+        const made = this.make(now.slice(start, end).map((node) => document.adoptNode(node)));
+        const before = kept < groups.length ? groups[kept] : null;
+        for (let i = kept - 1; i >= from; --i)
+            shown.removeChild(groups[i]);
+        const part = document.createDocumentFragment();
+        part.append(...made);
+        shown.insertBefore(part, before);
+    },
 })"_s;
 
 /// The text as a script's string literal.
@@ -210,7 +282,7 @@ QString JsonString(const QString& text)
 // page never shows its top or an empty view, and it stays where the user scrolled it (or goes
 // to its end). Only the nodes that differ are swapped: the rest keep their layout, so a small
 // edit of a long page costs little.
-const QString PatchScript = uR"((function (change, version, atEnd, groupLines) {
+const QString PatchScript = uR"((function (change, version, atEnd, lines) {
     const kept = window.shownPageText;
     let html;
     if (change.text !== undefined)
@@ -225,6 +297,8 @@ const QString PatchScript = uR"((function (change, version, atEnd, groupLines) {
     const fresh = new DOMParser().parseFromString(html, "text/html");
     const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
     const patch = (shown, next) => {
+        if (lines.regroups(shown, next))
+            return lines.update(shown, next);
         const old = shown.childNodes, now = next.childNodes;
         let first = 0, oldEnd = old.length, newEnd = now.length;
         while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
@@ -262,11 +336,11 @@ const QString PatchScript = uR"((function (change, version, atEnd, groupLines) {
     };
     if (!document.head.isEqualNode(fresh.head))
         document.head.replaceWith(document.adoptNode(fresh.head));
-    groupLines(fresh);
     if (document.body && sameShell(document.body, fresh.body))
         patch(document.body, fresh.body);
     else
         document.body.replaceWith(document.adoptNode(fresh.body));
+    lines.groupAll();
     window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
     return true;
 }))"_s;
@@ -398,7 +472,7 @@ void Browser::loadEnded(bool ok)
         // A local page is refreshed in place as it is edited: its long paragraphs are grouped
         // now, as each new version of the page will be, so that the first edit changes one
         // group too.
-        m_view->page()->runJavaScript(u'(' + GroupLinesScript + u")(document)"_s,
+        m_view->page()->runJavaScript(u'(' + LineGroupsScript + u").groupAll()"_s,
                                       QWebEngineScript::ApplicationWorld,
                                       [this](const QVariant&) { emit loadFinished(true); });
         scrollAfterLoad(ok);
@@ -465,7 +539,7 @@ void Browser::sendPage(const QString& html, bool atEnd)
     m_pageInView = html;
     const quint64 version = ++m_pageVersion;
     const QString script = PatchScript + u'(' + change + u", "_s + QString::number(version) +
-        (atEnd ? u", true, "_s : u", false, "_s) + GroupLinesScript + u')';
+        (atEnd ? u", true, "_s : u", false, "_s) + LineGroupsScript + u')';
     m_view->page()->runJavaScript(
         script, QWebEngineScript::ApplicationWorld, [this, version, atEnd](const QVariant& done) {
             if (done.toString() != u"whole"_s) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -91,6 +92,7 @@ private slots:
     void refreshInPlaceMatchesFreshLoad_data();
     void refreshInPlaceMatchesFreshLoad();
     void longParagraphOfLinesShowsAsWritten();
+    void linesEditedInPlaceAreGroupedAsOnLoad();
     void decodePage_data();
     void decodePage();
     void missingFileShowsEmptyPage();
@@ -451,6 +453,48 @@ void BrowserTests::longParagraphOfLinesShowsAsWritten()
     document.querySelectorAll('line-group')).filter((g) => !g.kept).length)"_s)
                               .toInt();
         QVERIFY2(fresh <= 2, qPrintable(u"edit %1: %2 groups new"_s.arg(edit).arg(fresh)));
+    }
+}
+
+void BrowserTests::linesEditedInPlaceAreGroupedAsOnLoad()
+{
+    // Lines added, removed and changed at random places, many near one another: after each
+    // edit the paragraph shown in place is the one a fresh load of the page shows, groups and
+    // all.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"marlet.htm"_s);
+    common::Browser edited;
+    common::Browser loaded;
+    for (common::Browser* browser : {&edited, &loaded}) {
+        browser->setOffline(true);
+        browser->resize(500, 300);
+    }
+    auto paragraph = [](common::Browser& browser) {
+        return common::testing::Evaluate(browser.view()->page(),
+                                         u"document.querySelector('p').innerHTML"_s)
+            .toString();
+    };
+    QByteArrayList lines = PostLines(300);
+    QVERIFY(WriteFile(path, PostPage(lines)));
+    QCOMPARE(Load(edited, [&] { edited.navigate(path); }), true);
+    QRandomGenerator random(20);
+    for (int edit = 0; edit < 40; ++edit) {
+        const int at = edit % 2 ? 40 + random.bounded(30) : random.bounded(int(lines.size()));
+        switch (random.bounded(3)) {
+        case 0:
+            lines.insert(at, "νέα " + QByteArray::number(edit));
+            break;
+        case 1:
+            lines.removeAt(at);
+            break;
+        default:
+            lines[at] += "x";
+            break;
+        }
+        QVERIFY(WriteFile(path, PostPage(lines)));
+        QCOMPARE(Load(edited, [&] { edited.refresh(); }), true);
+        QCOMPARE(Load(loaded, [&] { loaded.navigate(path); }), true);
+        QCOMPARE(paragraph(edited), paragraph(loaded));
     }
 }
 
