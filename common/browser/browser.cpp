@@ -16,10 +16,12 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -149,6 +151,202 @@ QString LoadFailurePage(const QUrl& address, const QString& reason)
         address.toDisplayString().toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+namespace {
+
+// A paragraph of many lines broken by <br> (a forum post is one) is laid out as a whole on
+// every change of its text: with a hundred kilobytes that is tens of milliseconds a keystroke.
+// These scripts put its lines in groups, each an inline block as wide as the paragraph, so that
+// the engine lays out only the group that changed. The groups show as the lines did (a line
+// ended by <br> ends the same way at the end of a group) and give the same text to copy. Where
+// a group ends depends on the lines' own text, not on their count from the top, so a line
+// inserted or removed changes one or two groups, not every group after it; and a new version
+// of the paragraph is compared line by line with the shown groups, so that only the groups from
+// the first change to where the groups meet again are made anew. Paragraphs of fewer lines are
+// left as they are, and so is every paragraph of a page whose style indents the first line of
+// a paragraph.
+const QString LineGroupsScript = uR"({
+    fewest: 64,
+    least: 16,
+    most: 128,
+    lineCount(paragraph) {
+        return Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR")
+            .length;
+    },
+    // Whether a group ends after the node; `state` goes from one node to the next.
+    ends(node, state) {
+        if (node.nodeName !== "BR") {
+            const text = node.textContent;
+            const last = text.length ? text.charCodeAt(text.length - 1) : 0;
+            state.hash = (state.hash * 31 + text.length * 7 + last) | 0;
+            return false;
+        }
+        ++state.count;
+        const ends = (state.count >= this.least && (state.hash & 15) === 0)
+            || state.count >= this.most;
+        state.hash = 0;
+        if (ends)
+            state.count = 0;
+        return ends;
+    },
+    // The nodes put in new groups of the shown document.
+    make(nodes) {
+        const groups = [], state = {count: 0, hash: 0};
+        let group = null;
+        for (const node of nodes) {
+            if (!group) {
+                group = document.createElement("line-group");
+                group.setAttribute("style", "display: inline-block; width: 100%");
+                groups.push(group);
+            }
+            group.appendChild(node);
+            if (this.ends(node, state))
+                group = null;
+        }
+        return groups;
+    },
+    // Groups the lines of every long paragraph of the shown document not grouped yet.
+    groupAll() {
+        if (!document.querySelector("p > br"))
+            return;
+        const long = Array.from(document.querySelectorAll("p"))
+            .filter((paragraph) => this.lineCount(paragraph) >= this.fewest);
+        const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
+        if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
+            return;
+        for (const paragraph of long)
+            paragraph.append(...this.make(Array.from(paragraph.childNodes)));
+    },
+    // Whether the shown paragraph is grouped and its new version `next` is to be grouped too.
+    regroups(shown, next) {
+        return shown.nodeName === "P" && next.nodeName === "P" && shown.firstChild !== null
+            && Array.prototype.every.call(shown.childNodes, (node) => node.nodeName === "LINE-GROUP")
+            && this.lineCount(next) >= this.fewest;
+    },
+    // Brings the shown grouped paragraph to its new version `next` (a paragraph of another
+    // document, its lines not grouped).
+    update(shown, next) {
+        const groups = Array.from(shown.childNodes);
+        const old = [], groupOf = [], starts = [];
+        groups.forEach((group, index) => {
+            starts.push(old.length);
+            for (const node of group.childNodes) {
+                old.push(node);
+                groupOf.push(index);
+            }
+        });
+        const groupStarts = new Set(starts);
+        groupStarts.add(old.length);
+        const now = Array.from(next.childNodes);
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        if (first === oldEnd && first === newEnd)
+            return;
+        // The new groups start where the group of the first change starts, and end where a new
+        // group ends past the change at the end of a shown group: from there on they are the
+        // same.
+        const from = first < old.length ? groupOf[first] : groups.length - 1;
+        const start = starts[from], shift = oldEnd - newEnd, state = {count: 0, hash: 0};
+        let end = now.length;
+        for (let i = start; i < now.length; ++i) {
+            if (this.ends(now[i], state) && i + 1 >= newEnd && groupStarts.has(i + 1 + shift)) {
+                end = i + 1;
+                break;
+            }
+        }
+        const kept = end === now.length ? groups.length : groupOf[end + shift];
+        const made = this.make(now.slice(start, end).map((node) => document.adoptNode(node)));
+        const before = kept < groups.length ? groups[kept] : null;
+        for (let i = kept - 1; i >= from; --i)
+            shown.removeChild(groups[i]);
+        const part = document.createDocumentFragment();
+        part.append(...made);
+        shown.insertBefore(part, before);
+    },
+})"_s;
+
+/// The text as a script's string literal.
+QString JsonString(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact))
+        .chopped(1)
+        .mid(1);
+}
+
+// Puts a new version of the page in place of the shown one. The new document takes the old
+// one's place in one step, within one task of the page: nothing is painted in between, so the
+// page never shows its top or an empty view, and it stays where the user scrolled it (or goes
+// to its end). Only the nodes that differ are swapped: the rest keep their layout, so a small
+// edit of a long page costs little.
+const QString PatchScript = uR"((function (change, version, atEnd, lines) {
+    const kept = window.shownPageText;
+    let html;
+    if (change.text !== undefined)
+        html = change.text;
+    else if (kept && kept.version === change.base)
+        html = kept.text.slice(0, change.start) + change.inserted
+            + kept.text.slice(change.start + change.removed);
+    else
+        return "whole";
+    window.shownPageText = {version: version, text: html};
+    const x = window.scrollX, y = window.scrollY;
+    const fresh = new DOMParser().parseFromString(html, "text/html");
+    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
+    const patch = (shown, next) => {
+        if (lines.regroups(shown, next))
+            return lines.update(shown, next);
+        const old = shown.childNodes, now = next.childNodes;
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        if (oldEnd - first === 1 && newEnd - first === 1) {
+            const was = old[first], is = now[first];
+            // One element changed within: change only what differs inside it.
+            if (was.nodeType === Node.ELEMENT_NODE && sameShell(was, is))
+                return patch(was, is);
+            // One text changed: its node keeps its place and gets only the characters that
+            // differ.
+            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE) {
+                const a = was.data, b = is.data;
+                let head = 0, tail = 0;
+                while (head < a.length && head < b.length && a[head] === b[head])
+                    ++head;
+                while (tail < a.length - head && tail < b.length - head
+                       && a[a.length - 1 - tail] === b[b.length - 1 - tail])
+                    ++tail;
+                was.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
+                return;
+            }
+        }
+        const before = oldEnd < old.length ? old[oldEnd] : null;
+        for (let i = oldEnd - 1; i >= first; --i)
+            shown.removeChild(old[i]);
+        const part = document.createDocumentFragment();
+        for (let i = first; i < newEnd; ++i)
+            part.appendChild(document.adoptNode(now[first]));
+        shown.insertBefore(part, before);
+    };
+    if (!document.head.isEqualNode(fresh.head))
+        document.head.replaceWith(document.adoptNode(fresh.head));
+    if (document.body && sameShell(document.body, fresh.body))
+        patch(document.body, fresh.body);
+    else
+        document.body.replaceWith(document.adoptNode(fresh.body));
+    lines.groupAll();
+    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
+    return true;
+}))"_s;
+
+} // namespace
+
 int TwipsToPixels(int twips)
 {
     return static_cast<int>(std::nearbyint(twips / 15.0));
@@ -268,6 +466,18 @@ void Browser::loadEnded(bool ok)
 {
     m_loading = false;
     m_pageShown = ok;
+    // A new document: its script world has no page text yet.
+    m_pageVersion = 0;
+    if (ok && m_address.isLocalFile()) {
+        // A local page is refreshed in place as it is edited: its long paragraphs are grouped
+        // now, as each new version of the page will be, so that the first edit changes one
+        // group too.
+        m_view->page()->runJavaScript(u'(' + LineGroupsScript + u").groupAll()"_s,
+                                      QWebEngineScript::ApplicationWorld,
+                                      [this](const QVariant&) { emit loadFinished(true); });
+        scrollAfterLoad(ok);
+        return;
+    }
     scrollAfterLoad(ok);
     emit loadFinished(ok);
 }
@@ -295,53 +505,50 @@ bool Browser::replaceShownPage(bool atEnd)
     QFile file(shown.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString html = DecodePage(file.readAll());
-    // The new document takes the old one's place in one step, within one task of the page:
-    // nothing is painted in between, so the page never shows its top or an empty view, and it
-    // stays where the user scrolled it (or goes to its end). Only the nodes that differ are
-    // swapped: the rest keep their layout, so a small edit of a long page costs little.
-    static const QString patch = uR"((function (html, atEnd) {
-    const x = window.scrollX, y = window.scrollY;
-    const fresh = new DOMParser().parseFromString(html, "text/html");
-    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
-    const patch = (shown, next) => {
-        const old = shown.childNodes, now = next.childNodes;
-        let first = 0, oldEnd = old.length, newEnd = now.length;
-        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
-            ++first;
-        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
-        // One node changed within: change only what differs inside it.
-        if (oldEnd - first === 1 && newEnd - first === 1 && old[first].nodeType === Node.ELEMENT_NODE
-            && sameShell(old[first], now[first]))
-            return patch(old[first], now[first]);
-        const before = oldEnd < old.length ? old[oldEnd] : null;
-        for (let i = oldEnd - 1; i >= first; --i)
-            shown.removeChild(old[i]);
-        const part = document.createDocumentFragment();
-        for (let i = first; i < newEnd; ++i)
-            part.appendChild(document.adoptNode(now[first]));
-        shown.insertBefore(part, before);
-    };
-    if (!document.head.isEqualNode(fresh.head))
-        document.head.replaceWith(document.adoptNode(fresh.head));
-    if (document.body && sameShell(document.body, fresh.body))
-        patch(document.body, fresh.body);
-    else
-        document.body.replaceWith(document.adoptNode(fresh.body));
-    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
+    sendPage(DecodePage(file.readAll()), atEnd);
     return true;
-}))"_s;
-    const QString script = patch + u'(' +
-        QString::fromUtf8(QJsonDocument(QJsonArray {html}).toJson(QJsonDocument::Compact))
-            .chopped(1)
-            .mid(1) +
-        (atEnd ? u", true)"_s : u", false)"_s);
+}
+
+void Browser::sendPage(const QString& html, bool atEnd)
+{
+    // The script keeps the page text it was last given, in the browser's own script world
+    // (which the page's scripts do not see): only the part that changed since is sent, with
+    // the version it changes. A script that has no such text (a page was loaded since) answers
+    // "whole", and the newest page goes again, whole.
+    QString change;
+    const QString& kept = m_pageInView;
+    if (m_pageVersion > 0) {
+        const qsizetype shorter = std::min(kept.size(), html.size());
+        qsizetype start =
+            std::mismatch(kept.begin(), kept.begin() + shorter, html.begin()).first - kept.begin();
+        qsizetype end = 0;
+        while (end < shorter - start && kept[kept.size() - 1 - end] == html[html.size() - 1 - end])
+            ++end;
+        // Never half a surrogate pair on either side of the change.
+        if (start > 0 && html[start - 1].isHighSurrogate())
+            --start;
+        if (end > 0 && html[html.size() - end].isLowSurrogate())
+            --end;
+        change = u"{base: %1, start: %2, removed: %3, inserted: %4}"_s.arg(m_pageVersion)
+                     .arg(start)
+                     .arg(kept.size() - start - end)
+                     .arg(JsonString(html.mid(start, html.size() - start - end)));
+    } else {
+        change = u"{text: %1}"_s.arg(JsonString(html));
+    }
+    m_pageInView = html;
+    const quint64 version = ++m_pageVersion;
+    const QString script = PatchScript + u'(' + change + u", "_s + QString::number(version) +
+        (atEnd ? u", true, "_s : u", false, "_s) + LineGroupsScript + u')';
     m_view->page()->runJavaScript(
-        script, [this](const QVariant& replaced) { emit loadFinished(replaced.toBool()); });
-    return true;
+        script, QWebEngineScript::ApplicationWorld, [this, version, atEnd](const QVariant& done) {
+            if (done.toString() != u"whole"_s) {
+                emit loadFinished(done.toBool());
+            } else if (version == m_pageVersion && m_pageShown && !m_loading) {
+                m_pageVersion = 0;
+                sendPage(m_pageInView, atEnd);
+            }
+        });
 }
 
 void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)

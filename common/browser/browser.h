@@ -115,6 +115,7 @@ private:
     bool isFailureMessage(const QUrl& address) const;
     void loadAgain();
     bool replaceShownPage(bool atEnd);
+    void sendPage(const QString& html, bool atEnd);
     void showLoadFailure(const QWebEngineLoadingInfo& info);
     bool m_loading = false;
     bool m_pageShown = false;
@@ -123,6 +124,10 @@ private:
     QUrl m_address;
     ScrollAfterLoad m_scrollAfterLoad = ScrollAfterLoad::Unchanged;
     QPointF m_keptScroll;
+    /// The page text last sent to the shown document's script, and its version there (0: the
+    /// script has none, the next goes whole).
+    QString m_pageInView;
+    quint64 m_pageVersion = 0;
     QString m_home;
     QString m_search;
 };

@@ -7,13 +7,17 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +91,8 @@ private slots:
     void refreshKeepsTheScrollPlaceOrGoesToTheEnd();
     void refreshInPlaceMatchesFreshLoad_data();
     void refreshInPlaceMatchesFreshLoad();
+    void longParagraphOfLinesShowsAsWritten();
+    void linesEditedInPlaceAreGroupedAsOnLoad();
     void decodePage_data();
     void decodePage();
     void missingFileShowsEmptyPage();
@@ -221,6 +227,17 @@ void BrowserTests::rewrittenPageShowsNewContent()
     QVERIFY(WriteFile(path, "<html><body><p>second</p></body></html>"));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(PageText(browser), u"second"_s);
+    QVERIFY(WriteFile(path, "<html><body><p>second, changed</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+    QCOMPARE(PageText(browser), u"second, changed"_s);
+
+    // The page's script has lost the text it was sent last (as it would after a load it was
+    // not told of): the new text then goes whole.
+    browser.view()->page()->runJavaScript(u"delete window.shownPageText"_s,
+                                          QWebEngineScript::ApplicationWorld);
+    QVERIFY(WriteFile(path, "<html><body><p>second, once more</p></body></html>"));
+    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+    QCOMPARE(PageText(browser), u"second, once more"_s);
 
     QVERIFY(WriteFile(path, "<html><body><p>third</p></body></html>"));
     QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
@@ -293,6 +310,15 @@ void BrowserTests::refreshInPlaceMatchesFreshLoad_data()
         << head + "<body><p>a</p></body></html>"
         << QByteArray("<html><head><style>p { color: red }</style></head>"
                       "<body dir=\"rtl\"><p>a</p></body></html>");
+    QByteArray lines, moreLines;
+    for (int i = 0; i < 150; ++i) {
+        lines += "line " + QByteArray::number(i) + "<br>\r\n";
+        moreLines += (i == 70 ? "<b>new</b> line<br>\r\n" : QByteArray()) + "line " +
+            QByteArray::number(i) + (i == 20 ? "x" : "") + "<br>\r\n";
+    }
+    QTest::newRow("long paragraph of lines, a line added and one changed")
+        << head + "<body><p>\r\n" + lines + "</p></body></html>"
+        << head + "<body><p>\r\n" + moreLines + "</p></body></html>";
     QTest::newRow("everything emptied") << head + "<body><p>a</p><!-- note --></body></html>"
                                         << QByteArray("<html><body></body></html>");
 }
@@ -321,6 +347,155 @@ void BrowserTests::refreshInPlaceMatchesFreshLoad()
     QVERIFY(WriteFile(path, after));
     QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
     QCOMPARE(shownDocument(), loaded);
+}
+
+namespace {
+
+/// The lines of a post of `count` lines: some bold, some empty, one in a larger font, one long
+/// enough to wrap.
+QByteArrayList PostLines(int count)
+{
+    QByteArrayList lines;
+    for (int i = 0; i < count; ++i) {
+        QByteArray line = "γραμμή " + QByteArray::number(i);
+        if (i % 7 == 3)
+            line = "<b>" + line + "</b> και <i>πλάγια</i>";
+        if (i % 11 == 5)
+            line.clear();
+        if (i == count / 3)
+            line = "<font size=\"6\">" + line + "</font>";
+        if (i == count / 2)
+            line += QByteArray(" λέξεις που αναδιπλώνονται").repeated(12);
+        lines += line;
+    }
+    return lines;
+}
+
+/// The page of a post: one paragraph, a <br> after each line.
+QByteArray PostPage(const QByteArrayList& lines)
+{
+    QByteArray page = "<html><head><style>p { text-align: justify }</style></head>"
+                      "<body><p>\r\n";
+    for (const QByteArray& line : lines)
+        page += line + "<br>\r\n";
+    return page + "</p></body></html>";
+}
+
+/// The page as shown: its text as a reader copies it, and where each line ends on the screen
+/// (the place of every <br>).
+QString ShownLines(QWebEnginePage* page)
+{
+    return common::testing::Evaluate(page, uR"((function () {
+    const ends = Array.from(document.querySelectorAll("br"), (br) => {
+        const box = br.getBoundingClientRect();
+        return box.left.toFixed(1) + "," + box.top.toFixed(1);
+    });
+    return document.body.innerText + "\n" + ends.join(" ") + "\n"
+        + document.documentElement.scrollHeight;
+})())"_s)
+        .toString();
+}
+
+} // namespace
+
+void BrowserTests::longParagraphOfLinesShowsAsWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"marlet.htm"_s);
+    common::Browser browser;
+    browser.setOffline(true);
+    browser.resize(500, 300);
+    browser.show();
+    QWebEnginePage* shown = browser.view()->page();
+    // The same pages shown as they are written (as a page that is not a local file is), in the
+    // browser's fonts.
+    QWebEngineView plain;
+    plain.setPage(new QWebEnginePage(shown->profile(), &plain));
+    plain.resize(500, 300);
+    plain.show();
+    // Shows the page in `plain`; its fonts may still be loading, so compare again until equal.
+    auto showAsWritten = [&](const QByteArray& html) {
+        QSignalSpy loaded(&plain, &QWebEngineView::loadFinished);
+        plain.setHtml(QString::fromUtf8(html));
+        return loaded.wait(20000);
+    };
+    auto groups = [&] {
+        return common::testing::Evaluate(shown,
+                                         u"document.querySelectorAll('p > line-group').length"_s)
+            .toInt();
+    };
+
+    QByteArrayList lines = PostLines(400);
+    QVERIFY(WriteFile(path, PostPage(lines)));
+    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
+    QVERIFY(groups() > 1);
+    QVERIFY(showAsWritten(PostPage(lines)));
+    QTRY_COMPARE(ShownLines(shown), ShownLines(plain.page()));
+
+    // Edits in place, each of one line: the page shows as written, and only the group of the
+    // line edited (and at most one beside it) is new.
+    const std::function<void()> edits[] = {
+        [&] { lines[200] = "γραμμή 200 αλλαγμένη"; },
+        [&] { lines.insert(100, "μια νέα γραμμή"); },
+        [&] { lines.removeAt(300); },
+        [&] { lines[250] = "<u>υπογραμμισμένη</u> γραμμή"; },
+        [&] { lines[5] = "η πέμπτη γραμμή"; },
+    };
+    for (int edit = 0; edit < int(std::size(edits)); ++edit) {
+        common::testing::Evaluate(
+            shown, u"document.querySelectorAll('line-group').forEach((g) => g.kept = true)"_s);
+        edits[edit]();
+        QVERIFY(WriteFile(path, PostPage(lines)));
+        QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+        QVERIFY(showAsWritten(PostPage(lines)));
+        QTRY_COMPARE(ShownLines(shown), ShownLines(plain.page()));
+        const int fresh = common::testing::Evaluate(shown, uR"(Array.from(
+    document.querySelectorAll('line-group')).filter((g) => !g.kept).length)"_s)
+                              .toInt();
+        QVERIFY2(fresh <= 2, qPrintable(u"edit %1: %2 groups new"_s.arg(edit).arg(fresh)));
+    }
+}
+
+void BrowserTests::linesEditedInPlaceAreGroupedAsOnLoad()
+{
+    // Lines added, removed and changed at random places, many near one another: after each
+    // edit the paragraph shown in place is the one a fresh load of the page shows, groups and
+    // all.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"marlet.htm"_s);
+    common::Browser edited;
+    common::Browser loaded;
+    for (common::Browser* browser : {&edited, &loaded}) {
+        browser->setOffline(true);
+        browser->resize(500, 300);
+    }
+    auto paragraph = [](common::Browser& browser) {
+        return common::testing::Evaluate(browser.view()->page(),
+                                         u"document.querySelector('p').innerHTML"_s)
+            .toString();
+    };
+    QByteArrayList lines = PostLines(300);
+    QVERIFY(WriteFile(path, PostPage(lines)));
+    QCOMPARE(Load(edited, [&] { edited.navigate(path); }), true);
+    QRandomGenerator random(20);
+    for (int edit = 0; edit < 40; ++edit) {
+        const int at = edit % 2 ? 40 + random.bounded(30) : random.bounded(int(lines.size()));
+        switch (random.bounded(3)) {
+        case 0:
+            lines.insert(at, "νέα " + QByteArray::number(edit));
+            break;
+        case 1:
+            lines.removeAt(at);
+            break;
+        default:
+            lines[at] += "x";
+            break;
+        }
+        QVERIFY(WriteFile(path, PostPage(lines)));
+        QCOMPARE(Load(edited, [&] { edited.refresh(); }), true);
+        QCOMPARE(Load(loaded, [&] { loaded.navigate(path); }), true);
+        QCOMPARE(paragraph(edited), paragraph(loaded));
+    }
 }
 
 void BrowserTests::decodePage_data()
