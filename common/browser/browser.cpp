@@ -216,6 +216,18 @@ const QString LineGroupsScript = uR"({
         for (const paragraph of long)
             paragraph.append(...this.make(Array.from(paragraph.childNodes)));
     },
+    // Where two lists of nodes differ: from the first node that is not equal in both to past
+    // the last one, in each list.
+    changed(old, now) {
+        let first = 0, oldEnd = old.length, newEnd = now.length;
+        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
+            ++first;
+        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
+            --oldEnd;
+            --newEnd;
+        }
+        return {first, oldEnd, newEnd};
+    },
     // Whether the shown paragraph is grouped and its new version `next` is to be grouped too.
     regroups(shown, next) {
         return shown.nodeName === "P" && next.nodeName === "P" && shown.firstChild !== null
@@ -237,13 +249,7 @@ const QString LineGroupsScript = uR"({
         const groupStarts = new Set(starts);
         groupStarts.add(old.length);
         const now = Array.from(next.childNodes);
-        let first = 0, oldEnd = old.length, newEnd = now.length;
-        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
-            ++first;
-        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
+        const {first, oldEnd, newEnd} = this.changed(old, now);
         if (first === oldEnd && first === newEnd)
             return;
         // The new groups start where the group of the first change starts, and end where a new
@@ -300,13 +306,7 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
         if (lines.regroups(shown, next))
             return lines.update(shown, next);
         const old = shown.childNodes, now = next.childNodes;
-        let first = 0, oldEnd = old.length, newEnd = now.length;
-        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
-            ++first;
-        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
+        const {first, oldEnd, newEnd} = lines.changed(old, now);
         if (oldEnd - first === 1 && newEnd - first === 1) {
             const was = old[first], is = now[first];
             // One element changed within: change only what differs inside it.
