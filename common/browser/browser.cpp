@@ -168,9 +168,24 @@ const QString LineGroupsScript = uR"({
     fewest: 64,
     least: 16,
     most: 128,
-    lineCount(paragraph) {
-        return Array.prototype.filter.call(paragraph.childNodes, (node) => node.nodeName === "BR")
-            .length;
+    // A node's children. Walking from sibling to sibling is much faster than reading a list of
+    // nodes by index or through Array methods (each such read goes through the engine's
+    // bindings), and a paragraph has thousands of them.
+    children(node) {
+        const nodes = [];
+        for (let child = node.firstChild; child; child = child.nextSibling)
+            nodes.push(child);
+        return nodes;
+    },
+    // Whether the paragraph has at least as many lines ended by <br> as a grouped one.
+    isLong(paragraph) {
+        let count = 0;
+        for (let child = paragraph.firstChild; child && count < this.fewest;
+             child = child.nextSibling) {
+            if (child.nodeName === "BR")
+                ++count;
+        }
+        return count >= this.fewest;
     },
     // Whether a group ends after the node; `state` goes from one node to the next.
     ends(node, state) {
@@ -209,12 +224,12 @@ const QString LineGroupsScript = uR"({
         if (!document.querySelector("p > br"))
             return;
         const long = Array.from(document.querySelectorAll("p"))
-            .filter((paragraph) => this.lineCount(paragraph) >= this.fewest);
+            .filter((paragraph) => this.isLong(paragraph));
         const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
         if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
             return;
         for (const paragraph of long)
-            paragraph.append(...this.make(Array.from(paragraph.childNodes)));
+            paragraph.append(...this.make(this.children(paragraph)));
     },
     // Where two lists of nodes differ: from the first node that is not equal in both to past
     // the last one, in each list.
@@ -230,25 +245,29 @@ const QString LineGroupsScript = uR"({
     },
     // Whether the shown paragraph is grouped and its new version `next` is to be grouped too.
     regroups(shown, next) {
-        return shown.nodeName === "P" && next.nodeName === "P" && shown.firstChild !== null
-            && Array.prototype.every.call(shown.childNodes, (node) => node.nodeName === "LINE-GROUP")
-            && this.lineCount(next) >= this.fewest;
+        if (shown.nodeName !== "P" || next.nodeName !== "P" || shown.firstChild === null)
+            return false;
+        for (let child = shown.firstChild; child; child = child.nextSibling) {
+            if (child.nodeName !== "LINE-GROUP")
+                return false;
+        }
+        return this.isLong(next);
     },
     // Brings the shown grouped paragraph to its new version `next` (a paragraph of another
     // document, its lines not grouped).
     update(shown, next) {
-        const groups = Array.from(shown.childNodes);
+        const groups = this.children(shown);
         const old = [], groupOf = [], starts = [];
         groups.forEach((group, index) => {
             starts.push(old.length);
-            for (const node of group.childNodes) {
+            for (let node = group.firstChild; node; node = node.nextSibling) {
                 old.push(node);
                 groupOf.push(index);
             }
         });
         const groupStarts = new Set(starts);
         groupStarts.add(old.length);
-        const now = Array.from(next.childNodes);
+        const now = this.children(next);
         const {first, oldEnd, newEnd} = this.changed(old, now);
         if (first === oldEnd && first === newEnd)
             return;
@@ -305,7 +324,7 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
     const patch = (shown, next) => {
         if (lines.regroups(shown, next))
             return lines.update(shown, next);
-        const old = shown.childNodes, now = next.childNodes;
+        const old = lines.children(shown), now = lines.children(next);
         const {first, oldEnd, newEnd} = lines.changed(old, now);
         if (oldEnd - first === 1 && newEnd - first === 1) {
             const was = old[first], is = now[first];
@@ -331,7 +350,7 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
             shown.removeChild(old[i]);
         const part = document.createDocumentFragment();
         for (let i = first; i < newEnd; ++i)
-            part.appendChild(document.adoptNode(now[first]));
+            part.appendChild(document.adoptNode(now[i]));
         shown.insertBefore(part, before);
     };
     if (!document.head.isEqualNode(fresh.head))
