@@ -319,6 +319,65 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
         return "whole";
     window.shownPageText = {version: version, text: html};
     const x = window.scrollX, y = window.scrollY;
+    // A text node gets only the characters by which its text differs from `b`.
+    const retext = (node, b) => {
+        const a = node.data;
+        let head = 0, tail = 0;
+        while (head < a.length && head < b.length && a[head] === b[head])
+            ++head;
+        while (tail < a.length - head && tail < b.length - head
+               && a[a.length - 1 - tail] === b[b.length - 1 - tail])
+            ++tail;
+        node.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
+    };
+    // A change within one run of plain text between two tags (no markup, no character
+    // reference) is made in the text node that shows the run, and nothing is parsed: the
+    // typing of a letter. The run is found by its place among the runs of the same text, in the
+    // page text and in the document's text nodes; where the two do not match one for one (the
+    // run also in a comment or an attribute, a page changed by its own scripts), the page is
+    // parsed as a whole.
+    const changedRun = () => {
+        if (change.text !== undefined)
+            return false;
+        const old = kept.text, start = change.start, end = change.start + change.removed;
+        const plain = /^[^<>&\0]*$/;
+        const from = old.lastIndexOf(">", start - 1) + 1, to = old.indexOf("<", end);
+        if (from <= 0 || from > start || to < 0 || !/[A-Za-z\/!]/.test(old.charAt(to + 1)))
+            return false;
+        const run = old.slice(from, to);
+        if (!plain.test(run) || !plain.test(change.inserted))
+            return false;
+        // The engine reads a line end as a single LF.
+        const lineEnds = (text) => text.replace(/\r\n?/g, "\n");
+        const was = lineEnds(run);
+        const is = lineEnds(old.slice(from, start) + change.inserted + old.slice(end, to));
+        if (!/\S/.test(was) || !/\S/.test(is))
+            return false;
+        const marked = ">" + run + "<";
+        let runs = 0, place = -1;
+        for (let at = old.indexOf(marked); at >= 0; at = old.indexOf(marked, at + 1)) {
+            if (at + 1 === from)
+                place = runs;
+            ++runs;
+        }
+        const texts = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
+        let node = null, nodes = 0;
+        for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+            if (text.data === was) {
+                if (nodes === place)
+                    node = text;
+                ++nodes;
+            }
+        }
+        if (nodes !== runs || node === null)
+            return false;
+        retext(node, is);
+        return true;
+    };
+    if (changedRun()) {
+        window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
+        return true;
+    }
     const fresh = new DOMParser().parseFromString(html, "text/html");
     const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
     const patch = (shown, next) => {
@@ -333,17 +392,8 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
                 return patch(was, is);
             // One text changed: its node keeps its place and gets only the characters that
             // differ.
-            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE) {
-                const a = was.data, b = is.data;
-                let head = 0, tail = 0;
-                while (head < a.length && head < b.length && a[head] === b[head])
-                    ++head;
-                while (tail < a.length - head && tail < b.length - head
-                       && a[a.length - 1 - tail] === b[b.length - 1 - tail])
-                    ++tail;
-                was.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
-                return;
-            }
+            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE)
+                return retext(was, is.data);
         }
         const before = oldEnd < old.length ? old[oldEnd] : null;
         for (let i = oldEnd - 1; i >= first; --i)
