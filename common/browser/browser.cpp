@@ -330,9 +330,10 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
             ++tail;
         node.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
     };
-    // A change within one run of plain text between two tags (no markup, no character
-    // reference) is made in the text node that shows the run, and nothing is parsed: the
-    // typing of a letter. The run is found by its place among the runs of the same text, in the
+    // A change within one run of plain text between two tags (no markup; no character
+    // reference but the numbered ones the programs write for the letters their pages' code page
+    // lacks) is made in the text node that shows the run, and nothing is parsed: the typing of
+    // a letter. The run is found by its place among the runs of the same text, in the
     // page text and in the document's text nodes; where the two do not match one for one (the
     // run also in a comment or an attribute, a page changed by its own scripts), the page is
     // parsed as a whole.
@@ -340,18 +341,30 @@ const QString PatchScript = uR"((function (change, version, atEnd, lines) {
         if (change.text !== undefined)
             return false;
         const old = kept.text, start = change.start, end = change.start + change.removed;
-        const plain = /^[^<>&\0]*$/;
         const from = old.lastIndexOf(">", start - 1) + 1, to = old.indexOf("<", end);
         if (from <= 0 || from > start || to < 0 || !/[A-Za-z\/!]/.test(old.charAt(to + 1)))
             return false;
         const run = old.slice(from, to);
-        if (!plain.test(run) || !plain.test(change.inserted))
-            return false;
-        // The engine reads a line end as a single LF.
-        const lineEnds = (text) => text.replace(/\r\n?/g, "\n");
-        const was = lineEnds(run);
-        const is = lineEnds(old.slice(from, start) + change.inserted + old.slice(end, to));
-        if (!/\S/.test(was) || !/\S/.test(is))
+        // The run's text as the engine reads it: a line end as a single LF, a numbered
+        // reference as its character (only those the engine takes as they are: no control
+        // characters, none it reads in another code page, no halves of a pair).
+        const read = (raw) => {
+            if (!/^(?:[^<>&\0]|&#[0-9]{1,7};)*$/.test(raw))
+                return null;
+            let valid = true;
+            const character = (reference, digits) => {
+                const code = Number(digits);
+                if (code < 0x20 || (code >= 0x7F && code <= 0x9F)
+                    || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+                    valid = false;
+                return valid ? String.fromCodePoint(code) : "";
+            };
+            const text = raw.replace(/\r\n?/g, "\n").replace(/&#([0-9]+);/g, character);
+            return valid && /\S/.test(text) ? text : null;
+        };
+        const was = read(run);
+        const is = read(old.slice(from, start) + change.inserted + old.slice(end, to));
+        if (was === null || is === null)
             return false;
         const marked = ">" + run + "<";
         let runs = 0, place = -1;

@@ -335,6 +335,13 @@ void BrowserTests::refreshInPlaceMatchesFreshLoad_data()
     QTest::newRow("first line end of a pre")
         << head + "<body><pre>\r\nab</pre><p>\r\nab</p></body></html>"
         << head + "<body><pre>\r\nabc</pre><p>\r\nab</p></body></html>";
+    QTest::newRow("numbered references within the run")
+        << head + "<body><p>&#7936;&#955; x</p><p>&#7936;&#955; x</p></body></html>"
+        << head + "<body><p>&#7936;&#955; x</p><p>&#7936;&#955; &#8000;x</p></body></html>";
+    QTest::newRow("a numbered reference changed") << head + "<body><p>a &#7936;</p></body></html>"
+                                                  << head + "<body><p>a &#7937;</p></body></html>";
+    QTest::newRow("a reference read in another code page") << head +
+            "<body><p>a&#150;b</p></body></html>" << head + "<body><p>a&#150;bc</p></body></html>";
     QTest::newRow("character reference beside the change")
         << head + "<body><p>a &amp; b</p></body></html>"
         << head + "<body><p>a &amp; bc</p></body></html>";
