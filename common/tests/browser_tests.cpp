@@ -319,6 +319,37 @@ void BrowserTests::refreshInPlaceMatchesFreshLoad_data()
     QTest::newRow("long paragraph of lines, a line added and one changed")
         << head + "<body><p>\r\n" + lines + "</p></body></html>"
         << head + "<body><p>\r\n" + moreLines + "</p></body></html>";
+    // A change within one run of text is made in its node, found among the runs of the same
+    // text; where runs and nodes do not match one for one, the page is parsed whole.
+    QTest::newRow("repeated runs, the second changed")
+        << head + "<body><p>x</p><p>x</p><p>x</p></body></html>"
+        << head + "<body><p>x</p><p>xy</p><p>x</p></body></html>";
+    QTest::newRow("the run also in a comment")
+        << head + "<body><!-- >x< --><p>x</p><p>x</p></body></html>"
+        << head + "<body><!-- >x< --><p>y</p><p>x</p></body></html>";
+    QTest::newRow("the run also in an attribute")
+        << head + "<body><p title=\"a>x<b\">x</p><p>x</p></body></html>"
+        << head + "<body><p title=\"a>x<b\">x</p><p>xy</p></body></html>";
+    QTest::newRow("line ends within the run") << head + "<body><p>a\r\nb\rc</p></body></html>"
+                                              << head + "<body><p>a\r\nbd\rc</p></body></html>";
+    QTest::newRow("first line end of a pre")
+        << head + "<body><pre>\r\nab</pre><p>\r\nab</p></body></html>"
+        << head + "<body><pre>\r\nabc</pre><p>\r\nab</p></body></html>";
+    QTest::newRow("numbered references within the run")
+        << head + "<body><p>&#7936;&#955; x</p><p>&#7936;&#955; x</p></body></html>"
+        << head + "<body><p>&#7936;&#955; x</p><p>&#7936;&#955; &#8000;x</p></body></html>";
+    QTest::newRow("a numbered reference changed") << head + "<body><p>a &#7936;</p></body></html>"
+                                                  << head + "<body><p>a &#7937;</p></body></html>";
+    QTest::newRow("a reference read in another code page") << head +
+            "<body><p>a&#150;b</p></body></html>" << head + "<body><p>a&#150;bc</p></body></html>";
+    QTest::newRow("character reference beside the change")
+        << head + "<body><p>a &amp; b</p></body></html>"
+        << head + "<body><p>a &amp; bc</p></body></html>";
+    QTest::newRow("text emptied") << head + "<body><p>ab</p></body></html>"
+                                  << head + "<body><p></p></body></html>";
+    QTest::newRow("title changed")
+        << QByteArray("<html><head><title>τίτλος</title></head><body><p>a</p></body></html>")
+        << QByteArray("<html><head><title>τίτλοι</title></head><body><p>a</p></body></html>");
     QTest::newRow("everything emptied") << head + "<body><p>a</p><!-- note --></body></html>"
                                         << QByteArray("<html><body></body></html>");
 }
@@ -342,11 +373,16 @@ void BrowserTests::refreshInPlaceMatchesFreshLoad()
     QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
     const QString loaded = shownDocument();
 
-    QVERIFY(WriteFile(path, before));
-    QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
-    QVERIFY(WriteFile(path, after));
-    QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
-    QCOMPARE(shownDocument(), loaded);
+    // The first refresh after a load sends the page whole, the next only what changed.
+    for (bool whole : {true, false}) {
+        QVERIFY(WriteFile(path, before));
+        QCOMPARE(Load(browser, [&] { browser.navigate(path); }), true);
+        if (!whole)
+            QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+        QVERIFY(WriteFile(path, after));
+        QCOMPARE(Load(browser, [&] { browser.refresh(); }), true);
+        QCOMPARE(shownDocument(), loaded);
+    }
 }
 
 namespace {
