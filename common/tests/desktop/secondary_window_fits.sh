@@ -13,8 +13,23 @@ start_desktop "$width" "$height"
 start_program "$program"
 frame_on_screen "$window" "the main window"
 
+# Whether a menu has been drawn over the window since click_menu_title found it still: the
+# window below its menu bar (where the clicked title is highlighted) has changed by more than a
+# blinking caret.
+menu_drawn() {
+    local x y w h below=$((MenuTextHeight + 6))
+    read -r x y w h < <(window_rect "$window")
+    shoot "$session_folder/window-now.png" "$x" "$((y + below))" "$w" "$((h - below))"
+    convert "$session_folder/window-still.png" -crop "${w}x$((h - below))+0+$below" +repage \
+        "$session_folder/window-still-below.png"
+    (($(differing_pixels "$session_folder/window-still-below.png" \
+        "$session_folder/window-now.png") > 300))
+}
+
 click_menu_title "$window" "$menu"
 if [ "$keys" != - ]; then
+    # Keys pressed before the menu is up would go to the main window.
+    wait_for "$WaitLimit" "menu open" menu_drawn
     # shellcheck disable=SC2086 # one key name a word
     xdotool key --delay 50 $keys
 fi

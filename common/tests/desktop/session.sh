@@ -283,9 +283,19 @@ menu_title_centres() {
 # The height of the menu bar's text below its top, and the least gap between two titles.
 readonly MenuTextHeight=16 MenuTitleGap=9
 
-# click_menu_title WINDOW N: clicks the N-th title (from 1) of the window's menu bar.
+# menu_title_shown WINDOW N: whether the window's menu bar shows an N-th title yet (a slow
+# program frames its window before it paints the bar).
+menu_title_shown() {
+    [ -n "$(menu_title_centres "$1" | sed -n "${2}p")" ]
+}
+
+# click_menu_title WINDOW N: clicks the N-th title (from 1) of the window's menu bar, once the
+# window has been painted and is still.
 click_menu_title() {
-    local id=$1 n=$2 centre
+    local id=$1 n=$2 centre x y w h
+    wait_for "$WaitLimit" "title $n on the menu bar" menu_title_shown "$id" "$n"
+    read -r x y w h < <(window_rect "$id")
+    wait_for_still_screen "$session_folder/window-still.png" "$x" "$y" "$w" "$h"
     centre=$(menu_title_centres "$id" | sed -n "${n}p")
     [ -n "$centre" ] || fail "the menu bar has no title $n"
     xdotool mousemove --window "$id" "$centre" "$((2 + MenuTextHeight / 2))" click 1
