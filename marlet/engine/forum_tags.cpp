@@ -86,16 +86,6 @@ int MatchAt(QStringView text, qsizetype at, const QStringList& keys)
 
 } // namespace
 
-const QStringList& ForumTags()
-{
-    return TheTables().tags;
-}
-
-const QStringList& ForumHtml()
-{
-    return TheTables().html;
-}
-
 QString TagConverter::convertLine(QStringView line)
 {
     const Tables& t = TheTables();

@@ -9,14 +9,10 @@
 
 namespace marlet {
 
-/// The 22 bracket tags the previewer recognises, index 0 to 21: "[color=red]", "[b]", "[i]",
-/// "[u]", "[quote]", "[size=4]", "[/color]", ... "[color=orange]". The table is fixed; there is
-/// nothing to build at start-up.
-const QStringList& ForumTags();
-
-/// The HTML fragment of each tag of ForumTags(), index for index: "<font color=red>", "<b>" ...
-/// "[/color]" and "[/size]" share "</font>".
-const QStringList& ForumHtml();
+// The previewer's 22 bracket tags, each with the HTML fragment it becomes on the page:
+// "[color=red]" "<font color=red>", "[b]" "<b>", "[i]", "[u]", "[quote]", "[size=4]",
+// "[/color]" ... "[color=orange]"; "[/color]" and "[/size]" share "</font>". The table is fixed;
+// there is nothing to build at start-up.
 
 /// Turns a post into page lines one line after another. It remembers across lines which font
 /// fragments ("[color=...]", "[size=...]") are open, because a closing tag ("[/color]",
@@ -26,7 +22,7 @@ const QStringList& ForumHtml();
 class TagConverter
 {
 public:
-    /// The line with every tag of ForumTags() replaced by its fragment, but for the closing tags
+    /// The line with every tag of the table replaced by its fragment, but for the closing tags
     /// above. Matching is exact and case-sensitive ("[B]" stays); "[size=3]" and "[url=...]"
     /// are not tags and stay as typed. Works on any length and in one pass; a line break inside
     /// the text passes through unchanged.
@@ -39,7 +35,7 @@ private:
 /// One line converted on its own (TagConverter on a post of one line).
 QString TagsToHtml(QStringView line);
 
-/// The text with every fragment of ForumHtml() replaced by its tag. Each "</font>" becomes the
+/// The text with every fragment of the table replaced by its tag. Each "</font>" becomes the
 /// closing tag of the font fragment it closes: "[/size]" after "<font size=...>", "[/color]"
 /// after "<font color=...>", and "[/color]" when it closes none. The pairing runs over the whole
 /// text, across line breaks.

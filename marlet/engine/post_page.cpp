@@ -136,11 +136,6 @@ QString MessageCaption()
     return QStringLiteral("Marlet");
 }
 
-QString CounterCaption(int count)
-{
-    return QStringLiteral("Παράγραφοι = ") + QString::number(count);
-}
-
 QString EmptyPostQuestion(const QString& pagePath)
 {
     return QStringLiteral("Δεν έχετε γράψει τίποτα. Οι τυχόν πληροφορίες στο αρχείο ") + Quote() +

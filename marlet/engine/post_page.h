@@ -21,9 +21,6 @@ QString PagePath(const QString& appFolder);
 /// "Marlet", the caption of every message box of the program.
 QString MessageCaption();
 
-/// The paragraph counter's caption: "Παράγραφοι = " followed by `count`.
-QString CounterCaption(int count);
-
 /// The question to ask (OK and Cancel) before an empty post replaces the page at `pagePath`.
 QString EmptyPostQuestion(const QString& pagePath);
 
@@ -36,7 +33,8 @@ struct ConvertedPost
     /// One entry per post line with its tags replaced, then one empty entry: the lines that
     /// WritePostPage() writes.
     QStringList postLines;
-    /// The number of lines of the post, for CounterCaption().
+    /// The number of lines of the post, for the paragraph counter
+    /// (common::ParagraphCounterCaption()).
     int lineCount = 0;
 };
 

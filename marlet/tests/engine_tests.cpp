@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/text_files.h"
+#include "common/page/page_texts.h"
 #include "common/testing/test_files.h"
 #include "marlet/engine/forum_tags.h"
 #include "marlet/engine/markup_commands.h"
@@ -313,7 +314,7 @@ void EngineTests::pageFileMatchesFixture()
     const QString path = marlet::PagePath(dir.path());
     const marlet::ConvertedPost post = marlet::ConvertPostText(u"[b]Γεια[/b]"_s);
     QCOMPARE(marlet::WritePostPage(path, post.postLines), std::nullopt);
-    QCOMPARE(marlet::CounterCaption(post.lineCount), u"Παράγραφοι = 1"_s);
+    QCOMPARE(common::ParagraphCounterCaption(post.lineCount), u"Παράγραφοι = 1"_s);
     const QByteArray expected =
         FileBytes(QStringLiteral(GREEKSUITE_SOURCE_DIR "/marlet/tests/data/greeting_page.htm"));
     QVERIFY(!expected.isEmpty());
@@ -547,7 +548,7 @@ void EngineTests::pagePathAndTexts()
              u"Δεν έχετε γράψει τίποτα. Οι τυχόν πληροφορίες στο αρχείο \"/a/marlet.htm\" θα "
              u"χαθούν. Θέλετε να συνεχίσετε;"_s);
     QCOMPARE(marlet::MessageCaption(), u"Marlet"_s);
-    QCOMPARE(marlet::CounterCaption(12), u"Παράγραφοι = 12"_s);
+    QCOMPARE(common::ParagraphCounterCaption(12), u"Παράγραφοι = 12"_s);
 }
 
 void EngineTests::markupCommands_data()
