@@ -5,6 +5,7 @@
 #include "common/core/app_folder.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
+#include "common/page/page_template.h"
 #include "marlet/engine/forum_tags.h"
 
 #include <QFile>
@@ -12,81 +13,19 @@
 namespace marlet {
 namespace {
 
-// The page up to the opening of the post's paragraph, line by line.
-constexpr const char16_t* Head[] = {
-    u"<html>",
-    u"<head>",
-    u"<meta http-equiv=Content-Type content=\"Text/html; Charset=iso-8859-7\">",
-    u"<meta http-equiv=\"Content-Language\" content=\"el\">",
-    u"<title>MARLET</title>",
-    u"<style>",
-    u"<!--",
-    u"A:hover {color:yellow}",
-    u"body",
-    u"    {SCROLLBAR-FACE-COLOR: blue;",
-    u"    SCROLLBAR-HIGHLIGHT-COLOR: navy;",
-    u"    SCROLLBAR-SHADOW-COLOR:  black;",
-    u"    SCROLLBAR-3DLIGHT-COLOR: yellow;",
-    u"    SCROLLBAR-ARROW-COLOR: white;",
-    u"    SCROLLBAR-TRACK-COLOR: black;",
-    u"    SCROLLBAR-DARKSHADOW-COLOR: pink;",
-    u"    SCROLLBAR-BASE-COLOR: green;}",
-    u"",
-    u"/* Style Definitions */",
-    u"p.p , li.p, div.p",
-    u"    {margin:0cm;",
-    u"    margin-bottom:.0001pt;",
-    u"    text-align:justify;",
-    u"    text-justify:inter-ideograph;",
-    u"    text-indent:0.0pt;",
-    u"    font-size:11.0pt;",
-    u"    font-family:\"Times New Roman\";",
-    u"    color:black;}",
-    u"h1",
-    u"    {margin:0cm;",
-    u"    margin-bottom:.0001pt;",
-    u"    text-align:center;",
-    u"    page-break-after:avoid;",
-    u"    font-size:14.0pt;",
-    u"    font-family:\"Times New Roman\";",
-    u"    color:#00CCFF;",
-    u"    letter-spacing:3.0pt;}",
-    u"h2",
-    u"    {margin:0cm;",
-    u"    margin-bottom:.0001pt;",
-    u"    text-align:center;",
-    u"    page-break-after:avoid;",
-    u"    font-size:12.0pt;",
-    u"    font-family:\"Times New Roman\";",
-    u"    color:#00CCFF;",
-    u"    letter-spacing:2.0pt;}",
-    u"h3",
-    u"    {margin:0cm;",
-    u"    margin-bottom:.0001pt;",
-    u"    text-align:center;",
-    u"    page-break-after:avoid;",
-    u"    font-size:11.0pt;",
-    u"    font-family:\"Times New Roman\";",
-    u"    color:#CCFFFF;}",
-    u"a: link , span.MsoHyperlink",
-    u"    {color:none;",
-    u"    text-decoration:none;}",
-    u"a: visited , span.MsoHyperlinkFollowed",
-    u"    {color:none;",
-    u"    text-decoration:none;}",
-    u"@page Section1",
-    u"{size:595.3pt 841.9pt;",
-    u"margin:72.0pt 90.0pt 72.0pt 90.0pt;}",
-    u"div.Section1",
-    u"{page:Section1;}",
-    u"-->",
-    u"</style>",
-    u"</head>",
-    u"<body bgcolor=white lang=EL link=#00CCFF vlink=violet bgproperties=fixed alink=yellow>",
-    u"<p>",
-};
-
-constexpr const char16_t* Foot[] = {u"</p>", u"</body>", u"</html>"};
+// The previewer's values for the page template.
+const common::PageFrame& PostPageFrame()
+{
+    static const common::PageFrame frame = common::MakePageFrame({
+        QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"el\">"),
+        QStringLiteral("MARLET"),
+        QStringLiteral("p"),
+        QStringLiteral("0.0pt"),
+        QStringLiteral("black"),
+        QStringLiteral("white"),
+    });
+    return frame;
+}
 
 constexpr QStringView CrLf = u"\r\n";
 constexpr QStringView LineBreakTag = u"<br>";
@@ -177,14 +116,13 @@ QStringList NewPagePostLines()
 
 QStringList PageLines(const QStringList& postLines)
 {
+    const common::PageFrame& frame = PostPageFrame();
     QStringList lines;
-    lines.reserve(std::size(Head) + postLines.size() + std::size(Foot));
-    for (const char16_t* line : Head)
-        lines.append(QString::fromUtf16(line));
+    lines.reserve(frame.head.size() + postLines.size() + frame.foot.size() + 2);
+    lines << frame.head << ParagraphOpen.toString();
     for (const QString& line : postLines)
         lines.append(common::EscapeForGreekPage(line) + LineBreakTag.toString());
-    for (const char16_t* line : Foot)
-        lines.append(QString::fromUtf16(line));
+    lines << ParagraphClose.toString() << frame.foot;
     return lines;
 }
 

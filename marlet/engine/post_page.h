@@ -51,10 +51,10 @@ QStringList EmptyPostLines();
 /// The post lines of the page written at start-up when none exists: one empty line.
 QStringList NewPagePostLines();
 
-/// Every line of the page file for the post lines: the fixed head, "<p>", each post line
-/// followed by "<br>", then "</p>", "</body>", "</html>". A character that the page's declared
-/// character set would show as another one, or that windows-1253 lacks, is written as a
-/// numeric character reference ("Ά" as "&#902;").
+/// Every line of the page file for the post lines: the head of the page template
+/// (common/page/), "<p>", each post line followed by "<br>", then "</p>", "</body>", "</html>".
+/// A character that the page's declared character set would show as another one, or that
+/// windows-1253 lacks, is written as a numeric character reference ("Ά" as "&#902;").
 QStringList PageLines(const QStringList& postLines);
 
 /// Writes the page file at `pagePath` from the post lines, all or nothing. Returns nothing when

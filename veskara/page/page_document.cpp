@@ -5,6 +5,7 @@
 #include "common/core/app_folder.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
+#include "common/page/page_template.h"
 #include "veskara/engine/conversions.h"
 
 #include <QFileInfo>
@@ -14,73 +15,31 @@ using namespace Qt::StringLiterals;
 namespace veskara {
 namespace {
 
-const QString AthenaFont = u"<FONT face=Athena color=#99ccff size=4>"_s;
-const QString PalatinoFont = u"<FONT face=\"Palatino Linotype\" color=#99ccff size=4>"_s;
-// What ReadPageFont looks for: the font part without the size.
-const QString AthenaMark = u"<FONT face=Athena color=#99ccff"_s;
-const QString PalatinoMark = u"<FONT face=\"Palatino Linotype\" color=#99ccff"_s;
 const QString ParagraphOpen = u"<P>"_s;
 const QString Closing = u"</P></FONT>"_s;
-const QString AthenaHeading = u"<h1>ATHENA</h1>"_s;
-const QString PalatinoHeading = u"<h1>PALATINO LINOTYPE</h1>"_s;
 const QString Spacer = u"<p class=MsoNormal>&nbsp;</p>"_s;
 const QString Division = u"</div>"_s;
 
-QString FontPart(PageFont font)
+// The editor's values for the page template.
+const common::PageFrame& EditorPageFrame()
 {
-    return font == PageFont::Athena ? AthenaFont : PalatinoFont;
+    static const common::PageFrame frame = common::MakePageFrame({
+        u"<meta name=Generator content=\"Microsoft Word 10 (filtered)\">"_s,
+        u"ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO"_s,
+        u"MsoNormal"_s,
+        u"36.0pt"_s,
+        u"#CCFFFF"_s,
+        u"navy"_s,
+    });
+    return frame;
 }
 
+// The page from the template's start to the font's heading.
 QStringList HeadLines(PageFont font)
 {
-    const QString fontFamily = u"    font-family:\"Times New Roman\";"_s;
-    const QStringList headingBox = {u"    {margin:0cm;"_s, u"    margin-bottom:.0001pt;"_s,
-                                    u"    text-align:center;"_s, u"    page-break-after:avoid;"_s};
-    QStringList lines = {
-        u"<html>"_s,
-        u"<head>"_s,
-        u"<meta http-equiv=Content-Type content=\"Text/html; Charset=iso-8859-7\">"_s,
-        u"<meta name=Generator content=\"Microsoft Word 10 (filtered)\">"_s,
-        u"<title>ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO</title>"_s,
-        u"<style>"_s,
-        u"<!--"_s,
-        u"A:hover {color:yellow}"_s,
-        u"body"_s,
-        u"    {SCROLLBAR-FACE-COLOR: blue;"_s,
-        u"    SCROLLBAR-HIGHLIGHT-COLOR: navy;"_s,
-        u"    SCROLLBAR-SHADOW-COLOR:  black;"_s,
-        u"    SCROLLBAR-3DLIGHT-COLOR: yellow;"_s,
-        u"    SCROLLBAR-ARROW-COLOR: white;"_s,
-        u"    SCROLLBAR-TRACK-COLOR: black;"_s,
-        u"    SCROLLBAR-DARKSHADOW-COLOR: pink;"_s,
-        u"    SCROLLBAR-BASE-COLOR: green;}"_s,
-        QString(),
-        u"/* Style Definitions */"_s,
-        u"p.MsoNormal , li.MsoNormal, div.MsoNormal"_s,
-        u"    {margin:0cm;"_s,
-        u"    margin-bottom:.0001pt;"_s,
-        u"    text-align:justify;"_s,
-        u"    text-justify:inter-ideograph;"_s,
-        u"    text-indent:36.0pt;"_s,
-        u"    font-size:11.0pt;"_s,
-        fontFamily,
-        u"    color:#CCFFFF;}"_s,
-        u"h1"_s,
-    };
-    lines << headingBox << u"    font-size:14.0pt;"_s << fontFamily << u"    color:#00CCFF;"_s
-          << u"    letter-spacing:3.0pt;}"_s << u"h2"_s << headingBox << u"    font-size:12.0pt;"_s
-          << fontFamily << u"    color:#00CCFF;"_s << u"    letter-spacing:2.0pt;}"_s << u"h3"_s
-          << headingBox << u"    font-size:11.0pt;"_s << fontFamily << u"    color:#CCFFFF;}"_s;
-    lines << u"a: link , span.MsoHyperlink"_s << u"    {color:none;"_s
-          << u"    text-decoration:none;}"_s << u"a: visited , span.MsoHyperlinkFollowed"_s
-          << u"    {color:none;"_s << u"    text-decoration:none;}"_s << u"@page Section1"_s
-          << u"{size:595.3pt 841.9pt;"_s << u"margin:72.0pt 90.0pt 72.0pt 90.0pt;}"_s
-          << u"div.Section1"_s << u"{page:Section1;}"_s << u"-->"_s << u"</style>"_s
-          << u"</head>"_s;
-    lines << u"<body bgcolor=navy lang=EL link=#00CCFF vlink=violet bgproperties=fixed "
-             u"alink=yellow>"_s
-          << u"<div align=justify>"_s << Spacer << u"<h2>ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO ΓΡΑΜΜΑΤΟΣΕΙΡΑ</h2>"_s
-          << (font == PageFont::Athena ? AthenaHeading : PalatinoHeading);
+    QStringList lines = EditorPageFrame().head;
+    lines << u"<div align=justify>"_s << Spacer << u"<h2>ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO ΓΡΑΜΜΑΤΟΣΕΙΡΑ</h2>"_s
+          << PageFontOf(font).heading;
     return lines;
 }
 
@@ -102,18 +61,24 @@ PageWrite Rewrite(const QString& pagePath, const QStringList& lines)
     return {false, CopyFailure(pagePath)};
 }
 
-// Position of the paragraph tag in a line, with its length, Athena first; -1 when none.
+// Position of a paragraph tag in a line, with its length: the first font of the table whose
+// tag the line holds; -1 when none.
 qsizetype FindParagraphTag(const QString& line, qsizetype* length)
 {
-    static const QString athena = ParagraphTag(PageFont::Athena);
-    static const QString palatino = ParagraphTag(PageFont::PalatinoLinotype);
-    qsizetype at = line.indexOf(athena);
-    *length = athena.size();
-    if (at < 0) {
-        at = line.indexOf(palatino);
-        *length = palatino.size();
+    static const QStringList tags = [] {
+        QStringList all;
+        for (std::size_t row = 0; row < PageFonts().size(); ++row)
+            all << ParagraphTag(PageFont(row));
+        return all;
+    }();
+    for (const QString& tag : tags) {
+        const qsizetype at = line.indexOf(tag);
+        if (at >= 0) {
+            *length = tag.size();
+            return at;
+        }
     }
-    return at;
+    return -1;
 }
 
 QString TrimSpaces(const QString& line)
@@ -142,7 +107,7 @@ QString TemporaryPagePath(const QString& pagePath)
 
 QString ParagraphTag(PageFont font)
 {
-    return FontPart(font) + ParagraphOpen;
+    return PageFontOf(font).tag + ParagraphOpen;
 }
 
 QStringList NewPageLines(const QStringList& paragraphs, PageFont font)
@@ -153,7 +118,7 @@ QStringList NewPageLines(const QStringList& paragraphs, PageFont font)
         if (!paragraph.isEmpty())
             lines << ParagraphLine(paragraph, font);
     }
-    lines << Division << u"</body>"_s << u"</html>"_s;
+    lines << Division << EditorPageFrame().foot;
     return lines;
 }
 
@@ -201,16 +166,18 @@ PageWrite AppendToPage(const QString& pagePath, const QStringList& pageBefore,
 
 QStringList SwitchedPageLines(const QStringList& pageLines, PageFont font)
 {
-    const QString& chosen = FontPart(font);
-    const QString& other = font == PageFont::Athena ? PalatinoFont : AthenaFont;
+    const PageFontRow& chosen = PageFontOf(font);
     QStringList lines;
     lines.reserve(pageLines.size());
     for (QString line : pageLines) {
-        // Only the font part changes, so whatever surrounds the tag (another editor's spaces,
-        // a second paragraph on the line) is kept.
-        line.replace(other, chosen);
-        if (line == AthenaHeading || line == PalatinoHeading)
-            line = font == PageFont::Athena ? AthenaHeading : PalatinoHeading;
+        for (const PageFontRow& row : PageFonts()) {
+            // Only the font part changes, so whatever surrounds the tag (another editor's
+            // spaces, a second paragraph on the line) is kept.
+            if (row.tag != chosen.tag)
+                line.replace(row.tag, chosen.tag);
+            if (line == row.heading)
+                line = chosen.heading;
+        }
         lines << line;
     }
     return lines;
@@ -226,11 +193,12 @@ PageWrite SwitchPageFont(const QString& pagePath, PageFont font)
 
 std::optional<PageFont> FontOfPageLines(const QStringList& pageLines)
 {
+    const std::vector<PageFontRow>& fonts = PageFonts();
     for (const QString& line : pageLines) {
-        if (line.contains(AthenaMark))
-            return PageFont::Athena;
-        if (line.contains(PalatinoMark))
-            return PageFont::PalatinoLinotype;
+        for (std::size_t row = 0; row < fonts.size(); ++row) {
+            if (line.contains(fonts[row].mark))
+                return PageFont(row);
+        }
     }
     return std::nullopt;
 }

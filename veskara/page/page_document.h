@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "veskara/page/page_fonts.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 // The editor's page: one HTML file in the program's folder, written in windows-1253 with CR LF
-// line ends and declared as ISO 8859-7. Its head and body start are fixed; then, for each
-// paragraph, a spacer line and a paragraph line
+// line ends and declared as ISO 8859-7. Its head is the page template's (common/page/) and its
+// body starts with the heading of the page's font; then, for each paragraph, a spacer line and
+// a paragraph line
 //     <FONT face=Athena color=#99ccff size=4><P>paragraph</P></FONT>
-// (or the Palatino Linotype tag); then "</div>", "</body>", "</html>".
+// (the tag of the font's row in PageFonts()); then "</div>", "</body>", "</html>".
 //
 // Paragraphs here are QStringLists in page order (the first list entry is paragraph 1), holding
 // the converted text: plain characters and the table's references, and a leading LF for every
@@ -24,9 +27,6 @@
 // button, no icon, the program's caption). No function shows anything itself.
 namespace veskara {
 
-/// The page's font, numbered as the font option buttons.
-enum class PageFont { Athena = 0, PalatinoLinotype = 1 };
-
 inline constexpr char16_t PageFileName[] = u"Veskara.htm";
 /// The name of the temporary copy that the failure message of a rewrite names.
 inline constexpr char16_t TemporaryPageFileName[] = u"Veskara2.htm";
@@ -38,8 +38,8 @@ QString PagePath(const QString& appFolder);
 /// The temporary copy beside the page ("Veskara2.htm" in the page's folder).
 QString TemporaryPagePath(const QString& pagePath);
 
-/// The tag that opens a paragraph line in the font, "<FONT face=Athena color=#99ccff size=4><P>"
-/// (42 characters) or its Palatino Linotype form (55 characters).
+/// The tag that opens a paragraph line in the font: the font's tag and "<P>",
+/// "<FONT face=Athena color=#99ccff size=4><P>".
 QString ParagraphTag(PageFont font);
 
 /// The outcome of a rewrite: `ok`, or the message to show.
@@ -80,10 +80,9 @@ PageWrite AppendToPage(const QString& pagePath, const QStringList& paragraphs, P
 PageWrite AppendToPage(const QString& pagePath, const QStringList& pageBefore,
                        const QStringList& paragraphs, PageFont font);
 
-/// The page lines rewritten for the font: every paragraph tag of either font (with or without
-/// its "<P>") becomes the font's tag, and a line that is exactly "<h1>ATHENA</h1>" or
-/// "<h1>PALATINO LINOTYPE</h1>" becomes the font's heading. Lines already in the font are
-/// unchanged.
+/// The page lines rewritten for the font: every paragraph tag of another font (with or without
+/// its "<P>") becomes the font's tag, and a line that is exactly a font's heading
+/// ("<h1>ATHENA</h1>") becomes the font's heading. Lines already in the font are unchanged.
 QStringList SwitchedPageLines(const QStringList& pageLines, PageFont font);
 
 /// Rewrites the page file for the font (SwitchedPageLines). On failure the message and the
@@ -97,8 +96,8 @@ struct PageFontCheck
     std::optional<PageFont> font; // the font of the first font line, if any
 };
 
-/// The font of the first line that holds a paragraph tag's font part (Athena tried first within
-/// a line); no font when no line does (keep the current choice then). Shows nothing.
+/// The font of the first line that holds a font's mark (the fonts tried in the table's order
+/// within a line); no font when no line does (keep the current choice then). Shows nothing.
 PageFontCheck ReadPageFont(const QString& pagePath);
 
 /// The same as ReadPageFont on lines already read.

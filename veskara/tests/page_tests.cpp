@@ -23,81 +23,12 @@ const QString AthenaTag = u"<FONT face=Athena color=#99ccff size=4><P>"_s;
 const QString PalatinoTag = u"<FONT face=\"Palatino Linotype\" color=#99ccff size=4><P>"_s;
 const QString Spacer = u"<p class=MsoNormal>&nbsp;</p>"_s;
 
-// Lines 1 to 72 of every page; line 73 is the font heading.
-const QStringList Head = {
-    u"<html>"_s,
-    u"<head>"_s,
-    u"<meta http-equiv=Content-Type content=\"Text/html; Charset=iso-8859-7\">"_s,
-    u"<meta name=Generator content=\"Microsoft Word 10 (filtered)\">"_s,
-    u"<title>ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO</title>"_s,
-    u"<style>"_s,
-    u"<!--"_s,
-    u"A:hover {color:yellow}"_s,
-    u"body"_s,
-    u"    {SCROLLBAR-FACE-COLOR: blue;"_s,
-    u"    SCROLLBAR-HIGHLIGHT-COLOR: navy;"_s,
-    u"    SCROLLBAR-SHADOW-COLOR:  black;"_s,
-    u"    SCROLLBAR-3DLIGHT-COLOR: yellow;"_s,
-    u"    SCROLLBAR-ARROW-COLOR: white;"_s,
-    u"    SCROLLBAR-TRACK-COLOR: black;"_s,
-    u"    SCROLLBAR-DARKSHADOW-COLOR: pink;"_s,
-    u"    SCROLLBAR-BASE-COLOR: green;}"_s,
-    u""_s,
-    u"/* Style Definitions */"_s,
-    u"p.MsoNormal , li.MsoNormal, div.MsoNormal"_s,
-    u"    {margin:0cm;"_s,
-    u"    margin-bottom:.0001pt;"_s,
-    u"    text-align:justify;"_s,
-    u"    text-justify:inter-ideograph;"_s,
-    u"    text-indent:36.0pt;"_s,
-    u"    font-size:11.0pt;"_s,
-    u"    font-family:\"Times New Roman\";"_s,
-    u"    color:#CCFFFF;}"_s,
-    u"h1"_s,
-    u"    {margin:0cm;"_s,
-    u"    margin-bottom:.0001pt;"_s,
-    u"    text-align:center;"_s,
-    u"    page-break-after:avoid;"_s,
-    u"    font-size:14.0pt;"_s,
-    u"    font-family:\"Times New Roman\";"_s,
-    u"    color:#00CCFF;"_s,
-    u"    letter-spacing:3.0pt;}"_s,
-    u"h2"_s,
-    u"    {margin:0cm;"_s,
-    u"    margin-bottom:.0001pt;"_s,
-    u"    text-align:center;"_s,
-    u"    page-break-after:avoid;"_s,
-    u"    font-size:12.0pt;"_s,
-    u"    font-family:\"Times New Roman\";"_s,
-    u"    color:#00CCFF;"_s,
-    u"    letter-spacing:2.0pt;}"_s,
-    u"h3"_s,
-    u"    {margin:0cm;"_s,
-    u"    margin-bottom:.0001pt;"_s,
-    u"    text-align:center;"_s,
-    u"    page-break-after:avoid;"_s,
-    u"    font-size:11.0pt;"_s,
-    u"    font-family:\"Times New Roman\";"_s,
-    u"    color:#CCFFFF;}"_s,
-    u"a: link , span.MsoHyperlink"_s,
-    u"    {color:none;"_s,
-    u"    text-decoration:none;}"_s,
-    u"a: visited , span.MsoHyperlinkFollowed"_s,
-    u"    {color:none;"_s,
-    u"    text-decoration:none;}"_s,
-    u"@page Section1"_s,
-    u"{size:595.3pt 841.9pt;"_s,
-    u"margin:72.0pt 90.0pt 72.0pt 90.0pt;}"_s,
-    u"div.Section1"_s,
-    u"{page:Section1;}"_s,
-    u"-->"_s,
-    u"</style>"_s,
-    u"</head>"_s,
-    u"<body bgcolor=navy lang=EL link=#00CCFF vlink=violet bgproperties=fixed alink=yellow>"_s,
-    u"<div align=justify>"_s,
-    u"<p class=MsoNormal>&nbsp;</p>"_s,
-    u"<h2>ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO ΓΡΑΜΜΑΤΟΣΕΙΡΑ</h2>"_s,
-};
+// Pages as the editor writes them, byte for byte: the paragraphs "a", "" and "\nb" in each font.
+// Line 73 is the font heading.
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(GREEKSUITE_SOURCE_DIR "/veskara/tests/data/") + name;
+}
 
 const QStringList Tail = {u"</div>"_s, u"</body>"_s, u"</html>"_s};
 
@@ -157,6 +88,8 @@ private slots:
     void pagePath();
     void newPageLineByLine_data();
     void newPageLineByLine();
+    void earlierPagesReadBackAndSwitch_data();
+    void earlierPagesReadBackAndSwitch();
     void paragraphCharactersSurviveThePage();
     void newPageFailureGivesOneMessage();
     void appendBeforeEveryDivisionEnd();
@@ -209,9 +142,12 @@ void PageTests::newPageLineByLine_data()
     QTest::addColumn<PageFont>("font");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("Athena") << PageFont::Athena << u"<h1>ATHENA</h1>"_s << AthenaTag;
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("Athena") << PageFont::Athena << u"<h1>ATHENA</h1>"_s << AthenaTag
+                            << u"athena_page.htm"_s;
     QTest::newRow("Palatino Linotype")
-        << PageFont::PalatinoLinotype << u"<h1>PALATINO LINOTYPE</h1>"_s << PalatinoTag;
+        << PageFont::PalatinoLinotype << u"<h1>PALATINO LINOTYPE</h1>"_s << PalatinoTag
+        << u"palatino_linotype_page.htm"_s;
 }
 
 void PageTests::newPageLineByLine()
@@ -219,7 +155,7 @@ void PageTests::newPageLineByLine()
     QFETCH(PageFont, font);
     QFETCH(QString, heading);
     QFETCH(QString, tag);
-    QCOMPARE(Head.size(), 72);
+    QFETCH(QString, fixture);
     QCOMPARE(AthenaTag.size(), 42);
     QCOMPARE(PalatinoTag.size(), 55);
 
@@ -227,18 +163,54 @@ void PageTests::newPageLineByLine()
         veskara::WriteNewPage(m_page, {u"a"_s, QString(), u"\nb"_s}, font);
     QVERIFY(written.ok);
     QVERIFY(written.message.isEmpty());
-    const QStringList expected = Head +
-        QStringList {heading,
-                     Spacer,
-                     tag + u"a</P></FONT>"_s,
-                     Spacer, // the empty paragraph's spacer alone
-                     Spacer,
-                     tag + u"\nb</P></FONT>"_s} +
-        Tail;
-    QCOMPARE(WrittenLines(m_page), expected);
+    const QByteArray expected = common::FileBytes(FixturePath(fixture));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(common::FileBytes(m_page), expected);
+    const QStringList lines = WrittenLines(m_page);
+    QCOMPARE(lines.indexOf(heading), 72);
+    const QStringList body = {heading,
+                              Spacer,
+                              tag + u"a</P></FONT>"_s,
+                              Spacer, // the empty paragraph's spacer alone
+                              Spacer,
+                              tag + u"\nb</P></FONT>"_s};
+    QCOMPARE(lines.mid(72), body + Tail);
     // The head's Greek is in windows-1253 bytes.
     QVERIFY(common::FileBytes(m_page).contains("<title>\xC1\xD1\xD7\xC1\xC9\xC1 "));
     QCOMPARE(veskara::ReadPageFont(m_page).font, font);
+}
+
+void PageTests::earlierPagesReadBackAndSwitch_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<PageFont>("font");
+    QTest::addColumn<QString>("switchedFixture");
+    QTest::addColumn<PageFont>("switchedFont");
+    QTest::newRow("Athena to Palatino Linotype")
+        << u"athena_page.htm"_s << PageFont::Athena << u"palatino_linotype_page.htm"_s
+        << PageFont::PalatinoLinotype;
+    QTest::newRow("Palatino Linotype to Athena")
+        << u"palatino_linotype_page.htm"_s << PageFont::PalatinoLinotype << u"athena_page.htm"_s
+        << PageFont::Athena;
+}
+
+void PageTests::earlierPagesReadBackAndSwitch()
+{
+    // A page written by an earlier editor gives back its font and paragraphs, and switching its
+    // font gives the page the editor writes in the other font.
+    QFETCH(QString, fixture);
+    QFETCH(PageFont, font);
+    QFETCH(QString, switchedFixture);
+    QFETCH(PageFont, switchedFont);
+    QVERIFY(common::WriteFileBytes(m_page, common::FileBytes(FixturePath(fixture))));
+    QCOMPARE(veskara::ReadPageFont(m_page).font, font);
+    const veskara::PageParagraphs read = veskara::ReadPageParagraphs(m_page);
+    QCOMPARE(read.paragraphs, (QStringList {u"a"_s, u"\nb"_s}));
+    QVERIFY(read.message.isEmpty());
+
+    QVERIFY(veskara::SwitchPageFont(m_page, switchedFont).ok);
+    QCOMPARE(common::FileBytes(m_page), common::FileBytes(FixturePath(switchedFixture)));
+    QCOMPARE(veskara::ReadPageFont(m_page).font, switchedFont);
 }
 
 void PageTests::paragraphCharactersSurviveThePage()
