@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/line_breaks.h"
+#include "common/testing/test_files.h"
 #include "veskara/editing/editor_page.h"
+#include "veskara/editing/editor_settings.h"
 #include "veskara/page/page_document.h"
 
 #include <QDir>
@@ -28,6 +30,7 @@ private slots:
     void translationConvertsEveryLine();
     void editorTextAsUnicode_data();
     void editorTextAsUnicode();
+    void settingsFileKeepsItsKeys();
 
 private:
     QStringList pageParagraphs() const { return veskara::ReadPageParagraphs(path).paragraphs; }
@@ -179,4 +182,19 @@ void EditingTests::editorTextAsUnicode()
 }
 
 QTEST_GUILESS_MAIN(EditingTests)
+void EditingTests::settingsFileKeepsItsKeys()
+{
+    // A file an earlier editor wrote is read, and a change goes to the same key at once.
+    const QString file = dir->filePath(u"veskara.ini"_s);
+    QCOMPARE(veskara::EditorSettings(dir->path()).previewSplitter(), QByteArray());
+    QVERIFY(common::WriteFileBytes(file, "[window]\npreviewSplitter=@ByteArray(earlier)\n"));
+    veskara::EditorSettings settings(dir->path());
+    QCOMPARE(settings.previewSplitter(), QByteArray("earlier"));
+    settings.setPreviewSplitter("moved");
+    const QByteArray written = common::FileBytes(file);
+    QVERIFY2(written.startsWith("[window]\npreviewSplitter=@ByteArray(moved)"),
+             written.constData());
+    QCOMPARE(veskara::EditorSettings(dir->path()).previewSplitter(), QByteArray("moved"));
+}
+
 #include "editing_tests.moc"

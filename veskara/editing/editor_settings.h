@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace veskara {
+
+/// The editor's own settings file, "veskara.ini" beside its page in the program's folder (an
+/// INI file). Each setting is declared once in editor_settings.cpp, with its key and the value
+/// it has while the file holds none; a value is written to the file as soon as it is set.
+class EditorSettings
+{
+public:
+    static const QString FileName; // "veskara.ini"
+
+    /// The settings file in the folder.
+    explicit EditorSettings(const QString& folder);
+    ~EditorSettings();
+    EditorSettings(const EditorSettings&) = delete;
+    EditorSettings& operator=(const EditorSettings&) = delete;
+
+    /// Where the user left the border between the preview and the boxes below it, as
+    /// QSplitter::saveState() gives it; empty until the border is moved for the first time.
+    QByteArray previewSplitter() const;
+    void setPreviewSplitter(const QByteArray& state);
+
+private:
+    std::unique_ptr<QSettings> m_file;
+};
+
+} // namespace veskara
