@@ -24,9 +24,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+// The library is static and nothing in it refers to its resources: they are registered by hand,
+// by their .qrc file's name, outside any namespace.
+static void RegisterPageScripts()
+{
+    Q_INIT_RESOURCE(browser_scripts);
+}
 
 namespace common {
 
@@ -153,147 +161,6 @@ QString LoadFailurePage(const QUrl& address, const QString& reason)
 
 namespace {
 
-// A paragraph of many lines broken by <br> (a forum post is one) is laid out as a whole on
-// every change of its text: with a hundred kilobytes that is tens of milliseconds a keystroke.
-// These scripts put its lines in groups, each an inline block as wide as the paragraph, so that
-// the engine lays out only the group that changed. The groups show as the lines did (a line
-// ended by <br> ends the same way at the end of a group) and give the same text to copy. Where
-// a group ends depends on the lines' own text, not on their count from the top, so a line
-// inserted or removed changes one or two groups, not every group after it; and a new version
-// of the paragraph is compared line by line with the shown groups, so that only the groups from
-// the first change to where the groups meet again are made anew. Paragraphs of fewer lines are
-// left as they are, and so is every paragraph of a page whose style indents the first line of
-// a paragraph.
-const QString LineGroupsScript = uR"({
-    fewest: 64,
-    least: 16,
-    most: 128,
-    // A node's children. Walking from sibling to sibling is much faster than reading a list of
-    // nodes by index or through Array methods (each such read goes through the engine's
-    // bindings), and a paragraph has thousands of them.
-    children(node) {
-        const nodes = [];
-        for (let child = node.firstChild; child; child = child.nextSibling)
-            nodes.push(child);
-        return nodes;
-    },
-    // Whether the paragraph has at least as many lines ended by <br> as a grouped one.
-    isLong(paragraph) {
-        let count = 0;
-        for (let child = paragraph.firstChild; child && count < this.fewest;
-             child = child.nextSibling) {
-            if (child.nodeName === "BR")
-                ++count;
-        }
-        return count >= this.fewest;
-    },
-    // Whether a group ends after the node; `state` goes from one node to the next.
-    ends(node, state) {
-        if (node.nodeName !== "BR") {
-            const text = node.textContent;
-            const last = text.length ? text.charCodeAt(text.length - 1) : 0;
-            state.hash = (state.hash * 31 + text.length * 7 + last) | 0;
-            return false;
-        }
-        ++state.count;
-        const ends = (state.count >= this.least && (state.hash & 15) === 0)
-            || state.count >= this.most;
-        state.hash = 0;
-        if (ends)
-            state.count = 0;
-        return ends;
-    },
-    // The nodes put in new groups of the shown document.
-    make(nodes) {
-        const groups = [], state = {count: 0, hash: 0};
-        let group = null;
-        for (const node of nodes) {
-            if (!group) {
-                group = document.createElement("line-group");
-                group.setAttribute("style", "display: inline-block; width: 100%");
-                groups.push(group);
-            }
-            group.appendChild(node);
-            if (this.ends(node, state))
-                group = null;
-        }
-        return groups;
-    },
-    // Groups the lines of every long paragraph of the shown document not grouped yet.
-    groupAll() {
-        if (!document.querySelector("p > br"))
-            return;
-        const long = Array.from(document.querySelectorAll("p"))
-            .filter((paragraph) => this.isLong(paragraph));
-        const indented = (paragraph) => parseFloat(getComputedStyle(paragraph).textIndent) !== 0;
-        if (long.length === 0 || Array.from(document.querySelectorAll("p")).some(indented))
-            return;
-        for (const paragraph of long)
-            paragraph.append(...this.make(this.children(paragraph)));
-    },
-    // Where two lists of nodes differ: from the first node that is not equal in both to past
-    // the last one, in each list.
-    changed(old, now) {
-        let first = 0, oldEnd = old.length, newEnd = now.length;
-        while (first < oldEnd && first < newEnd && old[first].isEqualNode(now[first]))
-            ++first;
-        while (oldEnd > first && newEnd > first && old[oldEnd - 1].isEqualNode(now[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
-        return {first, oldEnd, newEnd};
-    },
-    // Whether the shown paragraph is grouped and its new version `next` is to be grouped too.
-    regroups(shown, next) {
-        if (shown.nodeName !== "P" || next.nodeName !== "P" || shown.firstChild === null)
-            return false;
-        for (let child = shown.firstChild; child; child = child.nextSibling) {
-            if (child.nodeName !== "LINE-GROUP")
-                return false;
-        }
-        return this.isLong(next);
-    },
-    // Brings the shown grouped paragraph to its new version `next` (a paragraph of another
-    // document, its lines not grouped).
-    update(shown, next) {
-        const groups = this.children(shown);
-        const old = [], groupOf = [], starts = [];
-        groups.forEach((group, index) => {
-            starts.push(old.length);
-            for (let node = group.firstChild; node; node = node.nextSibling) {
-                old.push(node);
-                groupOf.push(index);
-            }
-        });
-        const groupStarts = new Set(starts);
-        groupStarts.add(old.length);
-        const now = this.children(next);
-        const {first, oldEnd, newEnd} = this.changed(old, now);
-        if (first === oldEnd && first === newEnd)
-            return;
-        // The new groups start where the group of the first change starts, and end where a new
-        // group ends past the change at the end of a shown group: from there on they are the
-        // same.
-        const from = first < old.length ? groupOf[first] : groups.length - 1;
-        const start = starts[from], shift = oldEnd - newEnd, state = {count: 0, hash: 0};
-        let end = now.length;
-        for (let i = start; i < now.length; ++i) {
-            if (this.ends(now[i], state) && i + 1 >= newEnd && groupStarts.has(i + 1 + shift)) {
-                end = i + 1;
-                break;
-            }
-        }
-        const kept = end === now.length ? groups.length : groupOf[end + shift];
-        const made = this.make(now.slice(start, end).map((node) => document.adoptNode(node)));
-        const before = kept < groups.length ? groups[kept] : null;
-        for (let i = kept - 1; i >= from; --i)
-            shown.removeChild(groups[i]);
-        const part = document.createDocumentFragment();
-        part.append(...made);
-        shown.insertBefore(part, before);
-    },
-})"_s;
-
 /// The text as a script's string literal.
 QString JsonString(const QString& text)
 {
@@ -302,132 +169,36 @@ QString JsonString(const QString& text)
         .mid(1);
 }
 
-// Puts a new version of the page in place of the shown one. The new document takes the old
-// one's place in one step, within one task of the page: nothing is painted in between, so the
-// page never shows its top or an empty view, and it stays where the user scrolled it (or goes
-// to its end). Only the nodes that differ are swapped: the rest keep their layout, so a small
-// edit of a long page costs little.
-const QString PatchScript = uR"((function (change, version, atEnd, lines) {
-    const kept = window.shownPageText;
-    let html;
-    if (change.text !== undefined)
-        html = change.text;
-    else if (kept && kept.version === change.base)
-        html = kept.text.slice(0, change.start) + change.inserted
-            + kept.text.slice(change.start + change.removed);
-    else
-        return "whole";
-    window.shownPageText = {version: version, text: html};
-    const x = window.scrollX, y = window.scrollY;
-    // A text node gets only the characters by which its text differs from `b`.
-    const retext = (node, b) => {
-        const a = node.data;
-        let head = 0, tail = 0;
-        while (head < a.length && head < b.length && a[head] === b[head])
-            ++head;
-        while (tail < a.length - head && tail < b.length - head
-               && a[a.length - 1 - tail] === b[b.length - 1 - tail])
-            ++tail;
-        node.replaceData(head, a.length - head - tail, b.slice(head, b.length - tail));
-    };
-    // A change within one run of plain text between two tags (no markup; no character
-    // reference but the numbered ones the programs write for the letters their pages' code page
-    // lacks) is made in the text node that shows the run, and nothing is parsed: the typing of
-    // a letter. The run is found by its place among the runs of the same text, in the
-    // page text and in the document's text nodes; where the two do not match one for one (the
-    // run also in a comment or an attribute, a page changed by its own scripts), the page is
-    // parsed as a whole.
-    const changedRun = () => {
-        if (change.text !== undefined)
-            return false;
-        const old = kept.text, start = change.start, end = change.start + change.removed;
-        const from = old.lastIndexOf(">", start - 1) + 1, to = old.indexOf("<", end);
-        if (from <= 0 || from > start || to < 0 || !/[A-Za-z\/!]/.test(old.charAt(to + 1)))
-            return false;
-        const run = old.slice(from, to);
-        // The run's text as the engine reads it: a line end as a single LF, a numbered
-        // reference as its character (only those the engine takes as they are: no control
-        // characters, none it reads in another code page, no halves of a pair).
-        const read = (raw) => {
-            if (!/^(?:[^<>&\0]|&#[0-9]{1,7};)*$/.test(raw))
-                return null;
-            let valid = true;
-            const character = (reference, digits) => {
-                const code = Number(digits);
-                if (code < 0x20 || (code >= 0x7F && code <= 0x9F)
-                    || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-                    valid = false;
-                return valid ? String.fromCodePoint(code) : "";
-            };
-            const text = raw.replace(/\r\n?/g, "\n").replace(/&#([0-9]+);/g, character);
-            return valid && /\S/.test(text) ? text : null;
-        };
-        const was = read(run);
-        const is = read(old.slice(from, start) + change.inserted + old.slice(end, to));
-        if (was === null || is === null)
-            return false;
-        const marked = ">" + run + "<";
-        let runs = 0, place = -1;
-        for (let at = old.indexOf(marked); at >= 0; at = old.indexOf(marked, at + 1)) {
-            if (at + 1 === from)
-                place = runs;
-            ++runs;
-        }
-        const texts = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
-        let node = null, nodes = 0;
-        for (let text = texts.nextNode(); text; text = texts.nextNode()) {
-            if (text.data === was) {
-                if (nodes === place)
-                    node = text;
-                ++nodes;
-            }
-        }
-        if (nodes !== runs || node === null)
-            return false;
-        retext(node, is);
-        return true;
-    };
-    if (changedRun()) {
-        window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
-        return true;
-    }
-    const fresh = new DOMParser().parseFromString(html, "text/html");
-    const sameShell = (a, b) => a.cloneNode(false).isEqualNode(b.cloneNode(false));
-    const patch = (shown, next) => {
-        if (lines.regroups(shown, next))
-            return lines.update(shown, next);
-        const old = lines.children(shown), now = lines.children(next);
-        const {first, oldEnd, newEnd} = lines.changed(old, now);
-        if (oldEnd - first === 1 && newEnd - first === 1) {
-            const was = old[first], is = now[first];
-            // One element changed within: change only what differs inside it.
-            if (was.nodeType === Node.ELEMENT_NODE && sameShell(was, is))
-                return patch(was, is);
-            // One text changed: its node keeps its place and gets only the characters that
-            // differ.
-            if (was.nodeType === Node.TEXT_NODE && is.nodeType === Node.TEXT_NODE)
-                return retext(was, is.data);
-        }
-        const before = oldEnd < old.length ? old[oldEnd] : null;
-        for (let i = oldEnd - 1; i >= first; --i)
-            shown.removeChild(old[i]);
-        const part = document.createDocumentFragment();
-        for (let i = first; i < newEnd; ++i)
-            part.appendChild(document.adoptNode(now[i]));
-        shown.insertBefore(part, before);
-    };
-    if (!document.head.isEqualNode(fresh.head))
-        document.head.replaceWith(document.adoptNode(fresh.head));
-    if (document.body && sameShell(document.body, fresh.body))
-        patch(document.body, fresh.body);
-    else
-        document.body.replaceWith(document.adoptNode(fresh.body));
-    lines.groupAll();
-    window.scrollTo(x, atEnd ? document.documentElement.scrollHeight : y);
-    return true;
-}))"_s;
-
 } // namespace
+
+const std::vector<std::pair<PageScript, QString>>& PageScriptFiles()
+{
+    static const std::vector<std::pair<PageScript, QString>> files = {
+        {PageScript::LineGroups, u"line_groups.js"_s},
+        {PageScript::PatchPage, u"patch_page.js"_s},
+    };
+    return files;
+}
+
+const QString& PageScriptText(PageScript script)
+{
+    // Read once: the resources do not change while the program runs.
+    static const std::map<PageScript, QString> texts = [] {
+        RegisterPageScripts();
+        std::map<PageScript, QString> read;
+        for (const auto& [each, file] : PageScriptFiles()) {
+            QFile resource(u":/common/browser/scripts/"_s + file);
+            if (!resource.open(QIODevice::ReadOnly))
+                qFatal("The page script %s is not among the browser's resources", qPrintable(file));
+            QString text = QString::fromUtf8(resource.readAll());
+            if (text.endsWith(u'\n'))
+                text.chop(1);
+            read.emplace(each, text);
+        }
+        return read;
+    }();
+    return texts.at(script);
+}
 
 int TwipsToPixels(int twips)
 {
@@ -554,7 +325,8 @@ void Browser::loadEnded(bool ok)
         // A local page is refreshed in place as it is edited: its long paragraphs are grouped
         // now, as each new version of the page will be, so that the first edit changes one
         // group too.
-        m_view->page()->runJavaScript(u'(' + LineGroupsScript + u").groupAll()"_s,
+        m_view->page()->runJavaScript(u'(' + PageScriptText(PageScript::LineGroups) +
+                                          u").groupAll()"_s,
                                       QWebEngineScript::ApplicationWorld,
                                       [this](const QVariant&) { emit loadFinished(true); });
         scrollAfterLoad(ok);
@@ -620,8 +392,9 @@ void Browser::sendPage(const QString& html, bool atEnd)
     }
     m_pageInView = html;
     const quint64 version = ++m_pageVersion;
-    const QString script = PatchScript + u'(' + change + u", "_s + QString::number(version) +
-        (atEnd ? u", true, "_s : u", false, "_s) + LineGroupsScript + u')';
+    const QString script = PageScriptText(PageScript::PatchPage) + u'(' + change + u", "_s +
+        QString::number(version) + (atEnd ? u", true, "_s : u", false, "_s) +
+        PageScriptText(PageScript::LineGroups) + u')';
     m_view->page()->runJavaScript(
         script, QWebEngineScript::ApplicationWorld, [this, version, atEnd](const QVariant& done) {
             if (done.toString() != u"whole"_s) {

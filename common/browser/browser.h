@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -45,6 +48,36 @@ QString LoadFailureReason(int errorCode, bool httpError);
 
 /// The short page shown in place of a page that failed to load: its address and the reason.
 QString LoadFailurePage(const QUrl& address, const QString& reason);
+
+/// A script the browser runs in its pages. Each is a file of common/browser/scripts/, built into
+/// the library as the resource ":/common/browser/scripts/<file>"; each file holds one expression.
+enum class PageScript {
+    /// line_groups.js, an object of functions. A paragraph of many lines broken by <br> (a forum
+    /// post is one) is laid out as a whole on every change of its text: with a hundred kilobytes
+    /// that is tens of milliseconds a keystroke. These functions put its lines in groups, each
+    /// an inline block as wide as the paragraph, so that the engine lays out only the group that
+    /// changed. The groups show as the lines did (a line ended by <br> ends the same way at the
+    /// end of a group) and give the same text to copy. Where a group ends depends on the lines'
+    /// own text, not on their count from the top, so a line inserted or removed changes one or
+    /// two groups, not every group after it; and a new version of the paragraph is compared line
+    /// by line with the shown groups, so that only the groups from the first change to where the
+    /// groups meet again are made anew. Paragraphs of fewer lines are left as they are, and so is
+    /// every paragraph of a page whose style indents the first line of a paragraph.
+    LineGroups,
+    /// patch_page.js, a function of the change, its version, whether to go to the end, and the
+    /// line groups' object. It puts a new version of the page in place of the shown one. The new
+    /// document takes the old one's place in one step, within one task of the page: nothing is
+    /// painted in between, so the page never shows its top or an empty view, and it stays where
+    /// the user scrolled it (or goes to its end). Only the nodes that differ are swapped: the
+    /// rest keep their layout, so a small edit of a long page costs little.
+    PatchPage,
+};
+
+/// Every page script with the name of its file.
+const std::vector<std::pair<PageScript, QString>>& PageScriptFiles();
+
+/// The text of the script's file, less the line end that ends the file: what the browser runs.
+const QString& PageScriptText(PageScript script);
 
 /// Twips (15 to a pixel at 96 dpi) as whole pixels, the nearest.
 int TwipsToPixels(int twips);

@@ -4,6 +4,11 @@
 
 namespace numerel {
 
+QString MessageCaption()
+{
+    return QStringLiteral("Numerel");
+}
+
 QString SamplePassage()
 {
     return QStringLiteral(

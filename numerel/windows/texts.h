@@ -6,6 +6,9 @@
 
 namespace numerel {
 
+/// The caption of the window's messages.
+QString MessageCaption();
+
 /// The passage the search area shows at start: Revelation 1:1-3 in modern Greek.
 QString SamplePassage();
 
