@@ -3,9 +3,9 @@
 #pragma once
 
 #include "trellan/playlist/completed_list.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/media_player.h"
 #include "trellan/sequencer/sleep_timer.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/state/player_state.h"
 
 #include <QString>

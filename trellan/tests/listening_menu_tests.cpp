@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/find_child.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/sequencer.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/listening_menu.h"
 

@@ -7,7 +7,7 @@
 #include "common/widgets/about_window.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/folder_files.h"
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/tests/fake_media_player.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "fake_media_player.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/preview_length.h"
 #include "trellan/sequencer/sequencer.h"
+#include "trellan/state/player_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "trellan/windows/listening_menu.h"
 
 #include "common/widgets/window_setup.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/sequencer/sleep_timer.h"
+#include "trellan/state/player_settings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,7 @@
 #include "trellan/windows/mpris_service.h"
 
 #include "trellan/playlist/file_types.h"
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/windows/mpris_adaptors.h"
 #include "trellan/windows/single_instance.h"
 

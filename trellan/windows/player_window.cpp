@@ -5,7 +5,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_choosers.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 
 #include <QDir>
 #include <QSettings>
