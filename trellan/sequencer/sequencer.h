@@ -15,6 +15,9 @@
 
 namespace trellan {
 
+/// A pause longer than this many seconds is long enough for the listener to have lost the words.
+constexpr double LongPauseSeconds = 180;
+
 /// What the sequencer needs from the windows and tells them. Only the play list's current
 /// entry must be given; the rest are notices the windows may act on.
 class SequencerEvents

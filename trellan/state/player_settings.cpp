@@ -10,26 +10,26 @@
 
 namespace trellan {
 
-namespace {
-
-const QString SettingsFileName = QStringLiteral("trellan.ini");
-const QString SpeedKey = QStringLiteral("listening/speed");
-const QString RewindKey = QStringLiteral("listening/rewindSeconds");
-
-} // namespace
-
-double NearestSpeed(double speed)
+double SteppedSetting::nearest(double value) const
 {
-    if (std::isnan(speed))
-        return 1.0;
-    const double clamped = std::clamp(speed, SlowestSpeed, FastestSpeed);
-    // Whole tenths, so that ten steps up and ten down come back to the same speed exactly.
-    return std::nearbyint(clamped / SpeedStep) / 10.0;
+    if (std::isnan(value))
+        return defaultValue;
+    const double clamped = std::clamp(value, lowest, highest);
+    // Whole steps counted from 0 and divided by the steps in 1, so that ten tenths up and ten
+    // down come back to the same value exactly (sums of tenths drift in binary).
+    return std::nearbyint(clamped / step) / std::nearbyint(1.0 / step);
 }
 
-double SteppedSpeed(double speed, int steps)
+double SteppedSetting::stepped(double value, int steps) const
 {
-    return NearestSpeed(NearestSpeed(speed) + steps * SpeedStep);
+    return nearest(nearest(value) + steps * step);
+}
+
+double SteppedSetting::read(const QVariant& stored) const
+{
+    bool isNumber = false;
+    const double value = stored.toDouble(&isNumber);
+    return isNumber ? nearest(value) : defaultValue;
 }
 
 QString SpeedText(double speed)
@@ -37,31 +37,27 @@ QString SpeedText(double speed)
     return QString::number(NearestSpeed(speed), 'g', 2) + QStringLiteral("×");
 }
 
-QString ListeningSettingsPath(const QString& stateFolder)
+QString PlayerSettingsPath(const QString& stateFolder)
 {
-    return QDir(stateFolder).filePath(SettingsFileName);
+    return QDir(stateFolder).filePath(QString::fromUtf16(PlayerSettingsFileName));
 }
 
-ListeningSettings LoadListeningSettings(const QString& path)
+PlayerSettings LoadPlayerSettings(const QString& path)
 {
     const QSettings file(path, QSettings::IniFormat);
-    ListeningSettings settings;
-    bool isNumber = false;
-    const double speed = file.value(SpeedKey).toDouble(&isNumber);
-    if (isNumber)
-        settings.speed = NearestSpeed(speed);
-    const int rewind = file.value(RewindKey).toInt(&isNumber);
-    if (isNumber &&
-        std::find(RewindChoices.begin(), RewindChoices.end(), rewind) != RewindChoices.end())
-        settings.rewindSeconds = rewind;
+    PlayerSettings settings;
+    VisitPlayerSettings(settings, [&file](const auto& setting, auto& value) {
+        value = setting.read(file.value(QString(setting.key)));
+    });
     return settings;
 }
 
-std::optional<QString> SaveListeningSettings(const QString& path, const ListeningSettings& settings)
+std::optional<QString> SavePlayerSettings(const QString& path, const PlayerSettings& settings)
 {
     QSettings file(path, QSettings::IniFormat);
-    file.setValue(SpeedKey, NearestSpeed(settings.speed));
-    file.setValue(RewindKey, settings.rewindSeconds);
+    VisitPlayerSettings(settings, [&file](const auto& setting, const auto& value) {
+        file.setValue(QString(setting.key), setting.stored(value));
+    });
     file.sync();
     if (file.status() == QSettings::NoError)
         return std::nullopt;

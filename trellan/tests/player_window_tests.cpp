@@ -86,7 +86,7 @@ struct Fixture
     {
         // The resume comes back at the saved second itself; going back a few seconds before it
         // is tested on its own.
-        common::WriteFileBytes(ListeningSettingsPath(stateFolder.path()),
+        common::WriteFileBytes(PlayerSettingsPath(stateFolder.path()),
                                "[listening]\nrewindSeconds=0\n");
     }
 
@@ -1282,9 +1282,9 @@ private slots:
         QFETCH(QByteArray, settings);
         QFETCH(double, resumed);
         Fixture& f = *m_fixture;
-        QFile::remove(ListeningSettingsPath(f.stateFolder.path()));
+        QFile::remove(PlayerSettingsPath(f.stateFolder.path()));
         if (!settings.isEmpty())
-            common::WriteFileBytes(ListeningSettingsPath(f.stateFolder.path()), settings);
+            common::WriteFileBytes(PlayerSettingsPath(f.stateFolder.path()), settings);
         f.startWith(f.threeFiles());
         QCOMPARE(f.mainPlayer.currentPosition(), resumed);
         QVERIFY(f.mainPlayer.isPlaying());

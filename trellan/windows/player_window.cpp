@@ -68,7 +68,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     m_link->attach(*m_sequencer, *m_choosers, *m_playList, *m_controls, *m_menus);
     // Made before the start, so that the resume already goes back as set.
     m_listeningMenu =
-        new ListeningMenu(*m_sequencer, ListeningSettingsPath(services.stateFolder), this);
+        new ListeningMenu(*m_sequencer, PlayerSettingsPath(services.stateFolder), this);
     buildWindow();
     setupConnections();
     attachListeningMenu();
