@@ -5,6 +5,7 @@
 #include "common/testing/test_files.h"
 #include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
+#include "trellan/desktop/session_autostart.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/folder_files.h"
 #include "trellan/state/player_settings.h"
@@ -14,7 +15,6 @@
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_files_model.h"
 #include "trellan/windows/player_window.h"
-#include "trellan/windows/session_autostart.h"
 #include "trellan/windows/text_list_model.h"
 #include "trellan/windows/tray_icon.h"
 
