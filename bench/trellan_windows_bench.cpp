@@ -5,11 +5,11 @@
 // with a file paused, with and without the sleep timer set. Runs on whatever platform
 // QT_QPA_PLATFORM names (offscreen when unset), with mpv's null outputs.
 #include "common/testing/scripted_dialogs.h"
+#include "trellan/desktop/session_autostart.h"
 #include "trellan/playback/mpv_player.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tests/test_media.h"
 #include "trellan/windows/player_window.h"
-#include "trellan/windows/session_autostart.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 // The `trellan` command: hands its files to the player that runs in this session, or becomes
 // that player. It links only the bus, so that a start that only hands files over is quick.
-#include "trellan/windows/single_instance.h"
+#include "trellan/desktop/single_instance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

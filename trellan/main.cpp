@@ -3,13 +3,13 @@
 #include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
+#include "trellan/desktop/mpris_service.h"
+#include "trellan/desktop/session_autostart.h"
+#include "trellan/desktop/single_instance.h"
+#include "trellan/desktop/termination_signals.h"
 #include "trellan/playback/mpv_player.h"
 #include "trellan/playback/video_window.h"
-#include "trellan/windows/mpris_service.h"
 #include "trellan/windows/player_window.h"
-#include "trellan/windows/session_autostart.h"
-#include "trellan/windows/single_instance.h"
-#include "trellan/windows/termination_signals.h"
 #include "trellan/windows/tray_icon.h"
 
 #include <QApplication>

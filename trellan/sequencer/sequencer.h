@@ -3,9 +3,9 @@
 #pragma once
 
 #include "trellan/playlist/completed_list.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/media_player.h"
 #include "trellan/sequencer/sleep_timer.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/state/player_state.h"
 
 #include <QString>
@@ -14,6 +14,9 @@
 #include <optional>
 
 namespace trellan {
+
+/// A pause longer than this many seconds is long enough for the listener to have lost the words.
+constexpr double LongPauseSeconds = 180;
 
 /// What the sequencer needs from the windows and tells them. Only the play list's current
 /// entry must be given; the rest are notices the windows may act on.

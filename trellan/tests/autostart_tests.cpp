@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "trellan/windows/session_autostart.h"
+#include "trellan/desktop/session_autostart.h"
 
 #include <QDir>
 #include <QFile>

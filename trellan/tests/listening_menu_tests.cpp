@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/find_child.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/sequencer.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/listening_menu.h"
 
@@ -49,7 +49,7 @@ struct Fixture
         window.setCentralWidget(controls->bar());
         window.show();
     }
-    QString settingsPath() const { return ListeningSettingsPath(folder.path()); }
+    QString settingsPath() const { return PlayerSettingsPath(folder.path()); }
     template<typename T>
     T* find(const QString& name) const
     {
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(f.video.speed(), speed);
         QCOMPARE(f.find<QComboBox>(QStringLiteral("speedBox"))->currentText(), SpeedText(speed));
         QCOMPARE(changes.count(), keys.size());
-        QCOMPARE(LoadListeningSettings(f.settingsPath()).speed, speed);
+        QCOMPARE(LoadPlayerSettings(f.settingsPath()).speed, speed);
     }
 
     void speedBoxOffersEverySpeed()
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("0.5×"));
         QVERIFY(!f.find<QAction>(QStringLiteral("slowerAction"))->isEnabled());
         QVERIFY(f.find<QAction>(QStringLiteral("fasterAction"))->isEnabled());
-        QCOMPARE(LoadListeningSettings(f.settingsPath()).speed, 0.5);
+        QCOMPARE(LoadPlayerSettings(f.settingsPath()).speed, 0.5);
     }
 
     void rewindChoiceIsKept()
@@ -156,7 +156,7 @@ private slots:
         Fixture f;
         f.find<QAction>(QStringLiteral("rewind10Action"))->trigger();
         QCOMPARE(f.sequencer.rewindSeconds(), 10);
-        QCOMPARE(LoadListeningSettings(f.settingsPath()).rewindSeconds, 10);
+        QCOMPARE(LoadPlayerSettings(f.settingsPath()).rewindSeconds, 10);
     }
 
     void sleepTimerShowsTheTimeLeft()

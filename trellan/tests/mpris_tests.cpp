@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/desktop/mpris_adaptors.h"
+#include "trellan/desktop/mpris_service.h"
 #include "trellan/playlist/file_types.h"
-#include "trellan/windows/mpris_adaptors.h"
-#include "trellan/windows/mpris_service.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -5,16 +5,16 @@
 #include "common/testing/test_files.h"
 #include "common/testing/window_checks.h"
 #include "common/widgets/about_window.h"
+#include "trellan/desktop/session_autostart.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/folder_files.h"
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_files_model.h"
 #include "trellan/windows/player_window.h"
-#include "trellan/windows/session_autostart.h"
 #include "trellan/windows/text_list_model.h"
 #include "trellan/windows/tray_icon.h"
 
@@ -86,7 +86,7 @@ struct Fixture
     {
         // The resume comes back at the saved second itself; going back a few seconds before it
         // is tested on its own.
-        common::WriteFileBytes(ListeningSettingsPath(stateFolder.path()),
+        common::WriteFileBytes(PlayerSettingsPath(stateFolder.path()),
                                "[listening]\nrewindSeconds=0\n");
     }
 
@@ -1282,9 +1282,9 @@ private slots:
         QFETCH(QByteArray, settings);
         QFETCH(double, resumed);
         Fixture& f = *m_fixture;
-        QFile::remove(ListeningSettingsPath(f.stateFolder.path()));
+        QFile::remove(PlayerSettingsPath(f.stateFolder.path()));
         if (!settings.isEmpty())
-            common::WriteFileBytes(ListeningSettingsPath(f.stateFolder.path()), settings);
+            common::WriteFileBytes(PlayerSettingsPath(f.stateFolder.path()), settings);
         f.startWith(f.threeFiles());
         QCOMPARE(f.mainPlayer.currentPosition(), resumed);
         QVERIFY(f.mainPlayer.isPlaying());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "trellan/desktop/single_instance.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tests/private_bus.h"
 #include "trellan/tests/running_player.h"
 #include "trellan/tests/test_media.h"
-#include "trellan/windows/single_instance.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "fake_media_player.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/preview_length.h"
 #include "trellan/sequencer/sequencer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -749,74 +744,6 @@ private slots:
         QCOMPARE(rig.sequencer.speed(), speed);
         QCOMPARE(rig.main.speed(), speed);
         QCOMPARE(rig.video.speed(), speed);
-    }
-
-    void stepsUpAndDownComeBackExactly()
-    {
-        // Sums of tenths drift in binary; every speed on the way must be a speed offered.
-        double speed = SlowestSpeed;
-        for (int i = 0; i < 25; ++i)
-            speed = SteppedSpeed(speed, 1);
-        QCOMPARE(speed, FastestSpeed);
-        for (int i = 0; i < 20; ++i)
-            speed = SteppedSpeed(speed, -1);
-        QCOMPARE(speed, 1.0);
-        QCOMPARE(SpeedText(speed), QStringLiteral("1×"));
-        QCOMPARE(SpeedText(SteppedSpeed(speed, 5)), QStringLiteral("1.5×"));
-    }
-
-    void listeningSettingsAreKeptBesideTheStateFile_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<double>("speed");
-        QTest::addColumn<int>("rewind");
-        QTest::newRow("no file: the first start's") << QByteArray() << 1.0 << 5;
-        QTest::newRow("kept") << QByteArray("[listening]\nspeed=1.7\nrewindSeconds=30\n") << 1.7
-                              << 30;
-        QTest::newRow("speed beyond the range")
-            << QByteArray("[listening]\nspeed=12\nrewindSeconds=0\n") << 3.0 << 0;
-        QTest::newRow("not numbers")
-            << QByteArray("[listening]\nspeed=fast\nrewindSeconds=x\n") << 1.0 << 5;
-        QTest::newRow("not a choice") << QByteArray("[listening]\nrewindSeconds=7\n") << 1.0 << 5;
-    }
-
-    void listeningSettingsAreKeptBesideTheStateFile()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(double, speed);
-        QFETCH(int, rewind);
-        QTemporaryDir folder;
-        const QString path = ListeningSettingsPath(folder.path());
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
-        if (!file.isNull()) {
-            QFile written(path);
-            QVERIFY(written.open(QIODevice::WriteOnly));
-            written.write(file);
-        }
-        const ListeningSettings loaded = LoadListeningSettings(path);
-        QCOMPARE(loaded.speed, speed);
-        QCOMPARE(loaded.rewindSeconds, rewind);
-    }
-
-    void listeningSettingsLastFromOneStartToTheNext()
-    {
-        QTemporaryDir folder;
-        const QString path = ListeningSettingsPath(folder.path());
-        QVERIFY(!SaveListeningSettings(path, {2.5, 10}));
-        const ListeningSettings again = LoadListeningSettings(path);
-        QCOMPARE(again.speed, 2.5);
-        QCOMPARE(again.rewindSeconds, 10);
-        // Only the settings file: the state file is the state's alone.
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-                 QStringList {QFileInfo(path).fileName()});
-
-        // A folder that cannot be: its place is taken by a file.
-        QFile blocker(folder.filePath(QStringLiteral("a file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QVERIFY(
-            SaveListeningSettings(blocker.fileName() + QStringLiteral("/trellan.ini"), {2.5, 10})
-                .has_value());
     }
 
     void sleepTimerCountsOnlyWhilePlaying()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/test_files.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/state/state_file.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 #include <sys/stat.h>
@@ -653,6 +655,101 @@ private slots:
         QCOMPARE(state.previewSeconds, 10);
         QCOMPARE(surface.m_entry, -1);
         QVERIFY(state.justLoaded);
+    }
+
+    void stepsUpAndDownComeBackExactly()
+    {
+        // Sums of tenths drift in binary; every speed on the way must be a speed offered.
+        double speed = SlowestSpeed;
+        for (int i = 0; i < 25; ++i)
+            speed = SteppedSpeed(speed, 1);
+        QCOMPARE(speed, FastestSpeed);
+        for (int i = 0; i < 20; ++i)
+            speed = SteppedSpeed(speed, -1);
+        QCOMPARE(speed, 1.0);
+        QCOMPARE(SpeedText(speed), QStringLiteral("1×"));
+        QCOMPARE(SpeedText(SteppedSpeed(speed, 5)), QStringLiteral("1.5×"));
+    }
+
+    void playerSettingsAreKeptBesideTheStateFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<int>("rewind");
+        QTest::newRow("no file: the first start's") << QByteArray() << 1.0 << 5;
+        QTest::newRow("kept") << QByteArray("[listening]\nspeed=1.7\nrewindSeconds=30\n") << 1.7
+                              << 30;
+        QTest::newRow("speed beyond the range")
+            << QByteArray("[listening]\nspeed=12\nrewindSeconds=0\n") << 3.0 << 0;
+        QTest::newRow("not numbers")
+            << QByteArray("[listening]\nspeed=fast\nrewindSeconds=x\n") << 1.0 << 5;
+        QTest::newRow("not a choice") << QByteArray("[listening]\nrewindSeconds=7\n") << 1.0 << 5;
+        QTest::newRow("one kept, one missing")
+            << QByteArray("[listening]\nspeed=0.8\n") << 0.8 << 5;
+    }
+
+    void playerSettingsAreKeptBesideTheStateFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, speed);
+        QFETCH(int, rewind);
+        QTemporaryDir folder;
+        const QString path = PlayerSettingsPath(folder.path());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        if (!file.isNull()) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(file);
+        }
+        const PlayerSettings loaded = LoadPlayerSettings(path);
+        QCOMPARE(loaded.speed, speed);
+        QCOMPARE(loaded.rewindSeconds, rewind);
+    }
+
+    void playerSettingsLastFromOneStartToTheNext()
+    {
+        QTemporaryDir folder;
+        const QString path = PlayerSettingsPath(folder.path());
+        QVERIFY(!SavePlayerSettings(path, {2.5, 10}));
+        const PlayerSettings again = LoadPlayerSettings(path);
+        QCOMPARE(again.speed, 2.5);
+        QCOMPARE(again.rewindSeconds, 10);
+        // The keys and the form of the values that earlier players wrote and read.
+        QCOMPARE(common::FileBytes(path), QByteArray("[listening]\nrewindSeconds=10\nspeed=2.5\n"));
+        // Only the settings file: the state file is the state's alone.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList {QFileInfo(path).fileName()});
+
+        // A folder that cannot be: its place is taken by a file.
+        QFile blocker(folder.filePath(QStringLiteral("a file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(SavePlayerSettings(blocker.fileName() + QStringLiteral("/trellan.ini"), {2.5, 10})
+                    .has_value());
+    }
+
+    void steppedSettingsKeepToWholeStepsOfTheirOwn_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<double>("value");
+        QTest::newRow("a step") << QVariant(QStringLiteral("1.75")) << 1.75;
+        QTest::newRow("nearest step below") << QVariant(0.3) << 0.25;
+        QTest::newRow("nearest step above") << QVariant(0.4) << 0.5;
+        QTest::newRow("below the lowest") << QVariant(-3) << 0.0;
+        QTest::newRow("above the highest") << QVariant(9.9) << 2.0;
+        QTest::newRow("no number") << QVariant(QStringLiteral("slow")) << 1.0;
+        QTest::newRow("missing") << QVariant() << 1.0;
+    }
+
+    void steppedSettingsKeepToWholeStepsOfTheirOwn()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(double, value);
+        // A declaration in quarters: the steps are the declaration's, not the speed's tenths.
+        constexpr SteppedSetting Quarters {QLatin1String("quarters"), 1.0, 0.0, 2.0, 0.25};
+        static_assert(Quarters.valueCount() == 9);
+        QCOMPARE(Quarters.read(stored), value);
+        QCOMPARE(Quarters.stepped(value, 1), std::min(value + 0.25, 2.0));
     }
 };
 

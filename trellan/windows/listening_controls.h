@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
-#include "trellan/windows/remote_controls.h"
+#include "trellan/desktop/remote_controls.h"
 
 #include <QObject>
 

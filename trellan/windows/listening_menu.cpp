@@ -3,9 +3,9 @@
 #include "trellan/windows/listening_menu.h"
 
 #include "common/widgets/window_setup.h"
-#include "trellan/sequencer/listening_settings.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/sequencer/sleep_timer.h"
+#include "trellan/state/player_settings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -37,13 +37,13 @@ ListeningMenu::ListeningMenu(Sequencer& sequencer, const QString& settingsPath, 
     : QObject(window)
     , m_sequencer(sequencer)
     , m_settingsPath(settingsPath)
+    , m_settings(LoadPlayerSettings(settingsPath))
 {
-    const ListeningSettings kept = LoadListeningSettings(settingsPath);
-    m_sequencer.setSpeed(kept.speed);
-    m_sequencer.setRewindSeconds(kept.rewindSeconds);
+    m_sequencer.setSpeed(m_settings.speed);
+    m_sequencer.setRewindSeconds(m_settings.rewindSeconds);
     buildBar(window);
     buildMenu(window);
-    setSpeed(kept.speed);
+    setSpeed(m_settings.speed);
     refreshSleepLeft();
 }
 
@@ -110,8 +110,8 @@ void ListeningMenu::buildMenu(QWidget* window)
     m_rewindMenu = m_menu->addMenu(QStringLiteral("Συνέχιση λίγο πιο πίσω - Resume Earlier"));
     m_rewindMenu->setObjectName(QStringLiteral("rewindMenu"));
     auto* rewindChoices = new QActionGroup(this);
-    for (size_t i = 0; i < RewindChoices.size(); ++i) {
-        const int seconds = RewindChoices[i];
+    for (size_t i = 0; i < RewindSetting.choices.size(); ++i) {
+        const int seconds = RewindSetting.choices[i];
         m_rewindActions[i] = AddChoice(m_rewindMenu, rewindChoices,
                                        QStringLiteral("%1 δευτερόλεπτα - %1 seconds").arg(seconds),
                                        QStringLiteral("rewind%1Action").arg(seconds));
@@ -144,6 +144,7 @@ void ListeningMenu::setSpeed(double speed)
     m_fasterAction->setEnabled(m_sequencer.speed() < FastestSpeed);
     if (m_sequencer.speed() == before)
         return;
+    m_settings.speed = m_sequencer.speed();
     keepSettings();
     emit speedChanged();
 }
@@ -166,6 +167,7 @@ void ListeningMenu::chooseSleep(QAction* choice)
 void ListeningMenu::chooseRewind(int seconds)
 {
     m_sequencer.setRewindSeconds(seconds);
+    m_settings.rewindSeconds = m_sequencer.rewindSeconds();
     keepSettings();
 }
 
@@ -186,8 +188,7 @@ void ListeningMenu::refreshSleepLeft()
 
 void ListeningMenu::keepSettings()
 {
-    const std::optional<QString> failure =
-        SaveListeningSettings(m_settingsPath, {m_sequencer.speed(), m_sequencer.rewindSeconds()});
+    const std::optional<QString> failure = SavePlayerSettings(m_settingsPath, m_settings);
     // Said once a run: every step of the speed would say it again.
     if (failure && !m_saveFailureSaid) {
         m_saveFailureSaid = true;

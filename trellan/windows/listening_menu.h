@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "trellan/state/player_settings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,8 +22,8 @@ class Sequencer;
 
 /// The menu "Ακρόαση - Listening", for long recordings: the speed steps, the sleep timer and how
 /// far playback goes back on resuming; with the speed box and the sleep timer's time left, which
-/// stand beside the position bar. The speed and the resume setting are read
-/// from the settings file at the start and written back on every change.
+/// stand beside the position bar. The speed and the resume setting are read from the settings
+/// file (PlayerSettings) at the start and written back on every change.
 class ListeningMenu : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,8 @@ private:
 
     Sequencer& m_sequencer;
     QString m_settingsPath;
+    /// The settings as kept: the file is written whole on every change.
+    PlayerSettings m_settings;
     bool m_saveFailureSaid = false;
     /// The time left as last shown; nothing while the timer is off.
     std::optional<QString> m_sleepLeftShown;
@@ -75,7 +79,7 @@ private:
     std::array<QAction*, 4> m_sleepMinuteActions {};
     QAction* m_sleepEndOfFileAction = nullptr;
     QMenu* m_rewindMenu = nullptr;
-    std::array<QAction*, 4> m_rewindActions {};
+    std::array<QAction*, RewindSetting.choices.size()> m_rewindActions {};
 };
 
 } // namespace trellan

@@ -3,11 +3,11 @@
 #include "trellan/windows/player_menus.h"
 
 #include "common/widgets/dialogs.h"
+#include "trellan/desktop/session_autostart.h"
 #include "trellan/sequencer/preview_length.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/state/player_state.h"
 #include "trellan/windows/information_texts.h"
-#include "trellan/windows/session_autostart.h"
 
 #include <QAction>
 #include <QActionGroup>

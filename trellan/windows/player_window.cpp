@@ -5,7 +5,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
-#include "trellan/sequencer/listening_settings.h"
+#include "trellan/state/player_settings.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_choosers.h"
@@ -68,7 +68,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     m_link->attach(*m_sequencer, *m_choosers, *m_playList, *m_controls, *m_menus);
     // Made before the start, so that the resume already goes back as set.
     m_listeningMenu =
-        new ListeningMenu(*m_sequencer, ListeningSettingsPath(services.stateFolder), this);
+        new ListeningMenu(*m_sequencer, PlayerSettingsPath(services.stateFolder), this);
     buildWindow();
     setupConnections();
     attachListeningMenu();

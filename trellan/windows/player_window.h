@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include "trellan/desktop/remote_controls.h"
 #include "trellan/playlist/completed_list.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/state/player_state.h"
-#include "trellan/windows/remote_controls.h"
 
 #include <QMainWindow>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "trellan/windows/mpris_service.h"
+#include "trellan/desktop/mpris_service.h"
 
+#include "trellan/desktop/mpris_adaptors.h"
+#include "trellan/desktop/single_instance.h"
 #include "trellan/playlist/file_types.h"
-#include "trellan/sequencer/listening_settings.h"
-#include "trellan/windows/mpris_adaptors.h"
-#include "trellan/windows/single_instance.h"
+#include "trellan/state/player_settings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "trellan/windows/termination_signals.h"
+#include "trellan/desktop/termination_signals.h"
 
 #include <QSocketNotifier>
 
