@@ -44,6 +44,8 @@ private slots:
     void simpleUpperCase();
     void greekBaseLetter_data();
     void greekBaseLetter();
+    void greekCapitals_data();
+    void greekCapitals();
 };
 
 void CoreTests::windows1253MatchesTheSystemCodec()
@@ -328,6 +330,50 @@ void CoreTests::greekBaseLetter()
     QFETCH(char16_t, character);
     QFETCH(char16_t, base);
     QCOMPARE(common::GreekBaseLetter(character), base);
+}
+
+void CoreTests::greekCapitals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("tonos") << u"καλημέρα Άρτα"_s << u"ΚΑΛΗΜΕΡΑ ΑΡΤΑ"_s << u"ΚΑΛΗΜΕΡΑ ΑΡΤΑ"_s;
+    QTest::newRow("diaeresis") << u"προϊόν"_s << u"ΠΡΟΙΟΝ"_s << u"ΠΡΟΪΟΝ"_s;
+    QTest::newRow("diaeresis and tonos") << u"ΐΰ"_s << u"ΙΥ"_s << u"ΪΫ"_s;
+    QTest::newRow("capital with diaeresis") << u"ΪΫ"_s << u"ΙΥ"_s << u"ΪΫ"_s;
+    QTest::newRow("polytonic diaeresis") << u"ῒῗῢΰ"_s << u"ΙΙΥΥ"_s << u"ΪΪΫΫ"_s;
+    QTest::newRow("breathing, accent, iota subscript") << u"ᾅ ᾯ"_s << u"Α Ω"_s << u"Α Ω"_s;
+    QTest::newRow("final sigma") << u"λόγος"_s << u"ΛΟΓΟΣ"_s << u"ΛΟΓΟΣ"_s;
+    QTest::newRow("rough breathing on rho")
+        << u"ῥήτωρ Ῥόδος"_s << u"ΡΗΤΩΡ ΡΟΔΟΣ"_s << u"ΡΗΤΩΡ ΡΟΔΟΣ"_s;
+    QTest::newRow("Latin letters keep their accents")
+        << u"Café αϊ x"_s << u"CAFÉ ΑΙ X"_s << u"CAFÉ ΑΪ X"_s;
+    QTest::newRow("dotless and dotted i") << u"iı"_s << u"II"_s << u"II"_s;
+    QTest::newRow("sharp s keeps its length") << u"ß"_s << u"ß"_s << u"ß"_s;
+    QTest::newRow("spacing marks and the question mark stay")
+        << u"΅᾿\u037E"_s << u"΅᾿\u037E"_s << u"΅᾿\u037E"_s;
+    QTest::newRow("beta symbol takes its simple capital") << u"ϐ"_s << u"Β"_s << u"Β"_s;
+    QTest::newRow("spaces, tabs and breaks stay")
+        << u" α\tβ\r\n"_s << u" Α\tΒ\r\n"_s << u" Α\tΒ\r\n"_s;
+    QTest::newRow("outside the basic plane") << u"𐐨x"_s << u"𐐀X"_s << u"𐐀X"_s;
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD801)) + u"ά"_s << QString(QChar(0xD801)) + u"Α"_s
+        << QString(QChar(0xD801)) + u"Α"_s;
+}
+
+void CoreTests::greekCapitals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dropped);
+    QFETCH(QString, kept);
+    // Upper-casing must not follow the user's locale: under Turkish, i would give İ.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString gotDropped = common::GreekCapitals(text, common::Diaeresis::Drop);
+    const QString gotKept = common::GreekCapitals(text, common::Diaeresis::Keep);
+    QLocale::setDefault(saved);
+    QCOMPARE(gotDropped, dropped);
+    QCOMPARE(gotKept, kept);
 }
 
 QTEST_GUILESS_MAIN(CoreTests)
