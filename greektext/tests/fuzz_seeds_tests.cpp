@@ -21,21 +21,21 @@ private slots:
     void eachSeedRunsTheCommandItIsNamedAfter_data();
     void eachSeedRunsTheCommandItIsNamedAfter();
     void everyCommandHasASeed();
-
-private:
-    static QDir SeedFolder();
-    static QString CommandOfFileName(const QString& fileName);
 };
 
-QDir FuzzSeedsTests::SeedFolder()
+namespace {
+
+QDir SeedFolder()
 {
     return QDir(QStringLiteral(GREEKSUITE_SOURCE_DIR "/fuzz/corpus/greektext"));
 }
 
-QString FuzzSeedsTests::CommandOfFileName(const QString& fileName)
+QString CommandOfFileName(const QString& fileName)
 {
     return fileName.section(u'.', 0, 0);
 }
+
+} // namespace
 
 void FuzzSeedsTests::eachSeedRunsTheCommandItIsNamedAfter_data()
 {
