@@ -583,7 +583,7 @@ void EngineTests::dictionaryWordsOfValue()
     QFETCH(qint64, value);
     QFETCH(bool, stigma);
     QFETCH(QStringList, words);
-    const auto dictionary = common::GreekDictionary::FromWords(
+    const auto dictionary = common::GreekDictionary::fromWords(
         {u"Αποκάλυψη"_s, u"στο"_s, u"σα"_s, u"ας"_s, u"αποκάλυψη"_s, u"λόγος"_s});
     QCOMPARE(numerel::DictionaryWordsOfValue(*dictionary, value,
                                              stigma ? StigmaMode::On : StigmaMode::Off),
