@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
-// Every command of the command-line tool, run in memory. The first byte picks the command, the
-// second its flag, the next two the number a search looks for; the rest is standard input.
+// Every command of the command-line tool over standard input, run in memory. The input names
+// the command and gives its arguments and input (greektext_input.h).
 #include "common/core/line_breaks.h"
 #include "common/core/text_files.h"
 #include "fuzz_support.h"
-#include "greektext/cli.h"
+#include "greektext_input.h"
 
-#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using fuzzing::Require;
 
 namespace {
-
-constexpr size_t HeaderSize = 4;
 
 // The commands that write one line for each line read.
 bool WritesALinePerLine(const QString& command)
@@ -30,30 +27,15 @@ bool WritesALinePerLine(const QString& command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The commands over standard input. "tag" reads a named file, which the tag target covers;
-    // "words-of-value" reads no input but the system's word list, which its tests cover.
-    static const std::vector<greektext::Command> commands = [] {
-        std::vector<greektext::Command> all = greektext::AllCommands();
-        all.erase(std::remove_if(all.begin(), all.end(),
-                                 [](const greektext::Command& command) {
-                                     return command.name == u"tag"_s ||
-                                         command.name == u"words-of-value"_s;
-                                 }),
-                  all.end());
-        return all;
-    }();
-    if (size < HeaderSize)
+    static const std::vector<greektext::Command> commands = fuzzing::GreektextCommands();
+    const auto run = fuzzing::ReadGreektextRun(commands, QByteArrayView(data, qsizetype(size)));
+    if (!run)
         return -1;
-    const greektext::Command& command = commands[data[0] % commands.size()];
-    QStringList arguments {command.name};
-    if (command.operands.contains(u"NUMBER"_s))
-        arguments << QString::number(((data[2] << 8) | data[3]) % 30100);
-    if (command.synopsis().contains(u"--stigma"_s) && (data[1] & 1))
-        arguments << u"--stigma"_s;
-    const QByteArray input = fuzzing::BytesOf(data + HeaderSize, size - HeaderSize);
+    const greektext::Command& command = *run->command;
+    const QByteArray& input = run->input;
 
     greektext::Context context([&input] { return input; });
-    const int status = greektext::Run(arguments, context);
+    const int status = greektext::Run(run->arguments, context);
 
     Require(status == greektext::Ok || status == greektext::Failure,
             "a known command with valid arguments never gives the usage");

@@ -6,7 +6,6 @@
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 #include "fuzz_support.h"
-#include "numerel/engine/text_file.h"
 
 #include <QTemporaryFile>
 
@@ -31,20 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "the scratch file takes the bytes");
 
     qint64 lastDone = 0;
-    numerel::ReadControl control;
+    common::UserTextReadControl control;
     control.progress = [&](qint64 done, qint64 total) {
         Require(total == bytes.size() && done >= lastDone && done <= total,
                 "progress only grows, up to the file's size");
         lastDone = done;
     };
-    const QString text = numerel::ReadTextFile(file.fileName(), control);
+    const QString text = common::ReadUserTextFile(file.fileName(), control);
     QString expected;
     for (const QString& line : common::SplitLines(decoded))
         expected += line + QStringLiteral("\r\n");
     Require(text == expected, "the file comes back as its lines, each ended by CR LF");
 
     control.maxBytes = bytes.size() - 1;
-    Require(numerel::ReadTextFile(file.fileName(), control).isEmpty(),
+    Require(common::ReadUserTextFile(file.fileName(), control).isEmpty(),
             "a file over the limit is refused whole");
     return 0;
 }

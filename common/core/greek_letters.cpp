@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace common {
 namespace {
@@ -46,6 +47,56 @@ struct BaseTable
     }
 };
 
+// Whether the canonical decompositions of the character hold a diaeresis (ϊ, ΐ, ῗ, Ϋ).
+bool HasDiaeresis(char16_t c)
+{
+    constexpr QChar CombiningDiaeresis(0x0308);
+    char16_t base = c;
+    while (QChar::decompositionTag(base) == QChar::Canonical) {
+        const QString parts = QChar::decomposition(base);
+        if (parts.isEmpty())
+            break;
+        if (QStringView(parts).sliced(1).contains(CombiningDiaeresis))
+            return true;
+        base = parts.front().unicode();
+    }
+    return false;
+}
+
+char16_t CapitalWithoutAccents(char16_t c, Diaeresis diaeresis)
+{
+    if (QChar::isSurrogate(c))
+        return c; // pairs are upper-cased whole
+    const char16_t base = GreekBaseLetter(c);
+    if (diaeresis == Diaeresis::Keep && base != c && HasDiaeresis(c)) {
+        if (base == u'ι' || base == u'Ι')
+            return u'Ϊ';
+        if (base == u'υ' || base == u'Υ')
+            return u'Ϋ';
+    }
+    const char32_t upper = SimpleUpperCase(base);
+    return QChar::requiresSurrogates(upper) ? base : char16_t(upper);
+}
+
+// One lookup per UTF-16 unit does the whole per-character work of GreekCapitals.
+std::unique_ptr<char16_t[]> MakeCapitalsTable(Diaeresis diaeresis)
+{
+    auto table = std::make_unique<char16_t[]>(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c)
+        table[c] = CapitalWithoutAccents(char16_t(c), diaeresis);
+    return table;
+}
+
+const char16_t* CapitalsTable(Diaeresis diaeresis)
+{
+    if (diaeresis == Diaeresis::Keep) {
+        static const std::unique_ptr<char16_t[]> keep = MakeCapitalsTable(Diaeresis::Keep);
+        return keep.get();
+    }
+    static const std::unique_ptr<char16_t[]> drop = MakeCapitalsTable(Diaeresis::Drop);
+    return drop.get();
+}
+
 } // namespace
 
 char32_t SimpleUpperCase(char32_t c)
@@ -78,6 +129,34 @@ char16_t GreekBaseLetter(char16_t c)
         return table.base[c - ExtendedBlockStart];
     }
     return c;
+}
+
+QString GreekCapitals(QStringView text, Diaeresis diaeresis)
+{
+    const char16_t* table = CapitalsTable(diaeresis);
+    const qsizetype size = text.size();
+    QString result(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            // A character outside the basic plane keeps its two units: it is upper-cased only
+            // when its capital lies outside the basic plane too.
+            const char32_t upper = SimpleUpperCase(QChar::surrogateToUcs4(c, in[i + 1]));
+            if (QChar::requiresSurrogates(upper)) {
+                *out++ = QChar::highSurrogate(upper);
+                *out++ = QChar::lowSurrogate(upper);
+            } else {
+                *out++ = c;
+                *out++ = in[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        *out++ = table[c];
+    }
+    return result;
 }
 
 } // namespace common

@@ -8,7 +8,23 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <new>
+
 namespace common {
+namespace {
+
+// How many bytes the line took in a UTF-8 file.
+qint64 Utf8Bytes(QStringView line)
+{
+    qint64 bytes = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 || QChar::isSurrogate(u) ? 2 : 3;
+    }
+    return bytes;
+}
+
+} // namespace
 
 QStringList SplitLines(QStringView text)
 {
@@ -127,6 +143,43 @@ QString DecodeUtf8WithoutMark(QByteArrayView bytes)
     // QString::fromUtf8 drops a leading mark of its own, which after the first one is text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+QString ReadUserTextFile(const QString& path, const UserTextReadControl& control)
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const qint64 size = file.size();
+        if (size <= 0 || size > control.maxBytes)
+            return QString();
+        // QIODevice::read reserves the whole count it is given: asking for the limit would take
+        // that much memory for every file, however small. One byte past the size shows a file
+        // that grew since it was measured.
+        const QByteArray bytes = file.read(size + 1);
+        if (bytes.size() != size || file.error() != QFileDevice::NoError)
+            return QString();
+        file.close();
+
+        const bool utf8 = !FirstInvalidUtf8(bytes);
+        const QStringList lines = SplitLines(DecodeUserText(bytes));
+        QString text;
+        text.reserve(bytes.size() + lines.size() * 2);
+        qint64 done = 0;
+        for (const QString& line : lines) {
+            if (control.cancelled && control.cancelled())
+                return QString();
+            done += utf8 ? Utf8Bytes(line) : line.size();
+            text += line;
+            text += QStringLiteral("\r\n");
+            if (control.progress)
+                control.progress(done, size);
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        return QString();
+    }
 }
 
 } // namespace common

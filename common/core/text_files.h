@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace common {
@@ -34,6 +35,26 @@ std::optional<qsizetype> FirstInvalidUtf8(QByteArrayView bytes);
 /// A text file chosen by the user: UTF-8 (with or without a byte-order mark) when the bytes are
 /// valid UTF-8, otherwise windows-1253.
 QString DecodeUserText(QByteArrayView bytes);
+
+/// The largest text file a program takes from the user: a text box holding more becomes
+/// unusable.
+inline constexpr qint64 MaxUserTextFileBytes = 64 * 1024 * 1024;
+
+/// How a read of a user's text file reports its progress, stops, and how large a file it takes.
+struct UserTextReadControl
+{
+    /// Called after each line with the bytes of the lines read so far (line breaks not counted)
+    /// and the file's size in bytes.
+    std::function<void(qint64 done, qint64 total)> progress;
+    /// Asked after each line; when it answers true the reading stops and gives nothing.
+    std::function<bool()> cancelled;
+    qint64 maxBytes = MaxUserTextFileBytes;
+};
+
+/// The text of a file chosen by the user, decoded as DecodeUserText decodes it, every line (the
+/// last one too) ended by CR LF. The empty string when the file cannot be opened or read, is
+/// empty, or is larger than `control.maxBytes`.
+QString ReadUserTextFile(const QString& path, const UserTextReadControl& control = {});
 
 /// Valid UTF-8 bytes as text, without the byte-order mark they may start with. Only the first
 /// mark is one: a second one right after it is a character of the text (U+FEFF) and stays.

@@ -50,7 +50,7 @@ std::optional<QByteArray> EncodeWord(QStringView word)
 {
     QByteArray bytes(word.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < word.size(); ++i) {
-        const uint8_t b = GreekDictionary::Encode(word[i].unicode());
+        const uint8_t b = GreekDictionary::encode(word[i].unicode());
         if (!b)
             return std::nullopt;
         bytes[i] = char(b);
@@ -90,7 +90,7 @@ std::optional<QString> DecodeWordList(const QByteArray& bytes, const QByteArray&
         QString text(bytes.size(), Qt::Uninitialized);
         QChar* d = text.data();
         for (const char b : bytes)
-            *d++ = QChar(GreekDictionary::Decode(uint8_t(b)));
+            *d++ = QChar(GreekDictionary::decode(uint8_t(b)));
         return text;
     }
     QStringDecoder decoder(encoding.constData());
@@ -113,7 +113,7 @@ std::optional<QString> DecodeWordList(const QByteArray& bytes, const QByteArray&
 // What reaches the dictionary's arrays: building them and adopting a cache's bytes.
 struct DictionaryFile
 {
-    static std::shared_ptr<const GreekDictionary> Adopt(QByteArray storage, qsizetype wordCount)
+    static std::shared_ptr<const GreekDictionary> adopt(QByteArray storage, qsizetype wordCount)
     {
         auto dictionary = std::make_shared<GreekDictionary>();
         dictionary->m_storage = std::move(storage);
@@ -133,10 +133,10 @@ struct DictionaryFile
         return dictionary;
     }
 
-    static QByteArray Bytes(const GreekDictionary& dictionary) { return dictionary.m_storage; }
+    static QByteArray bytes(const GreekDictionary& dictionary) { return dictionary.m_storage; }
 
     // The words, encoded, in key order without repeats, in the layout of the cache file.
-    static std::shared_ptr<const GreekDictionary> Build(std::vector<QByteArray> encoded);
+    static std::shared_ptr<const GreekDictionary> build(std::vector<QByteArray> encoded);
 };
 
 namespace {
@@ -157,7 +157,7 @@ std::shared_ptr<const GreekDictionary> ReadCache(const QString& path, const QFil
         header.wordCount < 0 || header.letterBytes < 0 ||
         bytes.size() != qsizetype(sizeof header) + (header.wordCount + 1) * 4 + header.letterBytes)
         return nullptr;
-    return DictionaryFile::Adopt(std::move(bytes), header.wordCount);
+    return DictionaryFile::adopt(std::move(bytes), header.wordCount);
 }
 
 } // namespace
@@ -165,22 +165,22 @@ std::shared_ptr<const GreekDictionary> ReadCache(const QString& path, const QFil
 const std::array<uint8_t, 256> GreekDictionary::KeyBytes = [] {
     std::array<uint8_t, 256> keys {};
     for (int byte = 0; byte < 256; ++byte) {
-        char16_t c = Decode(uint8_t(byte));
+        char16_t c = decode(uint8_t(byte));
         c = GreekBaseLetter(QChar(c).toLower().unicode());
         if (c == u'ς')
             c = u'σ';
-        const uint8_t key = Encode(c);
+        const uint8_t key = encode(c);
         keys[byte] = key ? key : uint8_t(byte);
     }
     return keys;
 }();
 
-char16_t GreekDictionary::Decode(uint8_t byte)
+char16_t GreekDictionary::decode(uint8_t byte)
 {
     return byte < 0xA0 ? char16_t(byte) : UpperHalf[byte - 0xA0];
 }
 
-uint8_t GreekDictionary::Encode(char16_t c)
+uint8_t GreekDictionary::encode(char16_t c)
 {
     if (c < 0xA0)
         return uint8_t(c);
@@ -208,7 +208,7 @@ QString GreekDictionary::word(qsizetype position) const
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* d = text.data();
     for (const char b : bytes)
-        *d++ = QChar(Decode(uint8_t(b)));
+        *d++ = QChar(decode(uint8_t(b)));
     return text;
 }
 
@@ -220,7 +220,7 @@ QByteArrayView GreekDictionary::encodedWord(qsizetype position) const
 
 GreekDictionary::Range GreekDictionary::narrow(Range range, qsizetype depth, char16_t letter) const
 {
-    const int wanted = Encode(letter);
+    const int wanted = encode(letter);
     if (!wanted)
         return {range.begin, range.begin};
     // The key letter at `depth`, -1 past the word's end: shorter words come first.
@@ -266,7 +266,7 @@ GreekDictionary::Range GreekDictionary::withKey(QStringView key) const
     return whole(range, key.size());
 }
 
-std::shared_ptr<const GreekDictionary> GreekDictionary::FromWords(const QStringList& words)
+std::shared_ptr<const GreekDictionary> GreekDictionary::fromWords(const QStringList& words)
 {
     std::vector<QByteArray> encoded;
     encoded.reserve(words.size());
@@ -274,10 +274,10 @@ std::shared_ptr<const GreekDictionary> GreekDictionary::FromWords(const QStringL
         if (auto bytes = EncodeWord(word))
             encoded.push_back(std::move(*bytes));
     }
-    return DictionaryFile::Build(std::move(encoded));
+    return DictionaryFile::build(std::move(encoded));
 }
 
-std::shared_ptr<const GreekDictionary> DictionaryFile::Build(std::vector<QByteArray> encoded)
+std::shared_ptr<const GreekDictionary> DictionaryFile::build(std::vector<QByteArray> encoded)
 {
     const auto& KeyBytes = GreekDictionary::KeyBytes;
     auto keyLess = [](const QByteArray& a, const QByteArray& b) {
@@ -314,7 +314,7 @@ std::shared_ptr<const GreekDictionary> DictionaryFile::Build(std::vector<QByteAr
         at += uint32_t(encoded[i].size());
     }
     offsets[count] = at;
-    return Adopt(std::move(storage), count);
+    return adopt(std::move(storage), count);
 }
 
 QString DefaultGreekWordList()
@@ -384,10 +384,10 @@ DictionaryLoad LoadGreekDictionary(const QString& wordList, const QString& cache
                 words.push_back(std::move(*bytes));
         }
     }
-    load.dictionary = DictionaryFile::Build(std::move(words));
+    load.dictionary = DictionaryFile::build(std::move(words));
     if (!cachePath.isEmpty() && load.dictionary) {
         QDir().mkpath(cacheFolder);
-        QByteArray bytes = DictionaryFile::Bytes(*load.dictionary);
+        QByteArray bytes = DictionaryFile::bytes(*load.dictionary);
         CacheHeader header;
         std::memcpy(&header, bytes.constData(), sizeof header);
         header.sourceSize = source.size();

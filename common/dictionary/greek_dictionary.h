@@ -50,12 +50,12 @@ public:
     /// The key letter of a byte of ISO 8859-7, as a byte of ISO 8859-7.
     uint8_t keyByte(uint8_t byte) const { return KeyBytes[byte]; }
     /// The character of a byte of ISO 8859-7.
-    static char16_t Decode(uint8_t byte);
+    static char16_t decode(uint8_t byte);
     /// The byte of ISO 8859-7 for a character, 0 where it has none.
-    static uint8_t Encode(char16_t c);
+    static uint8_t encode(char16_t c);
 
     /// Builds the dictionary from a word list's words (any order).
-    static std::shared_ptr<const GreekDictionary> FromWords(const QStringList& words);
+    static std::shared_ptr<const GreekDictionary> fromWords(const QStringList& words);
 
 private:
     friend struct DictionaryFile;

@@ -15,6 +15,16 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER_ON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER_ON 1
+#endif
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +44,10 @@ private slots:
     void firstInvalidUtf8_data();
     void firstInvalidUtf8();
     void userTextEncodings();
+    void readUserTextFile_data();
+    void readUserTextFile();
+    void readUserTextFileFailures();
+    void readUserTextFileUnderAMemoryLimit();
     void lineBreaks();
     void joinPath_data();
     void joinPath();
@@ -44,6 +58,8 @@ private slots:
     void simpleUpperCase();
     void greekBaseLetter_data();
     void greekBaseLetter();
+    void greekCapitals_data();
+    void greekCapitals();
 };
 
 void CoreTests::windows1253MatchesTheSystemCodec()
@@ -197,6 +213,102 @@ void CoreTests::userTextEncodings()
     QCOMPARE(common::DecodeUserText("\xE1\xE2\xA2"), u"αβΆ"_s);
 }
 
+void CoreTests::readUserTextFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("counted"); // the bytes the progress reports at the end
+    QTest::newRow("UTF-8, lines kept, last one ended")
+        << u"  Καλημέρα\r\nκόσμε  "_s.toUtf8() << u"  Καλημέρα\r\nκόσμε  \r\n"_s << qint64(30);
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + u"Ωμέγα"_s.toUtf8() << u"Ωμέγα\r\n"_s << qint64(10);
+    QTest::newRow("windows-1253") << common::ToWindows1253(u"Αποκάλυψη\r\nβ"_s)
+                                  << u"Αποκάλυψη\r\nβ\r\n"_s << qint64(10);
+    QTest::newRow("a lone line feed stays in its line")
+        << QByteArray("a\nb\rc") << u"a\nb\r\nc\r\n"_s << qint64(4);
+}
+
+void CoreTests::readUserTextFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(qint64, counted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"κείμενο.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    qint64 lastDone = -1;
+    common::UserTextReadControl control;
+    control.progress = [&](qint64 done, qint64 total) {
+        QCOMPARE(total, qint64(bytes.size()));
+        lastDone = done;
+    };
+    QCOMPARE(common::ReadUserTextFile(path, control), text);
+    QCOMPARE(lastDone, counted);
+}
+
+void CoreTests::readUserTextFileFailures()
+{
+    QTemporaryDir dir;
+    QCOMPARE(common::ReadUserTextFile(dir.filePath(u"missing.txt"_s)), QString());
+    QCOMPARE(common::ReadUserTextFile(dir.path()), QString());
+
+    QFile empty(dir.filePath(u"empty.txt"_s));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QCOMPARE(common::ReadUserTextFile(empty.fileName()), QString());
+
+    // A file over the limit is refused whole, never read in part.
+    QFile large(dir.filePath(u"large.txt"_s));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(2000, 'a'));
+    large.close();
+    common::UserTextReadControl control;
+    control.maxBytes = 1999;
+    QCOMPARE(common::ReadUserTextFile(large.fileName(), control), QString());
+    control.maxBytes = 2000;
+    QCOMPARE(common::ReadUserTextFile(large.fileName(), control).size(), 2002);
+}
+
+void CoreTests::readUserTextFileUnderAMemoryLimit()
+{
+#ifdef ADDRESS_SANITIZER_ON
+    QSKIP("the address sanitizer maps far more address space than any limit this test sets");
+#else
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"small.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line = u"Αποκάλυψη Ιωάννου\r\n"_s.toUtf8();
+    for (int written = 0; written < 4096; written += line.size())
+        file.write(line);
+    file.close();
+    const QString expected = common::ReadUserTextFile(file.fileName());
+    QVERIFY(!expected.isEmpty());
+
+    // A child under an address-space limit of 32 MiB past what it already has: a reader that
+    // takes memory in proportion to the file reads a 4 KB file there.
+    QFile statm(u"/proc/self/statm"_s);
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (32 << 20);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit asLimit {limit, limit};
+        const bool limited = setrlimit(RLIMIT_AS, &asLimit) == 0;
+        _exit(limited && common::ReadUserTextFile(file.fileName()) == expected ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#endif
+}
+
 void CoreTests::lineBreaks()
 {
     QCOMPARE(common::BoxToEngine(u"α\nβ\n"_s), u"α\r\nβ\r\n"_s);
@@ -328,6 +440,50 @@ void CoreTests::greekBaseLetter()
     QFETCH(char16_t, character);
     QFETCH(char16_t, base);
     QCOMPARE(common::GreekBaseLetter(character), base);
+}
+
+void CoreTests::greekCapitals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("tonos") << u"καλημέρα Άρτα"_s << u"ΚΑΛΗΜΕΡΑ ΑΡΤΑ"_s << u"ΚΑΛΗΜΕΡΑ ΑΡΤΑ"_s;
+    QTest::newRow("diaeresis") << u"προϊόν"_s << u"ΠΡΟΙΟΝ"_s << u"ΠΡΟΪΟΝ"_s;
+    QTest::newRow("diaeresis and tonos") << u"ΐΰ"_s << u"ΙΥ"_s << u"ΪΫ"_s;
+    QTest::newRow("capital with diaeresis") << u"ΪΫ"_s << u"ΙΥ"_s << u"ΪΫ"_s;
+    QTest::newRow("polytonic diaeresis") << u"ῒῗῢΰ"_s << u"ΙΙΥΥ"_s << u"ΪΪΫΫ"_s;
+    QTest::newRow("breathing, accent, iota subscript") << u"ᾅ ᾯ"_s << u"Α Ω"_s << u"Α Ω"_s;
+    QTest::newRow("final sigma") << u"λόγος"_s << u"ΛΟΓΟΣ"_s << u"ΛΟΓΟΣ"_s;
+    QTest::newRow("rough breathing on rho")
+        << u"ῥήτωρ Ῥόδος"_s << u"ΡΗΤΩΡ ΡΟΔΟΣ"_s << u"ΡΗΤΩΡ ΡΟΔΟΣ"_s;
+    QTest::newRow("Latin letters keep their accents")
+        << u"Café αϊ x"_s << u"CAFÉ ΑΙ X"_s << u"CAFÉ ΑΪ X"_s;
+    QTest::newRow("dotless and dotted i") << u"iı"_s << u"II"_s << u"II"_s;
+    QTest::newRow("sharp s keeps its length") << u"ß"_s << u"ß"_s << u"ß"_s;
+    QTest::newRow("spacing marks and the question mark stay")
+        << u"΅᾿\u037E"_s << u"΅᾿\u037E"_s << u"΅᾿\u037E"_s;
+    QTest::newRow("beta symbol takes its simple capital") << u"ϐ"_s << u"Β"_s << u"Β"_s;
+    QTest::newRow("spaces, tabs and breaks stay")
+        << u" α\tβ\r\n"_s << u" Α\tΒ\r\n"_s << u" Α\tΒ\r\n"_s;
+    QTest::newRow("outside the basic plane") << u"𐐨x"_s << u"𐐀X"_s << u"𐐀X"_s;
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD801)) + u"ά"_s << QString(QChar(0xD801)) + u"Α"_s
+        << QString(QChar(0xD801)) + u"Α"_s;
+}
+
+void CoreTests::greekCapitals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dropped);
+    QFETCH(QString, kept);
+    // Upper-casing must not follow the user's locale: under Turkish, i would give İ.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString gotDropped = common::GreekCapitals(text, common::Diaeresis::Drop);
+    const QString gotKept = common::GreekCapitals(text, common::Diaeresis::Keep);
+    QLocale::setDefault(saved);
+    QCOMPARE(gotDropped, dropped);
+    QCOMPARE(gotKept, kept);
 }
 
 QTEST_GUILESS_MAIN(CoreTests)

@@ -29,7 +29,7 @@ void WriteWordList(const QString& path, const QStringList& words, const QByteArr
             bytes += word.toUtf8();
         } else {
             for (const QChar c : word)
-                bytes += char(common::GreekDictionary::Encode(c.unicode()));
+                bytes += char(common::GreekDictionary::encode(c.unicode()));
         }
         bytes += '\n';
     }
@@ -100,7 +100,7 @@ void DictionaryTests::findsWordsByKey()
 
 void DictionaryTests::narrowsByPrefix()
 {
-    const auto dictionary = common::GreekDictionary::FromWords(SampleWords);
+    const auto dictionary = common::GreekDictionary::fromWords(SampleWords);
     auto range = dictionary->narrow(dictionary->all(), 0, u'κ');
     range = dictionary->narrow(range, 1, u'α');
     QCOMPARE(range.end - range.begin, 3); // και, κάλος, καλημέρα

@@ -122,22 +122,12 @@ CaseStyle CaseStyleOf(QStringView latin)
 
 QString InCaseStyle(const QString& word, CaseStyle style)
 {
-    if (style == CaseStyle::Small)
-        return word;
+    // Capitals carry no accents; the diaeresis stays, as it tells how the word is read.
+    if (style == CaseStyle::AllCapitals)
+        return common::GreekCapitals(word, common::Diaeresis::Keep);
     QString shown = word;
-    if (style == CaseStyle::FirstCapital && !shown.isEmpty()) {
+    if (style == CaseStyle::FirstCapital && !shown.isEmpty())
         shown[0] = shown[0].toUpper();
-    } else if (style == CaseStyle::AllCapitals) {
-        // Capitals carry no accents; the diaeresis stays.
-        for (QChar& c : shown) {
-            if (c == u'ΐ' || c == u'ϊ')
-                c = u'Ϊ';
-            else if (c == u'ΰ' || c == u'ϋ')
-                c = u'Ϋ';
-            else
-                c = QChar(common::GreekBaseLetter(c.unicode())).toUpper();
-        }
-    }
     return shown;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A few words, enough to show each rule without the system's word list.
 std::shared_ptr<const common::GreekDictionary> SmallDictionary()
 {
-    static const auto dictionary = common::GreekDictionary::FromWords(
+    static const auto dictionary = common::GreekDictionary::fromWords(
         {u"καλημέρα"_s, u"τι"_s,     u"τη"_s,      u"κάνεις"_s,  u"θέλω"_s,   u"να"_s,
          u"πάω"_s,      u"στη"_s,    u"θάλασσα"_s, u"πού"_s,     u"που"_s,    u"είσαι"_s,
          u"πότε"_s,     u"ποτέ"_s,   u"θα"_s,      u"έρθεις"_s,  u"δεν"_s,    u"το"_s,

@@ -21,7 +21,7 @@ struct ByteSteps
     {
         std::array<QChar, 256> normalised;
         for (int b = 0; b < 256; ++b) {
-            const QString letter = QChar(common::GreekDictionary::Decode(uint8_t(b)));
+            const QString letter = QChar(common::GreekDictionary::decode(uint8_t(b)));
             const QString counted = NormaliseGreek(letter);
             normalised[b] = counted.isEmpty() ? QChar(u' ') : counted.front();
             single[b] = LetterStep(QString(normalised[b]), 0, mode).value;

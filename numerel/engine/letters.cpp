@@ -12,35 +12,6 @@ namespace {
 constexpr char16_t Sigma = u'Σ';
 constexpr char16_t Tau = u'Τ';
 
-// One lookup per UTF-16 unit does the whole per-character part of the normalisation: the marks
-// taken off a Greek letter, then the simple upper-case mapping. Taking off the marks already
-// turns the accented capitals of AccentedLetters into their letters; the last step stays so that
-// the table alone says what it replaces. Surrogates map to themselves; pairs are handled apart.
-const char16_t* NormalisationTable()
-{
-    static const std::unique_ptr<char16_t[]> table = [] {
-        auto t = std::make_unique<char16_t[]>(0x10000);
-        for (char32_t c = 0; c < 0x10000; ++c) {
-            char16_t upper = char16_t(c);
-            if (!QChar::isSurrogate(c)) {
-                const char32_t mapped =
-                    common::SimpleUpperCase(common::GreekBaseLetter(char16_t(c)));
-                if (!QChar::requiresSurrogates(mapped))
-                    upper = char16_t(mapped);
-            }
-            for (int k = 0; k < LetterCount; ++k) {
-                if (AccentedLetters[k] != 0 && AccentedLetters[k] == upper) {
-                    upper = GreekLetters[k];
-                    break;
-                }
-            }
-            t[c] = upper;
-        }
-        return t;
-    }();
-    return table.get();
-}
-
 // The value of every character from U+0000 to U+03FF; everything above counts 0.
 const int* ValueTable()
 {
@@ -69,29 +40,8 @@ QString NormaliseGreek(QStringView text)
     qsizetype end = text.size();
     while (end > first && text[end - 1] == u' ')
         --end;
-    const char16_t* table = NormalisationTable();
-    QString result(end - first, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
-    for (qsizetype i = first; i < end; ++i) {
-        const char16_t c = in[i];
-        if (QChar::isHighSurrogate(c) && i + 1 < end && QChar::isLowSurrogate(in[i + 1])) {
-            // A character outside the basic plane keeps its two units: it is upper-cased only
-            // when its capital lies outside the basic plane too.
-            const char32_t upper = common::SimpleUpperCase(QChar::surrogateToUcs4(c, in[i + 1]));
-            if (QChar::requiresSurrogates(upper)) {
-                *out++ = QChar::highSurrogate(upper);
-                *out++ = QChar::lowSurrogate(upper);
-            } else {
-                *out++ = c;
-                *out++ = in[i + 1];
-            }
-            ++i;
-            continue;
-        }
-        *out++ = table[c];
-    }
-    return result;
+    // A letter counts the same with or without its diaeresis.
+    return common::GreekCapitals(text.sliced(first, end - first), common::Diaeresis::Drop);
 }
 
 int LetterValue(QChar c)

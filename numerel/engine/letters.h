@@ -23,11 +23,6 @@ inline constexpr std::array<int, LetterCount> LetterValues {
     1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  20,  30,  40, 50,
     60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900};
 
-/// The accented capital of the letter at the same index, or 0 where the letter has none.
-inline constexpr std::array<char16_t, LetterCount> AccentedLetters {
-    u'Ά', 0,    0, 0, u'Έ', 0, 0, u'Ή', 0, u'Ί', 0, 0,    0, 0,
-    0,    u'Ό', 0, 0, 0,    0, 0, u'Ύ', 0, 0,    0, u'Ώ', 0};
-
 /// What one step of the count gives: the value and how many characters it takes.
 struct Step
 {
@@ -39,11 +34,10 @@ struct Step
     }
 };
 
-/// The text as it is counted: without leading and trailing spaces (U+0020), every Greek letter
-/// without its marks (breathings, accents, iota subscript, diaeresis, length marks: ᾅ counts as
-/// α, ϊ as ι), and every character upper-cased by its simple case mapping. One character gives
-/// one character, so positions in it are positions in the text as written, after the leading
-/// spaces.
+/// The text as it is counted: without leading and trailing spaces (U+0020), in Greek capitals
+/// without accents or diaeresis (common::GreekCapitals: ᾅ counts as Α, ϊ as Ι, the accented
+/// capitals as their letters). One character gives one character, so positions in it are
+/// positions in the text as written, after the leading spaces.
 QString NormaliseGreek(QStringView text);
 
 /// The number of spaces (U+0020) that NormaliseGreek removes from the front of the text.

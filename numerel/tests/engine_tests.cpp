@@ -1,34 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/line_breaks.h"
-#include "common/core/windows1253.h"
 #include "common/testing/shared_text.h"
 #include "numerel/engine/dictionary_words.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
-#include "numerel/engine/text_file.h"
 #include "reference.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ADDRESS_SANITIZER_ON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ADDRESS_SANITIZER_ON 1
-#endif
-#endif
 
 using namespace Qt::StringLiterals;
 using numerel::SearchProblem;
@@ -102,10 +86,6 @@ private slots:
     void matchesReferenceOnRandomText();
     void matchesReferenceOnRealText_data();
     void matchesReferenceOnRealText();
-    void readTextFile_data();
-    void readTextFile();
-    void readTextFileFailures();
-    void readTextFileUnderAMemoryLimit();
     void dictionaryWordsOfValue_data();
     void dictionaryWordsOfValue();
     void dictionaryWordsMatchTheWordSum();
@@ -583,102 +563,6 @@ void EngineTests::matchesReferenceOnRealText()
     QVERIFY(finds > 0);
 }
 
-void EngineTests::readTextFile_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qint64>("counted"); // the bytes the progress reports at the end
-    QTest::newRow("UTF-8, lines kept, last one ended")
-        << u"  Καλημέρα\r\nκόσμε  "_s.toUtf8() << u"  Καλημέρα\r\nκόσμε  \r\n"_s << qint64(30);
-    QTest::newRow("UTF-8 with byte-order mark")
-        << QByteArray("\xEF\xBB\xBF") + u"Ωμέγα"_s.toUtf8() << u"Ωμέγα\r\n"_s << qint64(10);
-    QTest::newRow("windows-1253") << common::ToWindows1253(u"Αποκάλυψη\r\nβ"_s)
-                                  << u"Αποκάλυψη\r\nβ\r\n"_s << qint64(10);
-    QTest::newRow("a lone line feed stays in its line")
-        << QByteArray("a\nb\rc") << u"a\nb\r\nc\r\n"_s << qint64(4);
-}
-
-void EngineTests::readTextFile()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(qint64, counted);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"κείμενο.txt"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-
-    qint64 lastDone = -1;
-    numerel::ReadControl control;
-    control.progress = [&](qint64 done, qint64 total) {
-        QCOMPARE(total, qint64(bytes.size()));
-        lastDone = done;
-    };
-    QCOMPARE(numerel::ReadTextFile(path, control), text);
-    QCOMPARE(lastDone, counted);
-}
-
-void EngineTests::readTextFileFailures()
-{
-    QTemporaryDir dir;
-    QCOMPARE(numerel::ReadTextFile(dir.filePath(u"missing.txt"_s)), QString());
-    QCOMPARE(numerel::ReadTextFile(dir.path()), QString());
-
-    QFile empty(dir.filePath(u"empty.txt"_s));
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    QCOMPARE(numerel::ReadTextFile(empty.fileName()), QString());
-
-    // A file over the limit is refused whole, never read in part.
-    QFile large(dir.filePath(u"large.txt"_s));
-    QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(QByteArray(2000, 'a'));
-    large.close();
-    numerel::ReadControl control;
-    control.maxBytes = 1999;
-    QCOMPARE(numerel::ReadTextFile(large.fileName(), control), QString());
-    control.maxBytes = 2000;
-    QCOMPARE(numerel::ReadTextFile(large.fileName(), control).size(), 2002);
-}
-
-void EngineTests::readTextFileUnderAMemoryLimit()
-{
-#ifdef ADDRESS_SANITIZER_ON
-    QSKIP("the address sanitizer maps far more address space than any limit this test sets");
-#else
-    QTemporaryDir dir;
-    QFile file(dir.filePath(u"small.txt"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray line = u"Αποκάλυψη Ιωάννου\r\n"_s.toUtf8();
-    for (int written = 0; written < 4096; written += line.size())
-        file.write(line);
-    file.close();
-    const QString expected = numerel::ReadTextFile(file.fileName());
-    QVERIFY(!expected.isEmpty());
-
-    // A child under an address-space limit of 32 MiB past what it already has: a reader that
-    // takes memory in proportion to the file reads a 4 KB file there.
-    QFile statm(u"/proc/self/statm"_s);
-    QVERIFY(statm.open(QIODevice::ReadOnly));
-    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
-    QVERIFY(pages > 0);
-    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (32 << 20);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        const rlimit asLimit {limit, limit};
-        const bool limited = setrlimit(RLIMIT_AS, &asLimit) == 0;
-        _exit(limited && numerel::ReadTextFile(file.fileName()) == expected ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
-#endif
-}
-
 void EngineTests::dictionaryWordsOfValue_data()
 {
     QTest::addColumn<qint64>("value");
@@ -699,7 +583,7 @@ void EngineTests::dictionaryWordsOfValue()
     QFETCH(qint64, value);
     QFETCH(bool, stigma);
     QFETCH(QStringList, words);
-    const auto dictionary = common::GreekDictionary::FromWords(
+    const auto dictionary = common::GreekDictionary::fromWords(
         {u"Αποκάλυψη"_s, u"στο"_s, u"σα"_s, u"ας"_s, u"αποκάλυψη"_s, u"λόγος"_s});
     QCOMPARE(numerel::DictionaryWordsOfValue(*dictionary, value,
                                              stigma ? StigmaMode::On : StigmaMode::Off),
