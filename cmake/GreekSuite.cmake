@@ -81,6 +81,17 @@ function(greeksuite_add_manual source component)
         DEPENDS "${source}" VERBATIM)
     add_custom_target(${component}_manual ALL DEPENDS "${manual}")
     install(FILES "${manual}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
+    if(BUILD_TESTING)
+        # The page formats without a warning; a windowed program's page (one beside a windows/
+        # folder) quotes only texts that the program's sources and common/ still hold.
+        set(sources "")
+        if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/windows")
+            set(sources "${CMAKE_CURRENT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/common")
+        endif()
+        add_test(NAME ${component}_manual COMMAND "${PROJECT_SOURCE_DIR}/cmake/check-manual"
+                 "${CMAKE_CURRENT_SOURCE_DIR}/${source}" ${sources})
+        set_tests_properties(${component}_manual PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
 endfunction()
 
 # Runs a window test on one small offscreen screen (800x600, common/testing/small_screen.json), so
