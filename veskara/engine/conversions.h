@@ -31,8 +31,8 @@ QString MarkupToReferences(QStringView paragraph);
 QString ReferencesToMarkup(QStringView paragraph);
 
 /// The text with every Greek Extended letter that has a monotonic form replaced by it ("ᾧ"
-/// gives "ώ", "ῥ" "ρ"); all other characters, the Greek and Coptic letters with tonos among
-/// them, are kept.
+/// gives "ώ", "ῥ" "ρ", "ῒ" "ΐ"); all other characters, the Greek and Coptic letters with tonos
+/// among them, are kept.
 QString ToMonotonic(QStringView text);
 
 /// How polytonic text is made monotonic.

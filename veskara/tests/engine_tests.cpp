@@ -66,6 +66,8 @@ private slots:
     void referencesBackToSameMarkup();
     void toMonotonic_data();
     void toMonotonic();
+    void dialytikaStays_data();
+    void dialytikaStays();
     void toMarkup_data();
     void toMarkup();
     void matchesReferenceOnRandomText();
@@ -179,6 +181,13 @@ void EngineTests::monotonicEntriesFollowTheRule()
             expected = d[0].unicode();
             if (accent && base >= 0)
                 expected = withTonos[base].unicode();
+            // The diaeresis stays, with the tonos where there was an accent.
+            if (d.contains(u'\u0308')) {
+                const QString kept = (QString(d[0]) + u"\u0308"_s + (accent ? u"\u0301"_s : u""_s))
+                                         .normalized(QString::NormalizationForm_C);
+                QCOMPARE(kept.size(), 1);
+                expected = kept[0].unicode();
+            }
         }
         QVERIFY2(veskara::MonotonicEntry(j) == expected, qPrintable(u"entry %1"_s.arg(j)));
         filled += expected != 0;
@@ -313,11 +322,11 @@ void EngineTests::toMonotonic_data()
     QTest::newRow("omega dasia perispomeni subscript") << u"\u1FA7"_s << u"\u03CE"_s;
     QTest::newRow("rho dasia") << u"\u1FE5"_s << u"ρ"_s;
     QTest::newRow("capital omega prosgegrammeni") << u"\u1FFC"_s << u"Ω"_s;
-    QTest::newRow("Ῥ, ᾼ and ῗ") << u"\u1FEC\u1FBC\u1FD7"_s << u"\u03A1\u0391\u03AF"_s;
+    QTest::newRow("Ῥ, ᾼ and ῗ") << u"\u1FEC\u1FBC\u1FD7"_s << u"\u03A1\u0391\u0390"_s;
     QTest::newRow("capitals with varia or oxia and no breathing")
         << u"\u1FBA\u1FC8\u1FCA\u1FDA\u1FEA\u1FF8\u1FFA\u1FBB"_s << u"ΆΈΉΊΎΌΏΆ"_s;
     QTest::newRow("vrachy and macron") << u"\u1FB0\u1FD1\u1FE9"_s << u"αιΥ"_s;
-    QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u03AF"_s;
+    QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u0390"_s;
     QTest::newRow("capital with breathing and varia") << u"\u1F0A"_s << u"\u0386"_s;
     QTest::newRow("tonos letters and others stay")
         << u"\u03AC \u0390 a;\r\n"_s << u"\u03AC \u0390 a;\r\n"_s;
@@ -330,6 +339,50 @@ void EngineTests::toMonotonic()
     QFETCH(QString, monotonic);
     QCOMPARE(veskara::ToMonotonic(polytonic), monotonic);
     QCOMPARE(veskara::reference::ToMonotonic(polytonic), monotonic);
+}
+
+void EngineTests::dialytikaStays_data()
+{
+    QTest::addColumn<QString>("polytonic");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("orthographic");
+    // Every letter of the block with a dialytika, in a word of two syllables, which keeps its
+    // accent by the rules as well.
+    QTest::newRow("ῒ iota dialytika varia") << u"πρω\u1FD2"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ΐ iota dialytika oxia") << u"πρω\u1FD3"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ῗ iota dialytika perispomeni")
+        << u"πρω\u1FD7"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ῢ upsilon dialytika varia")
+        << u"πρα\u1FE2"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    QTest::newRow("ΰ upsilon dialytika oxia") << u"πρα\u1FE3"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    QTest::newRow("ῧ upsilon dialytika perispomeni")
+        << u"πρα\u1FE7"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    // Alone, a word of one syllable: the rules take the accent and leave the diaeresis.
+    QTest::newRow("ῗ and ῧ alone") << u"\u1FD7 \u1FE7"_s << u"\u0390 \u03B0"_s << u"ϊ ϋ"_s;
+    // The monotonic letters of the Greek block are kept; so are marks written apart, which the
+    // letter table does not know but the rules read.
+    QTest::newRow("ϊ ϋ ΐ ΰ Ϊ Ϋ stay") << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s
+                                      << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s
+                                      << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s;
+    QTest::newRow("dialytika and an accent written apart")
+        << u"πρωι\u0308\u0300 πραυ\u0314\u0308\u0342"_s
+        << u"πρωι\u0308\u0300 πραυ\u0314\u0308\u0342"_s << u"πρω\u0390 πρα\u03B0"_s;
+    QTest::newRow("capitals with dialytika and an accent written apart")
+        << u"ΠΡΩΙ\u0308\u0342 ΠΡΑΥ\u0308\u0300"_s << u"ΠΡΩΙ\u0308\u0342 ΠΡΑΥ\u0308\u0300"_s
+        << u"ΠΡΩ\u03AA\u0301 ΠΡΑ\u03AB\u0301"_s;
+}
+
+void EngineTests::dialytikaStays()
+{
+    QFETCH(QString, polytonic);
+    QFETCH(QString, plain);
+    QFETCH(QString, orthographic);
+    QCOMPARE(veskara::ToMonotonic(polytonic), plain);
+    QCOMPARE(veskara::reference::ToMonotonic(polytonic), plain);
+    QCOMPARE(veskara::ToMonotonic(polytonic, {}), plain);
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    QCOMPARE(veskara::ToMonotonic(polytonic, options), orthographic);
 }
 
 void EngineTests::toMarkup_data()
