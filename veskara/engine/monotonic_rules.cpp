@@ -140,12 +140,12 @@ QString MonotonicWord(QStringView word, bool beforeTi)
     std::vector<Letter> letters;
     for (const QChar c : decomposed) {
         if (!IsMark(c) || letters.empty()) {
+            // A mark with no letter before it in the word stands in a letter's place, and the
+            // marks after it are kept with it.
             Letter letter;
             letter.base = c.unicode();
             letter.greek = IsGreekLetter(letter.base);
             letters.push_back(letter);
-            if (IsMark(c)) // a mark with no letter before it in the word
-                letters.back().otherMarks += c;
             continue;
         }
         Letter& letter = letters.back();

@@ -509,6 +509,8 @@ void EngineTests::orthographicMonotonic_data()
     QTest::newRow("decomposed marks")
         << u"και\u0300 λο\u0301γος ο\u0314\u0301"_s << u"και λόγος ο"_s;
     QTest::newRow("Latin letters and their marks stay") << u"café ὁ"_s << u"café ο"_s;
+    QTest::newRow("marks with no letter before them are kept once")
+        << u"\u0301ὁ 1\u0301\u0313 «\u0345»"_s << u"\u0301ο 1\u0301\u0313 «\u0345»"_s;
     QTest::newRow("numbers, punctuation, line breaks")
         << u"10 τὸν\r\n«καλὸν»—"_s << u"10 τον\r\n«καλόν»—"_s;
 }
