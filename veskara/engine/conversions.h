@@ -59,6 +59,14 @@ QString ToMarkup(QStringView line);
 /// "&#894;" the Greek question mark U+037E). Other references are kept.
 QString ReferencesToCharacters(QStringView text);
 
+/// The text in Unicode's composed form (NFC), character for character what
+/// QString::normalized gives, in time proportional to the text's length: also where a letter
+/// carries a long run of marks or the whole text is one word.
+QString ComposedForm(QStringView text);
+
+/// The text in Unicode's decomposed form (NFD), as ComposedForm.
+QString DecomposedForm(QStringView text);
+
 /// The row whose reference is exactly "&#" + digits + ";" for the given digits, or -1 when no
 /// row has it (no leading zeros: "0894" has none).
 int RowOfReferenceNumber(QStringView digits);

@@ -136,7 +136,7 @@ bool TiFollows(QStringView text, qsizetype i)
 
 QString MonotonicWord(QStringView word, bool beforeTi)
 {
-    const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
+    const QString decomposed = DecomposedForm(word);
     std::vector<Letter> letters;
     for (const QChar c : decomposed) {
         if (!IsMark(c) || letters.empty()) {
@@ -197,7 +197,7 @@ QString MonotonicWord(QStringView word, bool beforeTi)
             out += QChar(Oxia);
         out += letter.otherMarks;
     }
-    return out.normalized(QString::NormalizationForm_C);
+    return ComposedForm(out);
 }
 
 } // namespace
