@@ -168,6 +168,104 @@ void EditorTextToPage_100KB(benchmark::State& state)
 }
 BENCHMARK(EditorTextToPage_100KB)->Unit(benchmark::kMillisecond);
 
+// The worst shapes for each conversion, at 60 KB, 240 KB and 1 MB of UTF-8: the time per byte
+// stays the same when the conversion is linear in its input.
+void WorstShapeSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(60'000)->Arg(240'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+}
+
+template<typename Convert>
+void MeasureShape(benchmark::State& state, Convert convert, QString (*shape)(qsizetype bytes))
+{
+    const QString input = shape(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(convert(input));
+    bench::CountBytes(state, input);
+}
+
+// One letter, then psili, oxia and ypogegrammeni over and over: one word, its marks to be put in
+// order.
+QString LetterWithMarks(qsizetype bytes)
+{
+    return QStringLiteral("α") + bench::Grow(QStringLiteral("\u0313\u0301\u0345"), bytes - 2);
+}
+
+// One word of one oxia letter, each decomposed and composed again.
+QString OxiaWord(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("\u1F71"), bytes);
+}
+
+// Signs before one letter, each of which might begin its key.
+QString SignsBeforeALetter(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("["), bytes - 2) + QStringLiteral("α");
+}
+
+// Question-mark references that complete one another once the last ";" is put back.
+QString QuestionMarkReferences(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("&#894"), bytes - 1) + QStringLiteral(";");
+}
+
+QString MonotonicByRules(QStringView text)
+{
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    return veskara::ToMonotonic(text, options);
+}
+
+void ToMonotonicByRules_NT(benchmark::State& state)
+{
+    const QString text = bench::SharedText("polytonic_nt.txt");
+    if (text.isEmpty()) {
+        state.SkipWithError("shared texts absent");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MonotonicByRules(text));
+    bench::CountBytes(state, text);
+}
+BENCHMARK(ToMonotonicByRules_NT)->Unit(benchmark::kMillisecond);
+
+void ToMonotonicByRules_letterWithMarks(benchmark::State& state)
+{
+    MeasureShape(state, MonotonicByRules, LetterWithMarks);
+}
+BENCHMARK(ToMonotonicByRules_letterWithMarks)->Apply(WorstShapeSizes);
+
+void ToMonotonicByRules_oxiaWord(benchmark::State& state)
+{
+    MeasureShape(state, MonotonicByRules, OxiaWord);
+}
+BENCHMARK(ToMonotonicByRules_oxiaWord)->Apply(WorstShapeSizes);
+
+void ToMonotonic_letterWithMarks(benchmark::State& state)
+{
+    MeasureShape(
+        state, [](const QString& text) { return veskara::ToMonotonic(text); }, LetterWithMarks);
+}
+BENCHMARK(ToMonotonic_letterWithMarks)->Apply(WorstShapeSizes);
+
+void ToMarkup_letterWithMarks(benchmark::State& state)
+{
+    MeasureShape(state, veskara::ToMarkup, LetterWithMarks);
+}
+BENCHMARK(ToMarkup_letterWithMarks)->Apply(WorstShapeSizes);
+
+void MarkupToReferences_signsBeforeALetter(benchmark::State& state)
+{
+    MeasureShape(state, veskara::MarkupToReferences, SignsBeforeALetter);
+}
+BENCHMARK(MarkupToReferences_signsBeforeALetter)->Apply(WorstShapeSizes);
+
+void ReferencesToMarkup_questionMarkReferences(benchmark::State& state)
+{
+    MeasureShape(state, veskara::ReferencesToMarkup, QuestionMarkReferences);
+}
+BENCHMARK(ReferencesToMarkup_questionMarkReferences)->Apply(WorstShapeSizes);
+
 } // namespace
 
 BENCHMARK_MAIN();

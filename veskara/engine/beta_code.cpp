@@ -428,7 +428,7 @@ BetaCodeText UnicodeToBetaCode(QStringView unicode)
     // whole; the rest of the way takes the characters one by one.
     for (const QChar c : unicode) {
         if (c.unicode() >= 0x0300 && c.unicode() <= 0x036F)
-            return WriteBetaCode(unicode.toString().normalized(QString::NormalizationForm_C));
+            return WriteBetaCode(ComposedForm(unicode));
     }
     return WriteBetaCode(unicode);
 }

@@ -4,6 +4,9 @@
 
 #include "veskara/engine/markup_tables.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -348,6 +351,212 @@ int RowOfReferenceNumber(QStringView digits)
         code = code * 10 + (d.unicode() - u'0');
     }
     return code <= MaxCode ? Tables().rowByCode[code] : -1;
+}
+
+// Unicode normalisation in pieces. QString::normalized takes time in proportion to the square of
+// what it is given where a letter carries a long run of marks (it sorts them by exchanging
+// neighbours) and where many characters are decomposed or composed (each one moves the rest of
+// the string). Normalisation never reaches across a character that has combining class 0 and
+// composes with nothing before it, so the text is cut before such characters into segments (a
+// letter and the marks that follow it), short segments are handed to Qt a few hundred
+// characters at a time, and a long segment is normalised here: each character decomposed on its
+// own, each run of marks put in canonical order by a stable sort, then composed from left to
+// right as Unicode describes.
+namespace {
+
+// Characters handed to QString::normalized at once, and the length from which a segment is
+// normalised here.
+constexpr qsizetype NormalisedPiece = 256;
+constexpr qsizetype LongSegment = 32;
+
+enum class NormalForm { Composed, Decomposed };
+
+QString::NormalizationForm QtForm(NormalForm form)
+{
+    return form == NormalForm::Composed ? QString::NormalizationForm_C
+                                        : QString::NormalizationForm_D;
+}
+
+// The code point at `i` and the code units it takes; a lone surrogate stands for itself.
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype* size)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        *size = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    }
+    *size = 1;
+    return c.unicode();
+}
+
+void AppendCodePoint(QString& out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out += QChar(QChar::highSurrogate(c));
+        out += QChar(QChar::lowSurrogate(c));
+    } else {
+        out += QChar(char16_t(c));
+    }
+}
+
+// Whether normalisation may cut the text before `c`: it has combining class 0 and nothing before
+// it composes with it. What composes with a character before it is a mark (most have a class of
+// their own; the vowel signs of some Indic scripts have class 0) or a Hangul vowel or final jamo.
+bool StartsSegment(char32_t c)
+{
+    if (c < 0x0300)
+        return true;
+    if (QChar::combiningClass(c) != 0 || (c >= 0x1161 && c <= 0x1175) ||
+        (c >= 0x11A8 && c <= 0x11C2))
+        return false;
+    const QChar::Category category = QChar::category(c);
+    return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+        category != QChar::Mark_Enclosing;
+}
+
+struct Point
+{
+    char32_t code;
+    uint8_t combiningClass;
+};
+
+// The character that the starter and the mark compose to, or 0. Composing the pair alone gives
+// the same as composing it within its segment: the starter is what the marks before this one
+// made of it, so its own decomposition is in canonical order before the mark.
+char32_t Composite(char32_t starter, char32_t mark, QHash<quint64, char32_t>& known)
+{
+    if (QChar::isSurrogate(starter) || QChar::isSurrogate(mark))
+        return 0;
+    const quint64 key = (quint64(starter) << 32) | mark;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const char32_t pair[] = {starter, mark};
+    const QList<uint> composed =
+        QString::fromUcs4(pair, 2).normalized(QString::NormalizationForm_C).toUcs4();
+    const char32_t composite = composed.size() == 1 ? char32_t(composed.front()) : 0;
+    known.insert(key, composite);
+    return composite;
+}
+
+void AppendNormalisedSegment(QString& out, QStringView segment, NormalForm form)
+{
+    std::vector<Point> points;
+    points.reserve(segment.size());
+    for (qsizetype i = 0; i < segment.size();) {
+        qsizetype size = 1;
+        const char32_t c = CodePointAt(segment, i, &size);
+        i += size;
+        if (QChar::decompositionTag(c) != QChar::Canonical) {
+            points.push_back({c, QChar::combiningClass(c)});
+            continue;
+        }
+        const QList<uint> decomposed =
+            QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D).toUcs4();
+        for (const uint d : decomposed)
+            points.push_back({d, QChar::combiningClass(d)});
+    }
+
+    // Canonical order: each run of marks with a class of their own sorted by class, marks of
+    // one class keeping their order.
+    const auto byClass = [](const Point& a, const Point& b) {
+        return a.combiningClass < b.combiningClass;
+    };
+    for (auto run = points.begin(); run != points.end();) {
+        if (run->combiningClass == 0) {
+            ++run;
+            continue;
+        }
+        auto end = run;
+        while (end != points.end() && end->combiningClass != 0)
+            ++end;
+        if (!std::is_sorted(run, end, byClass))
+            std::stable_sort(run, end, byClass);
+        run = end;
+    }
+
+    if (form == NormalForm::Decomposed) {
+        for (const Point& p : points)
+            AppendCodePoint(out, p.code);
+        return;
+    }
+
+    // Composition: each character joins the last starter unless a character left between them
+    // has class 0 or a class as high as its own.
+    QHash<quint64, char32_t> known;
+    std::vector<Point> kept;
+    kept.reserve(points.size());
+    qsizetype starter = -1;
+    int between = -1; // the class of the last character kept after the starter, -1 for none
+    for (const Point& p : points) {
+        if (starter >= 0 && (between < 0 || between < p.combiningClass)) {
+            if (const char32_t composite = Composite(kept[starter].code, p.code, known)) {
+                kept[starter].code = composite;
+                continue;
+            }
+        }
+        if (p.combiningClass == 0) {
+            starter = qsizetype(kept.size());
+            between = -1;
+        } else {
+            between = p.combiningClass;
+        }
+        kept.push_back(p);
+    }
+    for (const Point& p : kept)
+        AppendCodePoint(out, p.code);
+}
+
+QString Normalised(QStringView text, NormalForm form)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype written = 0; // text before this is in `out`
+    bool plain = true; // what is not yet written holds nothing that normalisation changes
+    const auto writeUpTo = [&](qsizetype end) {
+        const QStringView piece = text.sliced(written, end - written);
+        if (plain)
+            out += piece;
+        else
+            out += piece.toString().normalized(QtForm(form));
+        written = end;
+        plain = true;
+    };
+    qsizetype segment = 0;
+    const auto endSegment = [&](qsizetype end) {
+        if (end - segment > LongSegment) {
+            writeUpTo(segment);
+            AppendNormalisedSegment(out, text.sliced(segment, end - segment), form);
+            written = end;
+            plain = true;
+        } else if (end - written >= NormalisedPiece) {
+            writeUpTo(end);
+        }
+        segment = end;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype size = 1;
+        const char32_t c = CodePointAt(text, i, &size);
+        if (i > segment && StartsSegment(c))
+            endSegment(i);
+        plain = plain && c < 0x0300;
+        i += size;
+    }
+    endSegment(text.size());
+    writeUpTo(text.size());
+    return out;
+}
+
+} // namespace
+
+QString ComposedForm(QStringView text)
+{
+    return Normalised(text, NormalForm::Composed);
+}
+
+QString DecomposedForm(QStringView text)
+{
+    return Normalised(text, NormalForm::Decomposed);
 }
 
 } // namespace veskara

@@ -31,8 +31,8 @@ QString MarkupToReferences(QStringView paragraph);
 QString ReferencesToMarkup(QStringView paragraph);
 
 /// The text with every Greek Extended letter that has a monotonic form replaced by it ("ᾧ"
-/// gives "ώ", "ῥ" "ρ"); all other characters, the Greek and Coptic letters with tonos among
-/// them, are kept.
+/// gives "ώ", "ῥ" "ρ", "ῒ" "ΐ"); all other characters, the Greek and Coptic letters with tonos
+/// among them, are kept.
 QString ToMonotonic(QStringView text);
 
 /// How polytonic text is made monotonic.
@@ -58,6 +58,14 @@ QString ToMarkup(QStringView line);
 /// The text with every reference of the table written as its character ("&#8069;" gives "ᾅ",
 /// "&#894;" the Greek question mark U+037E). Other references are kept.
 QString ReferencesToCharacters(QStringView text);
+
+/// The text in Unicode's composed form (NFC), character for character what
+/// QString::normalized gives, in time proportional to the text's length: also where a letter
+/// carries a long run of marks or the whole text is one word.
+QString ComposedForm(QStringView text);
+
+/// The text in Unicode's decomposed form (NFD), as ComposedForm.
+QString DecomposedForm(QStringView text);
 
 /// The row whose reference is exactly "&#" + digits + ";" for the given digits, or -1 when no
 /// row has it (no leading zeros: "0894" has none).

@@ -44,7 +44,7 @@ int MarkupCode(int row);
 /// The monotonic letter that replaces the character U+1EFF + j (j from 1 to 255), or 0 when
 /// that character is not a letter (the spacing marks, the unassigned code points). Accented
 /// letters become their base letter with tonos, the others their bare base letter ("Ῥ" gives
-/// "Ρ", "Ὰ" "Ά", "ᾱ" "α").
+/// "Ρ", "Ὰ" "Ά", "ᾱ" "α"); a diaeresis stays, so "ῗ" gives "ΐ" (U+0390).
 char16_t MonotonicEntry(int j);
 
 /// A reference form written by earlier versions of the page, and the key it reads back as.

@@ -136,16 +136,16 @@ bool TiFollows(QStringView text, qsizetype i)
 
 QString MonotonicWord(QStringView word, bool beforeTi)
 {
-    const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
+    const QString decomposed = DecomposedForm(word);
     std::vector<Letter> letters;
     for (const QChar c : decomposed) {
         if (!IsMark(c) || letters.empty()) {
+            // A mark with no letter before it in the word stands in a letter's place, and the
+            // marks after it are kept with it.
             Letter letter;
             letter.base = c.unicode();
             letter.greek = IsGreekLetter(letter.base);
             letters.push_back(letter);
-            if (IsMark(c)) // a mark with no letter before it in the word
-                letters.back().otherMarks += c;
             continue;
         }
         Letter& letter = letters.back();
@@ -197,7 +197,7 @@ QString MonotonicWord(QStringView word, bool beforeTi)
             out += QChar(Oxia);
         out += letter.otherMarks;
     }
-    return out.normalized(QString::NormalizationForm_C);
+    return ComposedForm(out);
 }
 
 } // namespace

@@ -39,6 +39,8 @@ private slots:
     void newTestamentComesBack();
     void markup_data();
     void markup();
+    void longRunsTakeLinearTime_data();
+    void longRunsTakeLinearTime();
 };
 
 void BetaCodeTests::reading_data()
@@ -263,6 +265,58 @@ void BetaCodeTests::markup()
     QCOMPARE(veskara::ReferencesToCharacters(veskara::MarkupToReferences(markup))
                  .normalized(QString::NormalizationForm_C),
              veskara::BetaCodeToUnicode(betaCode).text);
+}
+
+void BetaCodeTests::longRunsTakeLinearTime_data()
+{
+    // Each direction on a million characters of the shapes that cost it the most: long runs of
+    // marks, long words of letters decomposed and composed again. A conversion whose time grew
+    // with the square of the length would take minutes on them.
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("unconverted");
+    const qsizetype n = 1'000'000;
+    const qsizetype k = n / 3;
+    // One letter and its marks in the order they are written, after it the marks that it could
+    // carry only once.
+    const QString composedMarks = u"\u0313\u0301"_s.repeated(k - 1) + u"\u0345"_s.repeated(k - 1);
+    QTest::newRow("to Beta Code: a letter with a million marks")
+        << u"to"_s << u"α"_s + u"\u0313\u0301\u0345"_s.repeated(k) << u"a)/|"_s + composedMarks
+        << 0;
+    QTest::newRow("to Beta Code: a million marks in reverse order")
+        << u"to"_s << u"α"_s + u"\u0345\u0313\u0301"_s.repeated(k) << u"a)/|"_s + composedMarks
+        << 0;
+    QTest::newRow("to Beta Code: a mark, then a million composed letters")
+        << u"to"_s << u"\u0301 "_s + u"\u1F04"_s.repeated(n) << u"\u0301 "_s + u"a)/"_s.repeated(n)
+        << 0;
+    QTest::newRow("to Beta Code: a million letters with their accents apart")
+        << u"to"_s << u"α\u0301"_s.repeated(n / 2) << u"a/"_s.repeated(n / 2) << 0;
+    QTest::newRow("from Beta Code: a letter with a million marks")
+        << u"from"_s << u"a"_s + u")/|"_s.repeated(k) << u"α"_s + u")/|"_s.repeated(k) << 1;
+    QTest::newRow("from Beta Code: an asterisk with a million marks")
+        << u"from"_s << u"*"_s + u")"_s.repeated(n) << u"*"_s + u")"_s.repeated(n) << 1;
+    QTest::newRow("from Beta Code: a word of a million accented letters")
+        << u"from"_s << u"a/"_s.repeated(n / 2) << u"\u03AC"_s.repeated(n / 2) << 0;
+    QTest::newRow("to markup: a letter with a million marks")
+        << u"markup"_s << u"a"_s + u")/|"_s.repeated(k) << u"α"_s + u")/|"_s.repeated(k) << 1;
+}
+
+void BetaCodeTests::longRunsTakeLinearTime()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, unconverted);
+    veskara::BetaCodeText converted;
+    if (direction == u"to"_s)
+        converted = veskara::UnicodeToBetaCode(text);
+    else if (direction == u"from"_s)
+        converted = veskara::BetaCodeToUnicode(text);
+    else
+        converted = veskara::BetaCodeToMarkup(text);
+    QVERIFY(converted.text == expected); // QCOMPARE would print a million characters
+    QCOMPARE(converted.unconverted, unconverted);
 }
 
 QTEST_GUILESS_MAIN(BetaCodeTests)

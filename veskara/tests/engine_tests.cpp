@@ -66,6 +66,8 @@ private slots:
     void referencesBackToSameMarkup();
     void toMonotonic_data();
     void toMonotonic();
+    void dialytikaStays_data();
+    void dialytikaStays();
     void toMarkup_data();
     void toMarkup();
     void matchesReferenceOnRandomText();
@@ -74,6 +76,11 @@ private slots:
     void orthographicMonotonic_data();
     void orthographicMonotonic();
     void orthographicMonotonicOnNewTestament();
+    void normalForms_data();
+    void normalForms();
+    void normalFormsMatchQtOnRandomText();
+    void longRunsTakeLinearTime_data();
+    void longRunsTakeLinearTime();
 };
 
 void EngineTests::tableRows_data()
@@ -179,6 +186,13 @@ void EngineTests::monotonicEntriesFollowTheRule()
             expected = d[0].unicode();
             if (accent && base >= 0)
                 expected = withTonos[base].unicode();
+            // The diaeresis stays, with the tonos where there was an accent.
+            if (d.contains(u'\u0308')) {
+                const QString kept = (QString(d[0]) + u"\u0308"_s + (accent ? u"\u0301"_s : u""_s))
+                                         .normalized(QString::NormalizationForm_C);
+                QCOMPARE(kept.size(), 1);
+                expected = kept[0].unicode();
+            }
         }
         QVERIFY2(veskara::MonotonicEntry(j) == expected, qPrintable(u"entry %1"_s.arg(j)));
         filled += expected != 0;
@@ -313,11 +327,11 @@ void EngineTests::toMonotonic_data()
     QTest::newRow("omega dasia perispomeni subscript") << u"\u1FA7"_s << u"\u03CE"_s;
     QTest::newRow("rho dasia") << u"\u1FE5"_s << u"ρ"_s;
     QTest::newRow("capital omega prosgegrammeni") << u"\u1FFC"_s << u"Ω"_s;
-    QTest::newRow("Ῥ, ᾼ and ῗ") << u"\u1FEC\u1FBC\u1FD7"_s << u"\u03A1\u0391\u03AF"_s;
+    QTest::newRow("Ῥ, ᾼ and ῗ") << u"\u1FEC\u1FBC\u1FD7"_s << u"\u03A1\u0391\u0390"_s;
     QTest::newRow("capitals with varia or oxia and no breathing")
         << u"\u1FBA\u1FC8\u1FCA\u1FDA\u1FEA\u1FF8\u1FFA\u1FBB"_s << u"ΆΈΉΊΎΌΏΆ"_s;
     QTest::newRow("vrachy and macron") << u"\u1FB0\u1FD1\u1FE9"_s << u"αιΥ"_s;
-    QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u03AF"_s;
+    QTest::newRow("dialytika oxia iota") << u"\u1FD3"_s << u"\u0390"_s;
     QTest::newRow("capital with breathing and varia") << u"\u1F0A"_s << u"\u0386"_s;
     QTest::newRow("tonos letters and others stay")
         << u"\u03AC \u0390 a;\r\n"_s << u"\u03AC \u0390 a;\r\n"_s;
@@ -330,6 +344,50 @@ void EngineTests::toMonotonic()
     QFETCH(QString, monotonic);
     QCOMPARE(veskara::ToMonotonic(polytonic), monotonic);
     QCOMPARE(veskara::reference::ToMonotonic(polytonic), monotonic);
+}
+
+void EngineTests::dialytikaStays_data()
+{
+    QTest::addColumn<QString>("polytonic");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("orthographic");
+    // Every letter of the block with a dialytika, in a word of two syllables, which keeps its
+    // accent by the rules as well.
+    QTest::newRow("ῒ iota dialytika varia") << u"πρω\u1FD2"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ΐ iota dialytika oxia") << u"πρω\u1FD3"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ῗ iota dialytika perispomeni")
+        << u"πρω\u1FD7"_s << u"πρω\u0390"_s << u"πρω\u0390"_s;
+    QTest::newRow("ῢ upsilon dialytika varia")
+        << u"πρα\u1FE2"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    QTest::newRow("ΰ upsilon dialytika oxia") << u"πρα\u1FE3"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    QTest::newRow("ῧ upsilon dialytika perispomeni")
+        << u"πρα\u1FE7"_s << u"πρα\u03B0"_s << u"πρα\u03B0"_s;
+    // Alone, a word of one syllable: the rules take the accent and leave the diaeresis.
+    QTest::newRow("ῗ and ῧ alone") << u"\u1FD7 \u1FE7"_s << u"\u0390 \u03B0"_s << u"ϊ ϋ"_s;
+    // The monotonic letters of the Greek block are kept; so are marks written apart, which the
+    // letter table does not know but the rules read.
+    QTest::newRow("ϊ ϋ ΐ ΰ Ϊ Ϋ stay") << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s
+                                      << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s
+                                      << u"προϊόν αϋπνία Πρωΐ πραΰς ΠΡΩΪΝΟ ΑΫΠΝΙΑ"_s;
+    QTest::newRow("dialytika and an accent written apart")
+        << u"πρωι\u0308\u0300 πραυ\u0314\u0308\u0342"_s
+        << u"πρωι\u0308\u0300 πραυ\u0314\u0308\u0342"_s << u"πρω\u0390 πρα\u03B0"_s;
+    QTest::newRow("capitals with dialytika and an accent written apart")
+        << u"ΠΡΩΙ\u0308\u0342 ΠΡΑΥ\u0308\u0300"_s << u"ΠΡΩΙ\u0308\u0342 ΠΡΑΥ\u0308\u0300"_s
+        << u"ΠΡΩ\u03AA\u0301 ΠΡΑ\u03AB\u0301"_s;
+}
+
+void EngineTests::dialytikaStays()
+{
+    QFETCH(QString, polytonic);
+    QFETCH(QString, plain);
+    QFETCH(QString, orthographic);
+    QCOMPARE(veskara::ToMonotonic(polytonic), plain);
+    QCOMPARE(veskara::reference::ToMonotonic(polytonic), plain);
+    QCOMPARE(veskara::ToMonotonic(polytonic, {}), plain);
+    veskara::MonotonicOptions options;
+    options.orthographic = true;
+    QCOMPARE(veskara::ToMonotonic(polytonic, options), orthographic);
 }
 
 void EngineTests::toMarkup_data()
@@ -456,6 +514,8 @@ void EngineTests::orthographicMonotonic_data()
     QTest::newRow("decomposed marks")
         << u"και\u0300 λο\u0301γος ο\u0314\u0301"_s << u"και λόγος ο"_s;
     QTest::newRow("Latin letters and their marks stay") << u"café ὁ"_s << u"café ο"_s;
+    QTest::newRow("marks with no letter before them are kept once")
+        << u"\u0301ὁ 1\u0301\u0313 «\u0345»"_s << u"\u0301ο 1\u0301\u0313 «\u0345»"_s;
     QTest::newRow("numbers, punctuation, line breaks")
         << u"10 τὸν\r\n«καλὸν»—"_s << u"10 τον\r\n«καλόν»—"_s;
 }
@@ -515,6 +575,141 @@ void EngineTests::orthographicMonotonicOnNewTestament()
                  qPrintable(before[i] + u" -> "_s + word));
     }
     QVERIFY(kept > 0);
+}
+
+void EngineTests::normalForms_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString marks = u"\u0313\u0301\u0345"_s;
+    QTest::newRow("letters and marks of the polytonic text")
+        << u"Ἄνδρα α\u0313\u0301 ω\u0345\u0314\u0342 \u1F71 ι\u0308\u0301"_s;
+    QTest::newRow("a letter with a long run of marks") << u"α"_s + marks.repeated(40) + u" β"_s;
+    QTest::newRow("a long run of marks with no letter before it") << marks.repeated(40) + u"α"_s;
+    QTest::newRow("long runs with marks of class 0 and 1 inside")
+        << u"α"_s + u"\u0345\u0334\u0313\u0B3E\u0301"_s.repeated(20);
+    QTest::newRow("a long word of letters that decompose") << u"\u1F71\u1F84ά"_s.repeated(200);
+    QTest::newRow("letters and marks outside the Greek blocks")
+        << u"A\u030A \u212B \u2126 e\u0323\u0302 \u0958 \u0B47\u0B3E \u1100\u1161\u11A8 "
+           u"\uAC00\u11A8 \U0001D15E \U0001D157\U0001D165\U0001D16D"_s;
+    QTest::newRow("Hangul jamo after a long run") << u"\u1100"_s + u"\u1161"_s.repeated(40);
+    // Pairs that compose, one after as many characters as are handed over in one piece.
+    for (const QString& pair : {u"α\u0301"_s, u"\u1100\u1161"_s, u"\uAC00\u11A8"_s,
+                                u"\u0B47\u0B3E"_s, u"\u0DD9\u0DCF"_s}) {
+        for (const int before : {254, 255, 256}) {
+            QTest::addRow("%s after %d letters", qPrintable(pair), before)
+                << u"a"_s.repeated(before) + pair + u"b"_s;
+        }
+    }
+    QTest::newRow("lone surrogates") << u"α\u0301"_s + QChar(0xD800) + u"\u0301"_s + QChar(0xDC00);
+    QTest::newRow("empty") << QString();
+}
+
+void EngineTests::normalForms()
+{
+    QFETCH(QString, text);
+    QCOMPARE(veskara::ComposedForm(text), text.normalized(QString::NormalizationForm_C));
+    QCOMPARE(veskara::DecomposedForm(text), text.normalized(QString::NormalizationForm_D));
+}
+
+// Random text with runs of marks long and short, from classes that put them in order and from
+// scripts that compose in other ways: the forms are Qt's.
+void EngineTests::normalFormsMatchQtOnRandomText()
+{
+    QStringList letters = {u"α"_s,      u"ι"_s,      u"υ"_s,      u"Α"_s,         u"ω"_s,
+                           u"ρ"_s,      u"a"_s,      u"e"_s,      u" "_s,         u"\r\n"_s,
+                           u"\u03AC"_s, u"\u0390"_s, u"\u212B"_s, u"\u0915"_s,    u"\u0958"_s,
+                           u"\u0B47"_s, u"\u1100"_s, u"\uAC00"_s, u"\U0001D15E"_s};
+    for (char16_t c = 0x1F00; c <= 0x1FFE; c += 3)
+        letters << QString(QChar(c));
+    const QStringList marks = {
+        u"\u0300"_s, u"\u0301"_s, u"\u0308"_s, u"\u0313"_s,     u"\u0314"_s,    u"\u0342"_s,
+        u"\u0345"_s, u"\u0323"_s, u"\u031B"_s, u"\u0327"_s,     u"\u0334"_s,    u"\u0338"_s,
+        u"\u0344"_s, u"\u05B0"_s, u"\u093C"_s, u"\u0B3E"_s,     u"\u0B56"_s,    u"\u0F71"_s,
+        u"\u0F73"_s, u"\u1161"_s, u"\u11A8"_s, u"\U0001D165"_s, u"\U0001D16D"_s};
+    QRandomGenerator random(7919);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int pieces = random.bounded(1, 12);
+        for (int p = 0; p < pieces; ++p) {
+            text += letters[random.bounded(int(letters.size()))];
+            // Now and then a run longer than a letter's marks ever are.
+            const int run = random.bounded(4) == 0 ? random.bounded(20, 120) : random.bounded(4);
+            for (int m = 0; m < run; ++m)
+                text += marks[random.bounded(int(marks.size()))];
+        }
+        QCOMPARE(veskara::ComposedForm(text), text.normalized(QString::NormalizationForm_C));
+        QCOMPARE(veskara::DecomposedForm(text), text.normalized(QString::NormalizationForm_D));
+    }
+}
+
+void EngineTests::longRunsTakeLinearTime_data()
+{
+    // Each conversion on a million characters of the shapes that cost it the most: long runs of
+    // marks, of signs, of one letter. A conversion whose time grew with the square of the length
+    // would take minutes on them.
+    QTest::addColumn<QString>("conversion");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const qsizetype n = 1'000'000;
+    const QString marks = u"\u0313\u0301\u0345"_s;
+    const QString letterWithMarks = u"α"_s + marks.repeated(n / 3);
+    const QString oneLetter = u"\u03AC"_s.repeated(n);
+    const QString oxiaLetters = u"\u1F71"_s.repeated(n);
+    const QString signs = u"["_s.repeated(n) + u"α"_s;
+    QTest::newRow("monotonic by the rules: a letter with a million marks")
+        << u"orthographic"_s << letterWithMarks << u"α"_s;
+    QTest::newRow("monotonic by the rules: marks in reverse order")
+        << u"orthographic"_s << u"ω"_s + u"\u0345\u0301\u0314"_s.repeated(n / 3) << u"ω"_s;
+    QTest::newRow("monotonic by the rules: a word of one letter")
+        << u"orthographic"_s << oneLetter << oneLetter;
+    QTest::newRow("monotonic by the rules: a word of oxia letters")
+        << u"orthographic"_s << oxiaLetters << oneLetter;
+    QTest::newRow("monotonic by the rules: a million marks and no letter")
+        << u"orthographic"_s << marks.repeated(n / 3)
+        << u"\u0313\u0301"_s.repeated(n / 3) + u"\u0345"_s.repeated(n / 3);
+    QTest::newRow("monotonic: a letter with a million marks")
+        << u"monotonic"_s << letterWithMarks << letterWithMarks;
+    QTest::newRow("monotonic: oxia letters") << u"monotonic"_s << oxiaLetters << oneLetter;
+    QTest::newRow("to markup: a letter with a million marks")
+        << u"to markup"_s << letterWithMarks << letterWithMarks;
+    QTest::newRow("to markup: oxia letters")
+        << u"to markup"_s << oxiaLetters << u"/α"_s.repeated(n);
+    QTest::newRow("markup to references: a million signs before a letter")
+        << u"markup to references"_s << signs << u"["_s.repeated(n - 1) + u"&#7937;"_s;
+    QTest::newRow("markup to references: a million keys")
+        << u"markup to references"_s << u"[/_α"_s.repeated(n / 4) << u"&#8069;"_s.repeated(n / 4);
+    QTest::newRow("references to markup: unfinished references")
+        << u"references to markup"_s << u"&#8"_s.repeated(n / 3) << u"&#8"_s.repeated(n / 3);
+    QTest::newRow("references to markup: question marks that complete each other")
+        << u"references to markup"_s << u"&#894"_s.repeated(n / 5) + u";"_s << u";"_s;
+    QTest::newRow("references to characters: a million digits")
+        << u"references to characters"_s << u"&#"_s + u"8"_s.repeated(n) + u";"_s
+        << u"&#"_s + u"8"_s.repeated(n) + u";"_s;
+}
+
+void EngineTests::longRunsTakeLinearTime()
+{
+    QFETCH(QString, conversion);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    veskara::MonotonicOptions rules;
+    rules.orthographic = true;
+    QString converted;
+    if (conversion == u"orthographic"_s)
+        converted = veskara::ToMonotonic(text, rules);
+    else if (conversion == u"monotonic"_s)
+        converted = veskara::ToMonotonic(text, {});
+    else if (conversion == u"to markup"_s)
+        converted = veskara::ToMarkup(text);
+    else if (conversion == u"markup to references"_s)
+        converted = veskara::MarkupToReferences(text);
+    else if (conversion == u"references to markup"_s)
+        converted = veskara::ReferencesToMarkup(text);
+    else if (conversion == u"references to characters"_s)
+        converted = veskara::ReferencesToCharacters(text);
+    else
+        QFAIL(qPrintable(conversion));
+    QVERIFY(converted == expected); // QCOMPARE would print a million characters
 }
 
 QTEST_GUILESS_MAIN(EngineTests)
