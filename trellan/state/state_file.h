@@ -53,9 +53,10 @@ struct StateFileContent : StoredOptions
 };
 
 /// The one list of the state file's fields, in their records' order: the encoder, the decoder
-/// and every other form of the file (greektext's JSON) follow it, so that a new field is
-/// added here and in StateFileContent only. Each field is handed to `fields` with its name
-/// (the member's name) and a reference to the member:
+/// and every other form of the file (greektext's JSON) follow it. The records are fixed, each in
+/// the place the files written so far have it, so the list changes only with the format itself;
+/// a new setting of the player goes to the settings file (player_settings.h). Each field is
+/// handed to `fields` with its name (the member's name) and a reference to the member:
 ///
 ///     text(name, QString&), integer(name, int&), boolean(name, bool&),
 ///     flags(name, std::vector<bool>&, const QStringList& list), texts(name, QStringList&)
