@@ -14,9 +14,9 @@ namespace trellan {
 
 // What the listener chose that lasts from one start to the next is kept in the settings file
 // `trellan.ini`, beside the state file. The state file keeps the records its earlier files have,
-// in their places, and nothing else: a new setting of the player goes here. Each setting is
-// declared once below, with its key in the file, the value a first start takes and the values
-// it may have; the reader and the writer follow the declarations.
+// in their places, and nothing else: whatever else the player keeps between starts goes here.
+// Each setting is declared once below, with its key in the file, the value a first start takes
+// and the values it may have; the reader and the writer follow the declarations.
 
 /// A number that is a whole number of steps from the lowest to the highest value. The step
 /// divides 1 (a tenth, a quarter), so that steps up and down come back to the same value exactly.
