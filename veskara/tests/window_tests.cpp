@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "common/core/maker.h"
+#include "common/browser/browser.h"
 #include "common/core/text_files.h"
 #include "common/page/page_texts.h"
 #include "common/testing/find_child.h"
@@ -97,6 +97,10 @@ private slots:
     void instructionsShowOneLayoutAtATime();
     void browserWindowStartsWithItsAddresses();
     void browserWindowAddsTheAddressItLeaves();
+    void browserWindowLoadsTheTypedAddressOnEnter_data();
+    void browserWindowLoadsTheTypedAddressOnEnter();
+    void browserWindowBoxFollowsThePageShown();
+    void editorOpensTheBrowserOnItsPage();
     void browserWindowReportsFailedCommands_data();
     void browserWindowReportsFailedCommands();
     void browserWindowKeepsItsMargins_data();
@@ -124,6 +128,9 @@ private:
     std::shared_ptr<BrowserCalls> browsers;
     std::unique_ptr<veskara::EditorWindow> form;
 };
+
+/// The home page the browser window tests give the window: the editor's page of a folder.
+const QString HomePage = u"/home/writer/.local/share/veskara/Veskara.htm"_s;
 
 void WindowTests::init()
 {
@@ -831,7 +838,7 @@ void WindowTests::instructionsShowOneLayoutAtATime()
 
 void WindowTests::browserWindowStartsWithItsAddresses()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     QCOMPARE(explorer.windowTitle(), u"Πλοήγηση Διαδικτύου"_s);
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
     QCOMPARE(explorer.addresses(), veskara::BrowserWindow::fixedAddresses());
@@ -839,19 +846,20 @@ void WindowTests::browserWindowStartsWithItsAddresses()
     QCOMPARE(combo->count(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(combo->itemText(i), explorer.addresses()[i]);
-    QCOMPARE(combo->currentText(), QString::fromUtf16(common::MakerAddress));
+    QCOMPARE(combo->currentText(), HomePage);
     QCOMPARE(child<QLineEdit>(u"noticeBox"_s, &explorer)->text(),
              u"ΠΡΟΣΟΧΗ! Επισκεφτείτε μόνο ασφαλείς ιστοτοποθεσίες με τον συγκεκριμένο πλοηγό!"_s);
     const QStringList captions {u"Πίσω"_s,      u"Μπροστά"_s, u"Ανανέωση"_s, u"Σπίτι"_s,
                                 u"Αναζήτηση"_s, u"Σταμάτα"_s, u"Πήγαινε"_s};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(child<QPushButton>(NavigationButtons[i], &explorer)->text(), captions[i]);
-    QVERIFY(browsers->of(u"browserWindow"_s).isEmpty());
+    // It opens on its home page, which "Σπίτι" shows again.
+    QCOMPARE(browsers->of(u"browserWindow"_s), QStringList {u"navigate "_s + HomePage});
 }
 
 void WindowTests::browserWindowAddsTheAddressItLeaves()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     explorer.show();
     QVERIFY(QTest::qWaitForWindowActive(&explorer));
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
@@ -867,7 +875,8 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     QCOMPARE(combo->itemText(3), u"el.wikisource.org"_s);
     go->click();
     QCOMPARE(browsers->of(u"browserWindow"_s),
-             (QStringList {u"navigate el.wikisource.org"_s, u"navigate el.wikisource.org"_s}));
+             (QStringList {u"navigate "_s + HomePage, u"navigate el.wikisource.org"_s,
+                           u"navigate el.wikisource.org"_s}));
 
     // Leaving it again adds it again, also when it is already in the list.
     combo->setFocus(Qt::MouseFocusReason);
@@ -875,6 +884,94 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     go->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(explorer.addresses().size(), 5);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::browserWindowLoadsTheTypedAddressOnEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QUrl>("loaded"); // empty: nothing
+    QTest::newRow("a host name") << u"el.wikisource.org"_s << QUrl(u"https://el.wikisource.org"_s);
+    QTest::newRow("a host and port")
+        << u"localhost:8080/page"_s << QUrl(u"https://localhost:8080/page"_s);
+    QTest::newRow("a full address, spaces trimmed")
+        << u"  https://el.wiktionary.org/wiki/λόγος "_s
+        << QUrl(u"https://el.wiktionary.org/wiki/λόγος"_s);
+    QTest::newRow("an address of its own scheme")
+        << u"http://example.org/a"_s << QUrl(u"http://example.org/a"_s);
+    QTest::newRow("a local path with # and a space")
+        << u"/tmp/σελίδα #1.htm"_s << QUrl::fromLocalFile(u"/tmp/σελίδα #1.htm"_s);
+    QTest::newRow("a path in the home folder")
+        << u"~/Έγγραφα/Veskara.htm"_s
+        << QUrl::fromLocalFile(QDir::homePath() + u"/Έγγραφα/Veskara.htm"_s);
+    QTest::newRow("a file address") << u"file:///tmp/a.htm"_s << QUrl(u"file:///tmp/a.htm"_s);
+    QTest::newRow("a blank page") << u"about:blank"_s << QUrl(u"about:blank"_s);
+    QTest::newRow("blank") << u"  "_s << QUrl();
+}
+
+void WindowTests::browserWindowLoadsTheTypedAddressOnEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QUrl, loaded);
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    combo->setEditText(typed);
+    QTest::keyClick(combo, Qt::Key_Return);
+    const QStringList calls = browsers->of(u"browserWindow"_s);
+    QCOMPARE(calls.first(), u"navigate "_s + HomePage);
+    if (loaded.isEmpty()) {
+        QCOMPARE(calls.size(), 1);
+        return;
+    }
+    QCOMPARE(calls.size(), 2);
+    QVERIFY(calls[1].startsWith(u"navigate "_s));
+    const QString address = calls[1].mid(9);
+    // What the browser makes of it, and what the box shows.
+    QCOMPARE(common::NavigationAddress(address), loaded);
+    QCOMPARE(combo->currentText(), address);
+    QCOMPARE(explorer.addresses(), veskara::BrowserWindow::fixedAddresses());
+}
+
+void WindowTests::browserWindowBoxFollowsThePageShown()
+{
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
+    explorer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&explorer));
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    const QString window = u"browserWindow"_s;
+
+    // A link followed: the address as the user would type it, Greek and all.
+    browsers->showPage(
+        window, QUrl(u"https://el.wikipedia.org/wiki/%CE%8C%CE%BC%CE%B7%CF%81%CE%BF%CF%82"_s));
+    QCOMPARE(combo->currentText(), u"https://el.wikipedia.org/wiki/Όμηρος"_s);
+    // Home: the editor's page, shown as its path.
+    child<QPushButton>(u"homeButton"_s, &explorer)->click();
+    QCOMPARE(browsers->of(window).last(), u"home"_s);
+    browsers->showPage(window, QUrl::fromLocalFile(HomePage));
+    QCOMPARE(combo->currentText(), HomePage);
+
+    // What the user is typing stays; once it is loaded the box follows again.
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, u"el.wikis"_s);
+    browsers->showPage(window, QUrl(u"https://el.wiktionary.org/"_s));
+    QCOMPARE(combo->currentText(), u"el.wikis"_s);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(browsers->of(window).last(), u"navigate https://el.wikis"_s);
+    browsers->showPage(window, QUrl(u"https://el.wikisource.org/"_s));
+    QCOMPARE(combo->currentText(), u"https://el.wikisource.org/"_s);
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::editorOpensTheBrowserOnItsPage()
+{
+    open();
+    child<QAction>(u"browserAction"_s)->trigger();
+    auto* explorer = form->findChild<veskara::BrowserWindow*>();
+    QVERIFY(explorer);
+    QCOMPARE(browsers->of(u"browserWindow"_s), QStringList {u"navigate "_s + path});
+    QCOMPARE(child<QComboBox>(u"addressBox"_s, explorer)->currentText(), path);
+    QVERIFY(QFile::exists(path));
 }
 
 void WindowTests::browserWindowReportsFailedCommands_data()
@@ -888,8 +985,7 @@ void WindowTests::browserWindowReportsFailedCommands_data()
     QTest::newRow("home") << 3 << u"home"_s << true;
     QTest::newRow("search") << 4 << u"search"_s << true;
     QTest::newRow("stop") << 5 << u"stop"_s << false;
-    QTest::newRow("go") << 6 << QString(u"navigate "_s + QString::fromUtf16(common::MakerAddress))
-                        << false;
+    QTest::newRow("go") << 6 << QString(u"navigate "_s + HomePage) << false;
 }
 
 void WindowTests::browserWindowReportsFailedCommands()
@@ -897,13 +993,14 @@ void WindowTests::browserWindowReportsFailedCommands()
     QFETCH(int, index);
     QFETCH(QString, call);
     QFETCH(bool, canFail);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     auto* button = child<QPushButton>(NavigationButtons[index], &explorer);
     button->click();
     QVERIFY(dialogs.shown.isEmpty());
     browsers->canNavigateHistory = false;
     button->click();
-    QCOMPARE(browsers->of(u"browserWindow"_s), (QStringList {call, call}));
+    QCOMPARE(browsers->of(u"browserWindow"_s),
+             (QStringList {u"navigate "_s + HomePage, call, call}));
     if (!canFail) {
         QVERIFY(dialogs.shown.isEmpty());
         return;
@@ -932,7 +1029,7 @@ void WindowTests::browserWindowKeepsItsMargins()
 {
     QFETCH(QSize, window);
     QFETCH(QSize, page);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     explorer.show();
     explorer.resize(window);
     QCOMPARE(explorer.size(), window);

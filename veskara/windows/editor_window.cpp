@@ -524,8 +524,9 @@ void EditorWindow::showKeyboardWindow()
 
 void EditorWindow::showBrowserWindow()
 {
-    common::ShowSecondaryWindow(
-        m_browser, [this] { return new BrowserWindow(m_dialogs, m_makePreview, this); });
+    common::ShowSecondaryWindow(m_browser, [this] {
+        return new BrowserWindow(m_dialogs, m_makePreview, pagePath(), this);
+    });
 }
 
 void EditorWindow::showInstructionsWindow()
