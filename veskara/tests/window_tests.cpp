@@ -33,9 +33,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -95,6 +97,11 @@ private slots:
     void keyboardWindowFollowsTheOrderOfMarks();
     void instructionsShowOneLayoutAtATime_data();
     void instructionsShowOneLayoutAtATime();
+    void keyboardWindowNarrowsToTheChosenMarks_data();
+    void keyboardWindowNarrowsToTheChosenMarks();
+    void keyboardWindowOffersTheMarkupOfALine_data();
+    void keyboardWindowOffersTheMarkupOfALine();
+    void keyboardWindowLinesTypeIntoTheEditor();
     void browserWindowStartsWithItsAddresses();
     void browserWindowAddsTheAddressItLeaves();
     void browserWindowLoadsTheTypedAddressOnEnter_data();
@@ -797,6 +804,125 @@ void WindowTests::keyboardWindowFollowsTheOrderOfMarks()
         child<QPushButton>(u"markButton%1"_s.arg(index), &keyboard)->click();
     for (int i = 0; i < 6; ++i)
         QCOMPARE(child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard)->isEnabled(), enabled[i]);
+}
+
+void WindowTests::keyboardWindowNarrowsToTheChosenMarks_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("dasia, oxia, subscript") << QList<int> {1, 2, 5} << u"ᾍᾝᾭᾅᾕᾥ"_s;
+    QTest::newRow("psili, perispomeni") << QList<int> {0, 4} << u"ᾎᾞᾮᾆᾖᾦἎἮἾὮἆἦἶὖὦ"_s;
+    QTest::newRow("varia, subscript") << QList<int> {3, 5} << u"ᾋᾊᾛᾚᾫᾪᾃᾂᾓᾒᾣᾢᾲῂῲ"_s;
+    // The capital alpha with tonos is the alpha with oxia; the spacing tonos is no letter.
+    QTest::newRow("oxia")
+        << QList<int> {2}
+        << u"ᾍᾌᾝᾜᾭᾬᾅᾄᾕᾔ\u1FD3\u1FE3ᾥᾤἍἌἝἜἭἬἽἼὍὌὝὭὬἅἄᾴἕἔἥἤῄἵἴὅὄὕὔὥὤῴ\u1F71\u1F73\u1F75\u1F77\u1F79\u1F7B\u1F7D\u0386"_s;
+}
+
+void WindowTests::keyboardWindowNarrowsToTheChosenMarks()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, letters);
+    veskara::KeyboardWindow keyboard;
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, &keyboard);
+    const QStringList whole = box->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    for (int index : clicks)
+        child<QPushButton>(u"markButton%1"_s.arg(index), &keyboard)->click();
+
+    // Only the lines of the letters with every mark chosen, as the whole list writes them and
+    // in its order.
+    const QStringList shown = box->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QString shownLetters;
+    qsizetype from = 0;
+    for (const QString& line : shown) {
+        const qsizetype at = whole.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(line));
+        from = at + 1;
+        shownLetters += line.section(u':', 1);
+    }
+    QCOMPARE(shownLetters, letters);
+    // The buttons still follow the order of writing.
+    QVERIFY(!child<QPushButton>(u"markButton%1"_s.arg(clicks.last()), &keyboard)->isEnabled());
+
+    auto* showAll = child<QPushButton>(u"showAllButton"_s, &keyboard);
+    QCOMPARE(showAll->text(), u"Όλα"_s);
+    QCOMPARE(showAll->parentWidget(), child<QGroupBox>(u"marksGroup"_s, &keyboard));
+    showAll->click();
+    QCOMPARE(box->toPlainText().split(u'\n', Qt::SkipEmptyParts), whole);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard)->isEnabled());
+    // A new choice narrows the whole list again.
+    child<QPushButton>(u"markButton%1"_s.arg(clicks.first()), &keyboard)->click();
+    QVERIFY(box->toPlainText().split(u'\n', Qt::SkipEmptyParts).size() < whole.size());
+}
+
+void WindowTests::keyboardWindowOffersTheMarkupOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("markup"); // empty: the line is not the list's, Return breaks it
+    QTest::newRow("a letter") << u" 8069:ᾅ"_s << u"[/_α"_s;
+    QTest::newRow("the first line") << u" 8077:ᾍ"_s << u"[/_Α"_s;
+    QTest::newRow("keyed as itself") << u" 902:\u0386"_s << u"\u0386"_s;
+    QTest::newRow("ano teleia") << u" 903:\u0387"_s << u"*"_s;
+    QTest::newRow("ellipsis") << u" 8230:…"_s << u"…"_s;
+    QTest::newRow("number and letter disagree") << u" 8069:ᾄ"_s << QString();
+    QTest::newRow("free text") << u"λόγος"_s << QString();
+    QTest::newRow("more after the letter") << u" 8069:ᾅ λόγος"_s << QString();
+    QTest::newRow("not in the table") << u" 945:α"_s << QString();
+}
+
+void WindowTests::keyboardWindowOffersTheMarkupOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, markup);
+    veskara::KeyboardWindow keyboard;
+    keyboard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, &keyboard);
+    QSignalSpy chosen(&keyboard, &veskara::KeyboardWindow::markupChosen);
+    const QString list = box->toPlainText();
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(line);
+    box->moveCursor(QTextCursor::StartOfLine);
+
+    QTest::keyClick(box, Qt::Key_Return);
+    if (markup.isEmpty()) {
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(box->toPlainText(), list + u'\n' + line); // an ordinary line break
+        return;
+    }
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toString(), markup);
+    QCOMPARE(box->toPlainText(), list + line); // nothing typed
+
+    // A double-click on the line chooses it too, also with the keypad's Enter.
+    const QPoint onLine = box->cursorRect(box->textCursor()).center();
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, onLine);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(chosen.count(), 3);
+    QCOMPARE(chosen[1][0].toString(), markup);
+    QCOMPARE(chosen[2][0].toString(), markup);
+    QCOMPARE(box->toPlainText(), list + line);
+}
+
+void WindowTests::keyboardWindowLinesTypeIntoTheEditor()
+{
+    open();
+    editor()->setPlainText(u"λόγος"_s);
+    editor()->moveCursor(QTextCursor::Start);
+    // Shown twice, the window offers each line to the editor once.
+    child<QAction>(u"keyboardAction"_s)->trigger();
+    child<QAction>(u"keyboardAction"_s)->trigger();
+    auto* keyboard = form->findChild<veskara::KeyboardWindow*>();
+    QVERIFY(keyboard);
+    child<QPushButton>(u"markButton1"_s, keyboard)->click(); // dasia
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, keyboard);
+    const QTextBlock line =
+        box->document()->find(u"ᾅ"_s, 0, QTextDocument::FindCaseSensitively).block();
+    QCOMPARE(line.text(), u" 8069:ᾅ"_s);
+    box->setTextCursor(QTextCursor(line));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(editor()->toPlainText(), u"[/_αλόγος"_s);
 }
 
 void WindowTests::instructionsShowOneLayoutAtATime_data()

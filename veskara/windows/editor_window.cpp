@@ -520,6 +520,8 @@ void EditorWindow::onClearClicked()
 void EditorWindow::showKeyboardWindow()
 {
     common::ShowSecondaryWindow(m_keyboard, [this] { return new KeyboardWindow(this); });
+    connect(m_keyboard, &KeyboardWindow::markupChosen, m_editBox, &QPlainTextEdit::insertPlainText,
+            Qt::UniqueConnection);
 }
 
 void EditorWindow::showBrowserWindow()
