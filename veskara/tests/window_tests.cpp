@@ -102,6 +102,8 @@ private slots:
     void keyboardWindowOffersTheMarkupOfALine_data();
     void keyboardWindowOffersTheMarkupOfALine();
     void keyboardWindowLinesTypeIntoTheEditor();
+    void instructionsSpeakOfThisDesktop_data();
+    void instructionsSpeakOfThisDesktop();
     void browserWindowStartsWithItsAddresses();
     void browserWindowAddsTheAddressItLeaves();
     void browserWindowLoadsTheTypedAddressOnEnter_data();
@@ -960,6 +962,49 @@ void WindowTests::instructionsShowOneLayoutAtATime()
             QCOMPARE(picture(i)->isVisible(), i == index);
     }
     QCOMPARE(picture(index)->layer(), veskara::KeyboardLayer(index));
+}
+
+void WindowTests::instructionsSpeakOfThisDesktop_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("named");
+    // Places and programs of another desktop, and two misspellings.
+    QTest::newRow("Windows") << u"Windows"_s << false;
+    QTest::newRow("Internet Explorer") << u"Internet Explorer"_s << false;
+    QTest::newRow("start menu") << u"Έναρξη"_s << false;
+    QTest::newRow("control panel") << u"Πίνακας Ελέγχου"_s << false;
+    QTest::newRow("a drive letter") << u"C:\\"_s << false;
+    QTest::newRow("misspelt append") << u"ΠΡΟΣΑΡΤΙΣΗ"_s << false;
+    QTest::newRow("misspelt regardless") << u"ανεξαρτήτου"_s << false;
+    // What is true here.
+    QTest::newRow("the preview's font") << u"GFS Didot"_s << true;
+    QTest::newRow("its second font") << u"DejaVu Serif"_s << true;
+    QTest::newRow("the font packages") << u"fonts-gfs-didot"_s << true;
+    QTest::newRow("the user's fonts folder") << u"~/.local/share/fonts"_s << true;
+    QTest::newRow("the user's own browser") << u"στον φυλλομετρητή σας"_s << true;
+    QTest::newRow("the keyboard settings") << u"ρυθμίσεις πληκτρολογίου"_s << true;
+    QTest::newRow("the polytonic layout") << u"Ελληνικά (πολυτονικά)"_s << true;
+    QTest::newRow("copy as Unicode") << u"ΑΝΤΙΓΡΑΦΗ UNICODE = "_s << true;
+    QTest::newRow("copy as Beta Code") << u"ΑΝΤΙΓΡΑΦΗ BETA CODE = "_s << true;
+    QTest::newRow("from Beta Code") << u"ΑΠΟ BETA CODE = "_s << true;
+    QTest::newRow("append") << u"ΠΡΟΣΑΡΤΗΣΗ = "_s << true;
+    QTest::newRow("regardless") << u"ανεξαρτήτως πληκτρολογίου"_s << true;
+}
+
+void WindowTests::instructionsSpeakOfThisDesktop()
+{
+    QFETCH(QString, phrase);
+    QFETCH(bool, named);
+    veskara::InstructionsWindow instructions;
+    QString shown = child<QPlainTextEdit>(u"helpBox"_s, &instructions)->toPlainText();
+    for (const QGroupBox* group : instructions.findChildren<QGroupBox*>())
+        shown += u'\n' + group->title();
+    for (const QPushButton* button : instructions.findChildren<QPushButton*>())
+        shown += u'\n' + button->text();
+    if (named)
+        QVERIFY2(shown.contains(phrase), qPrintable(phrase));
+    else
+        QVERIFY2(!shown.contains(phrase, Qt::CaseInsensitive), qPrintable(phrase));
 }
 
 void WindowTests::browserWindowStartsWithItsAddresses()
