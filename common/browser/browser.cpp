@@ -234,8 +234,10 @@ Browser::Browser(QWidget* parent)
     // engine -> the load state, the scroll place of a reload or the message of a failed load,
     // then callers who want to know
     connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl& address) {
-        if (!address.isEmpty() && !isFailureMessage(address))
-            m_address = address;
+        if (address.isEmpty() || isFailureMessage(address))
+            return;
+        m_address = address;
+        emit addressChanged(address);
     });
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
@@ -409,8 +411,10 @@ void Browser::sendPage(const QString& html, bool atEnd)
 void Browser::showLoadFailure(const QWebEngineLoadingInfo& info)
 {
     // A page that is not there shows as an empty page; any other failure as a short message
-    // with the address and the reason.
+    // with the address and the reason. Either stands for the address that failed, which the
+    // engine does not report as shown.
     const QUrl address = info.url();
+    emit addressChanged(address);
     if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile()))
         return;
     const QString page = LoadFailurePage(

@@ -136,6 +136,9 @@ signals:
     /// A load or an in-place refresh ended: `ok` is false for a page that failed (missing
     /// file, blocked address).
     void loadFinished(bool ok);
+    /// The page shown has a new address: navigated to, a link followed, history or home. A
+    /// page that failed to load gives its own address, never that of the message shown.
+    void addressChanged(const QUrl& address);
 
 private:
     QWebEngineProfile* m_profile;

@@ -63,6 +63,11 @@ public:
         if (m_browser)
             m_browser->setSize(width, height);
     }
+    void followAddress(std::function<void(const QUrl& address)> follower) override
+    {
+        if (m_browser)
+            QObject::connect(m_browser, &Browser::addressChanged, m_browser, std::move(follower));
+    }
 
 private:
     QPointer<Browser> m_browser;

@@ -5,6 +5,7 @@
 #include "common/browser/page_view.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ public:
 
     /// Sizes the widget in pixels; negative sizes count as 0.
     virtual void setSize(int width, int height) = 0;
+
+    /// Calls `follower` with the address of the page shown whenever it changes: a page
+    /// navigated to, a link followed, history or home. The message shown for a failed load is
+    /// no address of its own.
+    virtual void followAddress(std::function<void(const QUrl& address)> follower) = 0;
 };
 
 /// Makes a browser view whose widget is a child of `parent`.

@@ -4,10 +4,13 @@
 
 #include "common/browser/browser_view.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 /// What the windows asked of their browsers, in order: "<window> <call> [argument]", the window
@@ -17,6 +20,17 @@ struct BrowserCalls
     QStringList calls;
     /// What the history, home and search commands answer.
     bool canNavigateHistory = true;
+
+    /// Who follows the address shown by each window's browser (followAddress).
+    QHash<QString, std::function<void(const QUrl&)>> followers;
+
+    /// As a real browser reports a page it shows (a link followed, history, home): tells the
+    /// window's follower, if any, that its browser shows `address` now.
+    void showPage(const QString& window, const QUrl& address) const
+    {
+        if (const auto follower = followers.value(window))
+            follower(address);
+    }
 
     /// The calls made by one window's browser, without the window's name.
     QStringList of(const QString& window) const
@@ -39,6 +53,7 @@ public:
         , m_window(parent->window()->objectName())
         , m_log(std::move(log))
     { }
+    ~RecordingBrowser() override { m_log->followers.remove(m_window); }
 
     QWidget* widget() override { return m_widget; }
     void setOffline(bool offline) override
@@ -62,6 +77,11 @@ public:
     {
         if (m_widget)
             m_widget->resize(std::max(width, 0), std::max(height, 0));
+    }
+
+    void followAddress(std::function<void(const QUrl&)> follower) override
+    {
+        m_log->followers.insert(m_window, std::move(follower));
     }
 
     /// A maker for the windows that records into `log`.

@@ -99,6 +99,7 @@ private slots:
     void failedLoadShowsGreekMessage();
     void offlineLoadsNothingFromNetwork();
     void historyActionsReportWhenImpossible();
+    void addressChangedFollowsThePageShown();
 };
 
 void BrowserTests::offlineAllows_data()
@@ -643,6 +644,42 @@ void BrowserTests::historyActionsReportWhenImpossible()
     browser.setHomeAddress(first);
     QCOMPARE(Load(browser, [&] { QVERIFY(browser.goHome()); }), true);
     QCOMPARE(browser.address(), QUrl::fromLocalFile(first));
+}
+
+void BrowserTests::addressChangedFollowsThePageShown()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u"1.htm"_s);
+    const QString second = dir.filePath(u"2.htm"_s);
+    QVERIFY(WriteFile(first, "<p>one</p>"));
+    QVERIFY(WriteFile(second, "<p>two</p>"));
+    common::Browser browser;
+    QSignalSpy changed(&browser, &common::Browser::addressChanged);
+    auto lastAddress = [&] { return changed.last().first().toUrl(); };
+
+    QCOMPARE(Load(browser, [&] { browser.navigate(first); }), true);
+    QCOMPARE(lastAddress(), QUrl::fromLocalFile(first));
+    QCOMPARE(Load(browser, [&] { browser.navigate(second); }), true);
+    QCOMPARE(lastAddress(), QUrl::fromLocalFile(second));
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.goBack()); }), true);
+    QCOMPARE(lastAddress(), QUrl::fromLocalFile(first));
+    browser.setHomeAddress(second);
+    QCOMPARE(Load(browser, [&] { QVERIFY(browser.goHome()); }), true);
+    QCOMPARE(lastAddress(), QUrl::fromLocalFile(second));
+
+    // A page that fails keeps its own address, not the message shown in its place.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QUrl failing(u"http://127.0.0.1:%1/page"_s.arg(closedPort));
+    QCOMPARE(Load(browser, [&] { browser.navigate(failing.toString()); }), false);
+    QTRY_VERIFY(PageText(browser).contains(failing.toString()));
+    QCOMPARE(lastAddress(), failing);
+    for (const QList<QVariant>& signal : changed)
+        QVERIFY(signal.first().toUrl().scheme() != u"data"_s);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "common/core/maker.h"
+#include "common/browser/browser.h"
 #include "common/core/text_files.h"
 #include "common/page/page_texts.h"
 #include "common/testing/find_child.h"
@@ -33,9 +33,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -95,8 +97,19 @@ private slots:
     void keyboardWindowFollowsTheOrderOfMarks();
     void instructionsShowOneLayoutAtATime_data();
     void instructionsShowOneLayoutAtATime();
+    void keyboardWindowNarrowsToTheChosenMarks_data();
+    void keyboardWindowNarrowsToTheChosenMarks();
+    void keyboardWindowOffersTheMarkupOfALine_data();
+    void keyboardWindowOffersTheMarkupOfALine();
+    void keyboardWindowLinesTypeIntoTheEditor();
+    void instructionsSpeakOfThisDesktop_data();
+    void instructionsSpeakOfThisDesktop();
     void browserWindowStartsWithItsAddresses();
     void browserWindowAddsTheAddressItLeaves();
+    void browserWindowLoadsTheTypedAddressOnEnter_data();
+    void browserWindowLoadsTheTypedAddressOnEnter();
+    void browserWindowBoxFollowsThePageShown();
+    void editorOpensTheBrowserOnItsPage();
     void browserWindowReportsFailedCommands_data();
     void browserWindowReportsFailedCommands();
     void browserWindowKeepsItsMargins_data();
@@ -124,6 +137,9 @@ private:
     std::shared_ptr<BrowserCalls> browsers;
     std::unique_ptr<veskara::EditorWindow> form;
 };
+
+/// The home page the browser window tests give the window: the editor's page of a folder.
+const QString HomePage = u"/home/writer/.local/share/veskara/Veskara.htm"_s;
 
 void WindowTests::init()
 {
@@ -792,6 +808,125 @@ void WindowTests::keyboardWindowFollowsTheOrderOfMarks()
         QCOMPARE(child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard)->isEnabled(), enabled[i]);
 }
 
+void WindowTests::keyboardWindowNarrowsToTheChosenMarks_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("dasia, oxia, subscript") << QList<int> {1, 2, 5} << u"ᾍᾝᾭᾅᾕᾥ"_s;
+    QTest::newRow("psili, perispomeni") << QList<int> {0, 4} << u"ᾎᾞᾮᾆᾖᾦἎἮἾὮἆἦἶὖὦ"_s;
+    QTest::newRow("varia, subscript") << QList<int> {3, 5} << u"ᾋᾊᾛᾚᾫᾪᾃᾂᾓᾒᾣᾢᾲῂῲ"_s;
+    // The capital alpha with tonos is the alpha with oxia; the spacing tonos is no letter.
+    QTest::newRow("oxia")
+        << QList<int> {2}
+        << u"ᾍᾌᾝᾜᾭᾬᾅᾄᾕᾔ\u1FD3\u1FE3ᾥᾤἍἌἝἜἭἬἽἼὍὌὝὭὬἅἄᾴἕἔἥἤῄἵἴὅὄὕὔὥὤῴ\u1F71\u1F73\u1F75\u1F77\u1F79\u1F7B\u1F7D\u0386"_s;
+}
+
+void WindowTests::keyboardWindowNarrowsToTheChosenMarks()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, letters);
+    veskara::KeyboardWindow keyboard;
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, &keyboard);
+    const QStringList whole = box->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    for (int index : clicks)
+        child<QPushButton>(u"markButton%1"_s.arg(index), &keyboard)->click();
+
+    // Only the lines of the letters with every mark chosen, as the whole list writes them and
+    // in its order.
+    const QStringList shown = box->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QString shownLetters;
+    qsizetype from = 0;
+    for (const QString& line : shown) {
+        const qsizetype at = whole.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(line));
+        from = at + 1;
+        shownLetters += line.section(u':', 1);
+    }
+    QCOMPARE(shownLetters, letters);
+    // The buttons still follow the order of writing.
+    QVERIFY(!child<QPushButton>(u"markButton%1"_s.arg(clicks.last()), &keyboard)->isEnabled());
+
+    auto* showAll = child<QPushButton>(u"showAllButton"_s, &keyboard);
+    QCOMPARE(showAll->text(), u"Όλα"_s);
+    QCOMPARE(showAll->parentWidget(), child<QGroupBox>(u"marksGroup"_s, &keyboard));
+    showAll->click();
+    QCOMPARE(box->toPlainText().split(u'\n', Qt::SkipEmptyParts), whole);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(child<QPushButton>(u"markButton%1"_s.arg(i), &keyboard)->isEnabled());
+    // A new choice narrows the whole list again.
+    child<QPushButton>(u"markButton%1"_s.arg(clicks.first()), &keyboard)->click();
+    QVERIFY(box->toPlainText().split(u'\n', Qt::SkipEmptyParts).size() < whole.size());
+}
+
+void WindowTests::keyboardWindowOffersTheMarkupOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("markup"); // empty: the line is not the list's, Return breaks it
+    QTest::newRow("a letter") << u" 8069:ᾅ"_s << u"[/_α"_s;
+    QTest::newRow("the first line") << u" 8077:ᾍ"_s << u"[/_Α"_s;
+    QTest::newRow("keyed as itself") << u" 902:\u0386"_s << u"\u0386"_s;
+    QTest::newRow("ano teleia") << u" 903:\u0387"_s << u"*"_s;
+    QTest::newRow("ellipsis") << u" 8230:…"_s << u"…"_s;
+    QTest::newRow("number and letter disagree") << u" 8069:ᾄ"_s << QString();
+    QTest::newRow("free text") << u"λόγος"_s << QString();
+    QTest::newRow("more after the letter") << u" 8069:ᾅ λόγος"_s << QString();
+    QTest::newRow("not in the table") << u" 945:α"_s << QString();
+}
+
+void WindowTests::keyboardWindowOffersTheMarkupOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, markup);
+    veskara::KeyboardWindow keyboard;
+    keyboard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, &keyboard);
+    QSignalSpy chosen(&keyboard, &veskara::KeyboardWindow::markupChosen);
+    const QString list = box->toPlainText();
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(line);
+    box->moveCursor(QTextCursor::StartOfLine);
+
+    QTest::keyClick(box, Qt::Key_Return);
+    if (markup.isEmpty()) {
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(box->toPlainText(), list + u'\n' + line); // an ordinary line break
+        return;
+    }
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toString(), markup);
+    QCOMPARE(box->toPlainText(), list + line); // nothing typed
+
+    // A double-click on the line chooses it too, also with the keypad's Enter.
+    const QPoint onLine = box->cursorRect(box->textCursor()).center();
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, onLine);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(chosen.count(), 3);
+    QCOMPARE(chosen[1][0].toString(), markup);
+    QCOMPARE(chosen[2][0].toString(), markup);
+    QCOMPARE(box->toPlainText(), list + line);
+}
+
+void WindowTests::keyboardWindowLinesTypeIntoTheEditor()
+{
+    open();
+    editor()->setPlainText(u"λόγος"_s);
+    editor()->moveCursor(QTextCursor::Start);
+    // Shown twice, the window offers each line to the editor once.
+    child<QAction>(u"keyboardAction"_s)->trigger();
+    child<QAction>(u"keyboardAction"_s)->trigger();
+    auto* keyboard = form->findChild<veskara::KeyboardWindow*>();
+    QVERIFY(keyboard);
+    child<QPushButton>(u"markButton1"_s, keyboard)->click(); // dasia
+    auto* box = child<QPlainTextEdit>(u"characterBox"_s, keyboard);
+    const QTextBlock line =
+        box->document()->find(u"ᾅ"_s, 0, QTextDocument::FindCaseSensitively).block();
+    QCOMPARE(line.text(), u" 8069:ᾅ"_s);
+    box->setTextCursor(QTextCursor(line));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(editor()->toPlainText(), u"[/_αλόγος"_s);
+}
+
 void WindowTests::instructionsShowOneLayoutAtATime_data()
 {
     QTest::addColumn<int>("index");
@@ -829,9 +964,52 @@ void WindowTests::instructionsShowOneLayoutAtATime()
     QCOMPARE(picture(index)->layer(), veskara::KeyboardLayer(index));
 }
 
+void WindowTests::instructionsSpeakOfThisDesktop_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("named");
+    // Places and programs of another desktop, and two misspellings.
+    QTest::newRow("Windows") << u"Windows"_s << false;
+    QTest::newRow("Internet Explorer") << u"Internet Explorer"_s << false;
+    QTest::newRow("start menu") << u"Έναρξη"_s << false;
+    QTest::newRow("control panel") << u"Πίνακας Ελέγχου"_s << false;
+    QTest::newRow("a drive letter") << u"C:\\"_s << false;
+    QTest::newRow("misspelt append") << u"ΠΡΟΣΑΡΤΙΣΗ"_s << false;
+    QTest::newRow("misspelt regardless") << u"ανεξαρτήτου"_s << false;
+    // What is true here.
+    QTest::newRow("the preview's font") << u"GFS Didot"_s << true;
+    QTest::newRow("its second font") << u"DejaVu Serif"_s << true;
+    QTest::newRow("the font packages") << u"fonts-gfs-didot"_s << true;
+    QTest::newRow("the user's fonts folder") << u"~/.local/share/fonts"_s << true;
+    QTest::newRow("the user's own browser") << u"στον φυλλομετρητή σας"_s << true;
+    QTest::newRow("the keyboard settings") << u"ρυθμίσεις πληκτρολογίου"_s << true;
+    QTest::newRow("the polytonic layout") << u"Ελληνικά (πολυτονικά)"_s << true;
+    QTest::newRow("copy as Unicode") << u"ΑΝΤΙΓΡΑΦΗ UNICODE = "_s << true;
+    QTest::newRow("copy as Beta Code") << u"ΑΝΤΙΓΡΑΦΗ BETA CODE = "_s << true;
+    QTest::newRow("from Beta Code") << u"ΑΠΟ BETA CODE = "_s << true;
+    QTest::newRow("append") << u"ΠΡΟΣΑΡΤΗΣΗ = "_s << true;
+    QTest::newRow("regardless") << u"ανεξαρτήτως πληκτρολογίου"_s << true;
+}
+
+void WindowTests::instructionsSpeakOfThisDesktop()
+{
+    QFETCH(QString, phrase);
+    QFETCH(bool, named);
+    veskara::InstructionsWindow instructions;
+    QString shown = child<QPlainTextEdit>(u"helpBox"_s, &instructions)->toPlainText();
+    for (const QGroupBox* group : instructions.findChildren<QGroupBox*>())
+        shown += u'\n' + group->title();
+    for (const QPushButton* button : instructions.findChildren<QPushButton*>())
+        shown += u'\n' + button->text();
+    if (named)
+        QVERIFY2(shown.contains(phrase), qPrintable(phrase));
+    else
+        QVERIFY2(!shown.contains(phrase, Qt::CaseInsensitive), qPrintable(phrase));
+}
+
 void WindowTests::browserWindowStartsWithItsAddresses()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     QCOMPARE(explorer.windowTitle(), u"Πλοήγηση Διαδικτύου"_s);
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
     QCOMPARE(explorer.addresses(), veskara::BrowserWindow::fixedAddresses());
@@ -839,19 +1017,20 @@ void WindowTests::browserWindowStartsWithItsAddresses()
     QCOMPARE(combo->count(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(combo->itemText(i), explorer.addresses()[i]);
-    QCOMPARE(combo->currentText(), QString::fromUtf16(common::MakerAddress));
+    QCOMPARE(combo->currentText(), HomePage);
     QCOMPARE(child<QLineEdit>(u"noticeBox"_s, &explorer)->text(),
              u"ΠΡΟΣΟΧΗ! Επισκεφτείτε μόνο ασφαλείς ιστοτοποθεσίες με τον συγκεκριμένο πλοηγό!"_s);
     const QStringList captions {u"Πίσω"_s,      u"Μπροστά"_s, u"Ανανέωση"_s, u"Σπίτι"_s,
                                 u"Αναζήτηση"_s, u"Σταμάτα"_s, u"Πήγαινε"_s};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(child<QPushButton>(NavigationButtons[i], &explorer)->text(), captions[i]);
-    QVERIFY(browsers->of(u"browserWindow"_s).isEmpty());
+    // It opens on its home page, which "Σπίτι" shows again.
+    QCOMPARE(browsers->of(u"browserWindow"_s), QStringList {u"navigate "_s + HomePage});
 }
 
 void WindowTests::browserWindowAddsTheAddressItLeaves()
 {
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     explorer.show();
     QVERIFY(QTest::qWaitForWindowActive(&explorer));
     auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
@@ -867,7 +1046,8 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     QCOMPARE(combo->itemText(3), u"el.wikisource.org"_s);
     go->click();
     QCOMPARE(browsers->of(u"browserWindow"_s),
-             (QStringList {u"navigate el.wikisource.org"_s, u"navigate el.wikisource.org"_s}));
+             (QStringList {u"navigate "_s + HomePage, u"navigate el.wikisource.org"_s,
+                           u"navigate el.wikisource.org"_s}));
 
     // Leaving it again adds it again, also when it is already in the list.
     combo->setFocus(Qt::MouseFocusReason);
@@ -875,6 +1055,94 @@ void WindowTests::browserWindowAddsTheAddressItLeaves()
     go->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(explorer.addresses().size(), 5);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::browserWindowLoadsTheTypedAddressOnEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QUrl>("loaded"); // empty: nothing
+    QTest::newRow("a host name") << u"el.wikisource.org"_s << QUrl(u"https://el.wikisource.org"_s);
+    QTest::newRow("a host and port")
+        << u"localhost:8080/page"_s << QUrl(u"https://localhost:8080/page"_s);
+    QTest::newRow("a full address, spaces trimmed")
+        << u"  https://el.wiktionary.org/wiki/λόγος "_s
+        << QUrl(u"https://el.wiktionary.org/wiki/λόγος"_s);
+    QTest::newRow("an address of its own scheme")
+        << u"http://example.org/a"_s << QUrl(u"http://example.org/a"_s);
+    QTest::newRow("a local path with # and a space")
+        << u"/tmp/σελίδα #1.htm"_s << QUrl::fromLocalFile(u"/tmp/σελίδα #1.htm"_s);
+    QTest::newRow("a path in the home folder")
+        << u"~/Έγγραφα/Veskara.htm"_s
+        << QUrl::fromLocalFile(QDir::homePath() + u"/Έγγραφα/Veskara.htm"_s);
+    QTest::newRow("a file address") << u"file:///tmp/a.htm"_s << QUrl(u"file:///tmp/a.htm"_s);
+    QTest::newRow("a blank page") << u"about:blank"_s << QUrl(u"about:blank"_s);
+    QTest::newRow("blank") << u"  "_s << QUrl();
+}
+
+void WindowTests::browserWindowLoadsTheTypedAddressOnEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QUrl, loaded);
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    combo->setEditText(typed);
+    QTest::keyClick(combo, Qt::Key_Return);
+    const QStringList calls = browsers->of(u"browserWindow"_s);
+    QCOMPARE(calls.first(), u"navigate "_s + HomePage);
+    if (loaded.isEmpty()) {
+        QCOMPARE(calls.size(), 1);
+        return;
+    }
+    QCOMPARE(calls.size(), 2);
+    QVERIFY(calls[1].startsWith(u"navigate "_s));
+    const QString address = calls[1].mid(9);
+    // What the browser makes of it, and what the box shows.
+    QCOMPARE(common::NavigationAddress(address), loaded);
+    QCOMPARE(combo->currentText(), address);
+    QCOMPARE(explorer.addresses(), veskara::BrowserWindow::fixedAddresses());
+}
+
+void WindowTests::browserWindowBoxFollowsThePageShown()
+{
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
+    explorer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&explorer));
+    auto* combo = child<QComboBox>(u"addressBox"_s, &explorer);
+    const QString window = u"browserWindow"_s;
+
+    // A link followed: the address as the user would type it, Greek and all.
+    browsers->showPage(
+        window, QUrl(u"https://el.wikipedia.org/wiki/%CE%8C%CE%BC%CE%B7%CF%81%CE%BF%CF%82"_s));
+    QCOMPARE(combo->currentText(), u"https://el.wikipedia.org/wiki/Όμηρος"_s);
+    // Home: the editor's page, shown as its path.
+    child<QPushButton>(u"homeButton"_s, &explorer)->click();
+    QCOMPARE(browsers->of(window).last(), u"home"_s);
+    browsers->showPage(window, QUrl::fromLocalFile(HomePage));
+    QCOMPARE(combo->currentText(), HomePage);
+
+    // What the user is typing stays; once it is loaded the box follows again.
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, u"el.wikis"_s);
+    browsers->showPage(window, QUrl(u"https://el.wiktionary.org/"_s));
+    QCOMPARE(combo->currentText(), u"el.wikis"_s);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(browsers->of(window).last(), u"navigate https://el.wikis"_s);
+    browsers->showPage(window, QUrl(u"https://el.wikisource.org/"_s));
+    QCOMPARE(combo->currentText(), u"https://el.wikisource.org/"_s);
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void WindowTests::editorOpensTheBrowserOnItsPage()
+{
+    open();
+    child<QAction>(u"browserAction"_s)->trigger();
+    auto* explorer = form->findChild<veskara::BrowserWindow*>();
+    QVERIFY(explorer);
+    QCOMPARE(browsers->of(u"browserWindow"_s), QStringList {u"navigate "_s + path});
+    QCOMPARE(child<QComboBox>(u"addressBox"_s, explorer)->currentText(), path);
+    QVERIFY(QFile::exists(path));
 }
 
 void WindowTests::browserWindowReportsFailedCommands_data()
@@ -888,8 +1156,7 @@ void WindowTests::browserWindowReportsFailedCommands_data()
     QTest::newRow("home") << 3 << u"home"_s << true;
     QTest::newRow("search") << 4 << u"search"_s << true;
     QTest::newRow("stop") << 5 << u"stop"_s << false;
-    QTest::newRow("go") << 6 << QString(u"navigate "_s + QString::fromUtf16(common::MakerAddress))
-                        << false;
+    QTest::newRow("go") << 6 << QString(u"navigate "_s + HomePage) << false;
 }
 
 void WindowTests::browserWindowReportsFailedCommands()
@@ -897,13 +1164,14 @@ void WindowTests::browserWindowReportsFailedCommands()
     QFETCH(int, index);
     QFETCH(QString, call);
     QFETCH(bool, canFail);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     auto* button = child<QPushButton>(NavigationButtons[index], &explorer);
     button->click();
     QVERIFY(dialogs.shown.isEmpty());
     browsers->canNavigateHistory = false;
     button->click();
-    QCOMPARE(browsers->of(u"browserWindow"_s), (QStringList {call, call}));
+    QCOMPARE(browsers->of(u"browserWindow"_s),
+             (QStringList {u"navigate "_s + HomePage, call, call}));
     if (!canFail) {
         QVERIFY(dialogs.shown.isEmpty());
         return;
@@ -932,7 +1200,7 @@ void WindowTests::browserWindowKeepsItsMargins()
 {
     QFETCH(QSize, window);
     QFETCH(QSize, page);
-    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers));
+    veskara::BrowserWindow explorer(dialogs, RecordingBrowser::maker(browsers), HomePage);
     explorer.show();
     explorer.resize(window);
     QCOMPARE(explorer.size(), window);

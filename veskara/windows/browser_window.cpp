@@ -3,17 +3,20 @@
 #include "veskara/windows/browser_window.h"
 
 #include "common/browser/browser.h"
-#include "common/core/maker.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/window_setup.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +34,10 @@ const QString SearchAddress = u"https://el.wikipedia.org/wiki/Ειδικό:Αν�
 } // namespace
 
 BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMaker& makePage,
-                             QWidget* parent)
+                             const QString& homePage, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_dialogs(dialogs)
+    , m_homePage(homePage)
 {
     setObjectName(u"browserWindow"_s);
     setWindowTitle(u"Πλοήγηση Διαδικτύου"_s);
@@ -48,6 +52,9 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
     m_addressBox->setInsertPolicy(QComboBox::NoInsert);
     m_addressBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_addressBox->installEventFilter(this);
+    // Enter -> the typed address
+    connect(m_addressBox->lineEdit(), &QLineEdit::returnPressed, this,
+            &BrowserWindow::loadTypedAddress);
     m_noticeBox = new QLineEdit(m_addressGroup);
     m_noticeBox->setObjectName(u"noticeBox"_s);
     m_noticeBox->setReadOnly(true);
@@ -89,12 +96,17 @@ BrowserWindow::BrowserWindow(common::Dialogs& dialogs, const common::BrowserMake
 
     m_page = makePage(this);
     m_page->widget()->setObjectName(u"page"_s);
-    m_page->setHomeAddress(fixedAddresses().first());
+    // The editor's own page is always there to show, and is read without reaching out to
+    // the network.
+    m_page->setHomeAddress(m_homePage);
     m_page->setSearchAddress(SearchAddress);
+    // page -> the address box
+    m_page->followAddress([this](const QUrl& address) { followPage(address); });
 
     setMinimumSize(0, 0);
     common::ResizeToFitScreen(*this, QSize(1000, 720));
     fillAddresses();
+    m_page->navigate(m_homePage);
 }
 
 BrowserWindow::~BrowserWindow() = default;
@@ -112,7 +124,7 @@ void BrowserWindow::fillAddresses()
 {
     m_addresses = fixedAddresses();
     m_addressBox->addItems(m_addresses);
-    m_addressBox->setEditText(QString::fromUtf16(common::MakerAddress));
+    m_addressBox->setEditText(m_homePage);
     m_noticeBox->setText(
         u"ΠΡΟΣΟΧΗ! Επισκεφτείτε μόνο ασφαλείς ιστοτοποθεσίες με τον συγκεκριμένο πλοηγό!"_s);
 }
@@ -135,6 +147,49 @@ void BrowserWindow::addTypedAddress()
     m_addressBox->addItem(address);
     m_addressBox->setEditText(address);
     m_page->navigate(address);
+}
+
+void BrowserWindow::loadTypedAddress()
+{
+    const QString address = addressToLoad(m_addressBox->currentText());
+    if (address.isEmpty())
+        return;
+    m_addressBox->setEditText(address);
+    m_page->navigate(address);
+}
+
+void BrowserWindow::followPage(const QUrl& address)
+{
+    if (m_addressBox->hasFocus() && m_addressBox->lineEdit()->isModified())
+        return;
+    m_addressBox->setEditText(shownAddress(address));
+}
+
+QString BrowserWindow::addressToLoad(const QString& typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text == u"~"_s || text.startsWith(u"~/"_s))
+        text = QDir::homePath() + text.mid(1);
+    if (QDir::isAbsolutePath(text))
+        return QUrl::fromLocalFile(text).toString();
+    // "host:8080/page" has no scheme; "mailto:x" and "about:blank" have one without "//".
+    static const QRegularExpression scheme(u"^([A-Za-z][A-Za-z0-9+.-]*):(//)?"_s);
+    const QRegularExpressionMatch match = scheme.match(text);
+    if (match.hasMatch()) {
+        static const QStringList SchemesWithoutSlashes {u"about"_s, u"data"_s, u"file"_s,
+                                                        u"mailto"_s};
+        if (match.capturedLength(2) > 0 ||
+            SchemesWithoutSlashes.contains(match.captured(1), Qt::CaseInsensitive))
+            return text;
+    }
+    return u"https://"_s + text;
+}
+
+QString BrowserWindow::shownAddress(const QUrl& address)
+{
+    return address.isLocalFile() ? address.toLocalFile() : address.toDisplayString();
 }
 
 void BrowserWindow::reportUnreachable()

@@ -18,12 +18,13 @@ using namespace Qt::StringLiterals;
 namespace veskara {
 
 EditorMenus::EditorMenus(QMainWindow& window, common::Dialogs& dialogs, common::Shell& shell,
-                         common::BrowserMaker makeBrowser)
+                         common::BrowserMaker makeBrowser, std::function<QString()> pagePath)
     : QObject(&window)
     , m_window(window)
     , m_dialogs(dialogs)
     , m_shell(shell)
     , m_makeBrowser(std::move(makeBrowser))
+    , m_pagePath(std::move(pagePath))
 {
     QMenuBar* bar = window.menuBar();
     QAction* keyboard = bar->addAction(u"Εικονικό Πληκτρολόγιο"_s);
@@ -47,12 +48,15 @@ EditorMenus::EditorMenus(QMainWindow& window, common::Dialogs& dialogs, common::
 void EditorMenus::showKeyboardWindow()
 {
     common::ShowSecondaryWindow(m_keyboard, [this] { return new KeyboardWindow(&m_window); });
+    connect(m_keyboard, &KeyboardWindow::markupChosen, this, &EditorMenus::markupChosen,
+            Qt::UniqueConnection);
 }
 
 void EditorMenus::showBrowserWindow()
 {
-    common::ShowSecondaryWindow(
-        m_browser, [this] { return new BrowserWindow(m_dialogs, m_makeBrowser, &m_window); });
+    common::ShowSecondaryWindow(m_browser, [this] {
+        return new BrowserWindow(m_dialogs, m_makeBrowser, m_pagePath(), &m_window);
+    });
 }
 
 void EditorMenus::showInstructionsWindow()

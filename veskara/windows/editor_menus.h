@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QMainWindow;
 
@@ -29,8 +32,13 @@ class EditorMenus : public QObject
     Q_OBJECT
 public:
     /// Fills the window's menu bar; the windows opened from it are the window's.
+    /// pagePath gives the editor's page, the small browser's home page.
     EditorMenus(QMainWindow& window, common::Dialogs& dialogs, common::Shell& shell,
-                common::BrowserMaker makeBrowser);
+                common::BrowserMaker makeBrowser, std::function<QString()> pagePath);
+
+signals:
+    /// A line of the character list was chosen: its markup, for the editor's caret.
+    void markupChosen(const QString& markup);
 
 private:
     void showKeyboardWindow();
@@ -42,6 +50,7 @@ private:
     common::Dialogs& m_dialogs;
     common::Shell& m_shell;
     common::BrowserMaker m_makeBrowser;
+    std::function<QString()> m_pagePath;
 
     QPointer<KeyboardWindow> m_keyboard;
     QPointer<BrowserWindow> m_browser;

@@ -45,7 +45,10 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
     setWindowTitle(Caption);
     buildWindow();
     wireParts();
-    m_menus = new EditorMenus(*this, m_dialogs, m_shell, m_makePreview);
+    m_menus =
+        new EditorMenus(*this, m_dialogs, m_shell, m_makePreview, [this] { return pagePath(); });
+    connect(m_menus, &EditorMenus::markupChosen, m_editing->editBox(),
+            &QPlainTextEdit::insertPlainText);
     common::ResizeToFitScreen(*this, QSize(1220, 900));
     common::GiveAltShortcuts(*this);
     loadPage(services.folder);
