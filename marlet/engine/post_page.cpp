@@ -13,17 +13,19 @@
 namespace marlet {
 namespace {
 
-// The previewer's values for the page template.
+// The page template filled with the previewer's values.
 const common::PageFrame& PostPageFrame()
 {
-    static const common::PageFrame frame = common::MakePageFrame({
-        QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"el\">"),
-        QStringLiteral("MARLET"),
-        QStringLiteral("p"),
-        QStringLiteral("0.0pt"),
-        QStringLiteral("black"),
-        QStringLiteral("white"),
-    });
+    static const common::PageFrame frame = [] {
+        common::PageStyle style;
+        style.meta = QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"el\">");
+        style.title = QStringLiteral("MARLET");
+        style.paragraphClass = QStringLiteral("p");
+        style.textIndent = QStringLiteral("0.0pt");
+        style.textColor = QStringLiteral("black");
+        style.background = QStringLiteral("white");
+        return common::MakePageFrame(style);
+    }();
     return frame;
 }
 

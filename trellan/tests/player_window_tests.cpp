@@ -18,6 +18,7 @@
 #include "trellan/windows/text_list_model.h"
 #include "trellan/windows/tray_icon.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -1053,6 +1054,83 @@ private slots:
         f.find<QPushButton>("subtractButton")->click();
         QVERIFY(f.window->state().playList.isEmpty());
         QVERIFY(completed->texts().isEmpty());
+    }
+
+    // The lists are filled whole, from nothing, larger, smaller and back to nothing; views must
+    // be able to trust each state.
+    void textListModelKeepsTheModelRules()
+    {
+        TextListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setTexts({QStringLiteral("a.mp3 =>0"), QStringLiteral("b.mp3 =>1")});
+        model.setTexts({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        model.setTexts({QStringLiteral("Ένας")});
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0).data().toString(), QStringLiteral("Ένας"));
+        QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), QStringLiteral("Ένας"));
+        QVERIFY(!model.index(1).isValid());
+        model.setTexts({});
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(resets.size(), 4);
+    }
+
+    void playAndCompletedListsKeepTheModelRules()
+    {
+        Fixture& f = *m_fixture;
+        const auto mode = QAbstractItemModelTester::FailureReportingMode::QtTest;
+        QAbstractItemModelTester playList(f.find<QListView>("playList")->model(), mode);
+        QAbstractItemModelTester completed(f.window->completedListWindow()->entries(), mode);
+        QTemporaryDir music;
+        for (const char* name : {"b.mp3", "a.mp3", "c.mp3"})
+            QVERIFY(QFile(music.filePath(QLatin1String(name))).open(QIODevice::WriteOnly));
+        f.chooseFolder(music.path());
+        auto* add = f.find<QPushButton>("addButton");
+        add->setEnabled(true); // scope One needs no subfolders
+        add->click();
+        QCOMPARE(f.find<QListView>("playList")->model()->rowCount(), 3);
+        QCOMPARE(f.window->completedListWindow()->entries()->rowCount(), 3);
+        f.find<QPushButton>("subtractButton")->click();
+        QCOMPARE(f.find<QListView>("playList")->model()->rowCount(), 0);
+        QCOMPARE(f.window->completedListWindow()->entries()->rowCount(), 0);
+    }
+
+    // The file list's rows come and go as files appear in the shown folder and leave it, as the
+    // pattern changes and as another folder is shown.
+    void folderFilesModelKeepsTheModelRules()
+    {
+        Fixture& f = *m_fixture;
+        QAbstractItemModel* model = f.find<QListView>("fileList")->model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QTemporaryDir music;
+        const QDir folder(music.path());
+        QVERIFY(folder.mkpath(QStringLiteral("deeper")));
+        for (const char* name : {"one.mp3", "sound.wav", "deeper/inner.mp3"})
+            QVERIFY(QFile(folder.filePath(QLatin1String(name))).open(QIODevice::WriteOnly));
+        f.chooseFolder(music.path());
+        QTRY_COMPARE(f.fileListNames(), QStringList {"one.mp3"});
+
+        QVERIFY(QFile(folder.filePath(QStringLiteral("two.mp3"))).open(QIODevice::WriteOnly));
+        QTRY_COMPARE(f.fileListNames(), (QStringList {"one.mp3", "two.mp3"}));
+        QVERIFY(!inserted.isEmpty());
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("one.mp3"))));
+        QTRY_COMPARE(f.fileListNames(), QStringList {"two.mp3"});
+        QVERIFY(!removed.isEmpty());
+
+        auto* types = f.find<QComboBox>("fileTypeBox");
+        types->setCurrentIndex(trellan::WaveFileTypes);
+        emit types->activated(trellan::WaveFileTypes);
+        QTRY_COMPARE(f.fileListNames(), QStringList {"sound.wav"});
+        types->setCurrentIndex(trellan::Mp3FileType);
+        emit types->activated(trellan::Mp3FileType);
+        QTRY_COMPARE(f.fileListNames(), QStringList {"two.mp3"});
+
+        f.chooseFolder(folder.filePath(QStringLiteral("deeper")));
+        QTRY_COMPARE(f.fileListNames(), QStringList {"inner.mp3"});
     }
 
     void addOverSubfoldersRunsOffTheWindowsThread()

@@ -6,6 +6,17 @@
 #include <QFileSystemModel>
 
 namespace trellan {
+namespace {
+
+// Whether the folder is `path` or lies inside it.
+bool LeadsTo(const QString& path, const QString& folder)
+{
+    if (path.isEmpty())
+        return false;
+    return folder == path || folder.startsWith(path.endsWith(u'/') ? path : path + u'/');
+}
+
+} // namespace
 
 FolderFilesModel::FolderFilesModel(QFileSystemModel* files, QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -25,11 +36,13 @@ QModelIndex FolderFilesModel::showFolder(const QString& folder)
 
 bool FolderFilesModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    // Only the rows inside the shown folder are filtered: the folders above it must stay, or the
-    // folder itself would have no index.
-    if (m_files->filePath(sourceParent) != m_folder)
-        return true;
-    return !m_files->isDir(m_files->index(sourceRow, 0, sourceParent));
+    const QModelIndex row = m_files->index(sourceRow, 0, sourceParent);
+    if (m_files->filePath(sourceParent) == m_folder)
+        return !m_files->isDir(row);
+    // Above the shown folder only the folders that lead to it stay, so that it has an index;
+    // the rest of the file system is never read through this model (a view or a check walking
+    // it would read every folder of the disk, /proc too).
+    return LeadsTo(m_files->filePath(row), m_folder);
 }
 
 bool FolderFilesModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

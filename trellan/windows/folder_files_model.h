@@ -10,9 +10,9 @@ class QFileSystemModel;
 
 namespace trellan {
 
-/// The file list's view of the file system: the files of one folder, without its subfolders.
-/// The file system model underneath keeps the folders, so that any folder has an index to show.
-/// The files are in the order Add takes them, the file manager's.
+/// The file list's view of the file system: the files of one folder, without its subfolders,
+/// under the folders that lead to it (so that the folder has an index to show) and nothing
+/// else. The files are in the order Add takes them, the file manager's.
 class FolderFilesModel : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -20,17 +20,19 @@ const QString Closing = u"</P></FONT>"_s;
 const QString Spacer = u"<p class=MsoNormal>&nbsp;</p>"_s;
 const QString Division = u"</div>"_s;
 
-// The editor's values for the page template.
+// The page template filled with the editor's values.
 const common::PageFrame& EditorPageFrame()
 {
-    static const common::PageFrame frame = common::MakePageFrame({
-        u"<meta name=Generator content=\"Microsoft Word 10 (filtered)\">"_s,
-        u"ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO"_s,
-        u"MsoNormal"_s,
-        u"36.0pt"_s,
-        u"#CCFFFF"_s,
-        u"navy"_s,
-    });
+    static const common::PageFrame frame = [] {
+        common::PageStyle style;
+        style.meta = u"<meta name=Generator content=\"Microsoft Word 10 (filtered)\">"_s;
+        style.title = u"ΑΡΧΑΙΑ ΕΛΛΗΝΙΚΑ ISO"_s;
+        style.paragraphClass = u"MsoNormal"_s;
+        style.textIndent = u"36.0pt"_s;
+        style.textColor = u"#CCFFFF"_s;
+        style.background = u"navy"_s;
+        return common::MakePageFrame(style);
+    }();
     return frame;
 }
 
