@@ -94,7 +94,11 @@ void PageOperations::reload()
 
 void PageOperations::clear()
 {
-    m_controls.editBox->clear();
+    // One step of the box's undo history, not QPlainTextEdit::clear(), which forgets it: Ctrl+Z
+    // brings the text back.
+    QTextCursor all(m_controls.editBox->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
     m_controls.paragraphCounter->setText(ParagraphCounterCaption(0));
 }
 

@@ -192,7 +192,8 @@ void WindowTests::firstStartWritesAndShowsTheSample()
     QVERIFY(lines[0].startsWith(u"10 ο]υ πιστε/υεις [/οτι ]εγ\\ω"_s));
     QVERIFY(lines[1].startsWith(u"20 ]εν ]εκε/ιν_η τ-_η"_s));
     QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 2"_s);
-    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    // The user's clipboard is left as it was.
+    QCOMPARE(QApplication::clipboard()->text(), u"left over"_s);
     QCOMPARE(child<QLineEdit>(u"pagePathBox"_s)->text(), path);
     QVERIFY(child<QRadioButton>(u"fontOption0"_s)->isChecked());
     QVERIFY(child<QRadioButton>(u"newPageOption"_s)->isChecked());
@@ -539,11 +540,17 @@ void WindowTests::clearEmptiesOnlyTheEditor()
     open();
     const QByteArray before = FileBytes(path);
     browsers->calls.clear();
+    const QString text = editor()->toPlainText();
     click(u"clearButton"_s);
     QVERIFY(editor()->toPlainText().isEmpty());
     QCOMPARE(child<QLabel>(u"paragraphCounter"_s)->text(), u"Παράγραφοι = 0"_s);
     QCOMPARE(FileBytes(path), before);
     QVERIFY(previewCalls().isEmpty());
+
+    // The clearing is one step of the box's undo history.
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor()->toPlainText(), text);
 }
 
 void WindowTests::editingAMissingPageReportsIt()

@@ -164,7 +164,8 @@ void EditorWindow::loadPage(const QString& appFolder)
     m_pageOps->openPageAtLoad(appFolder);
     m_appendMode = false;
     readPageBack();
-    QGuiApplication::clipboard()->clear();
+    // What the user copied before starting the editor stays on the clipboard: it is what
+    // "Μονοτονικό" and "Μετάφραση" are pressed for.
 }
 
 void EditorWindow::convert()
