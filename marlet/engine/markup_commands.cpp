@@ -37,7 +37,7 @@ QStringList ColourNames()
 {
     return {QStringLiteral("Μαύρο"),   QStringLiteral("Κόκκινο"),  QStringLiteral("Πορτοκαλί"),
             QStringLiteral("Κίτρινο"), QStringLiteral("Πράσινο"),  QStringLiteral("Κυανό"),
-            QStringLiteral("Μπλέ"),    QStringLiteral("Μαζτέντα"), QStringLiteral("Καφέ")};
+            QStringLiteral("Μπλε"),    QStringLiteral("Ματζέντα"), QStringLiteral("Καφέ")};
 }
 
 QStringList ColourValues()

@@ -587,7 +587,7 @@ void EngineTests::colourList_data()
     QTest::newRow("red") << u"Κόκκινο"_s << 1 << u"a[color=red][/color]"_s;
     QTest::newRow("black adds nothing") << u"Μαύρο"_s << 0 << u"a"_s;
     QTest::newRow("orange") << u"Πορτοκαλί"_s << 2 << u"a[color=orange][/color]"_s;
-    QTest::newRow("magenta") << u"Μαζτέντα"_s << 7 << u"a[color=magenta][/color]"_s;
+    QTest::newRow("magenta") << u"Ματζέντα"_s << 7 << u"a[color=magenta][/color]"_s;
     QTest::newRow("brown") << u"Καφέ"_s << 8 << u"a[color=brown][/color]"_s;
     QTest::newRow("typed text names no colour") << u"ροζ"_s << -1 << u"a[color=][/color]"_s;
 }

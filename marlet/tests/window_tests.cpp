@@ -547,8 +547,8 @@ void WindowTests::colourListShowsSwatch_data()
                             << QColor(QRgb(0xFFFF00));
     QTest::newRow("green") << u"Πράσινο"_s << u"[color=green][/color]"_s << QColor(QRgb(0x00FF00));
     QTest::newRow("cyan") << u"Κυανό"_s << u"[color=cyan][/color]"_s << QColor(QRgb(0x00FFFF));
-    QTest::newRow("blue") << u"Μπλέ"_s << u"[color=blue][/color]"_s << QColor(QRgb(0x0000FF));
-    QTest::newRow("magenta") << u"Μαζτέντα"_s << u"[color=magenta][/color]"_s
+    QTest::newRow("blue") << u"Μπλε"_s << u"[color=blue][/color]"_s << QColor(QRgb(0x0000FF));
+    QTest::newRow("magenta") << u"Ματζέντα"_s << u"[color=magenta][/color]"_s
                              << QColor(QRgb(0xFF00FF));
     QTest::newRow("brown") << u"Καφέ"_s << u"[color=brown][/color]"_s << QColor(QRgb(0xC04000));
 }
