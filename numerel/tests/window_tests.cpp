@@ -160,12 +160,12 @@ void WindowTests::startState()
     QCOMPARE(button(u"stigmaButton"_s)->text(), u" ς' = %"_s);
     QCOMPARE(button(u"searchButton"_s)->text(), u"Εύρεση σε"_s);
     QCOMPARE(child<QLabel>(u"progressLabel"_s)->text(), u"0%"_s);
-    QCOMPARE(child<QLabel>(u"searchNumberLabel"_s)->text(), u"Αρθμ. Αναζήτησης"_s);
+    QCOMPARE(child<QLabel>(u"searchNumberLabel"_s)->text(), u"Αριθμ. Αναζήτησης"_s);
     QCOMPARE(child<QLabel>(u"occurrenceLabel"_s)->text(), u"Πλήθος Εμφάνισης"_s);
     QCOMPARE(child<QProgressBar>(u"progressBar"_s)->value(), 0);
     const QStringList frames {u"wordGroup"_s, u"stigmaGroup"_s, u"searchGroup"_s,
                               u"searchedTextGroup"_s};
-    const QStringList titles {u"Εισαγωγή"_s, u"Ορισμός στίγμα"_s, u"Αρχείο"_s, u"Κείμενο"_s};
+    const QStringList titles {u"Εισαγωγή"_s, u"Ορισμός στίγματος"_s, u"Αρχείο"_s, u"Κείμενο"_s};
     for (int i = 0; i < frames.size(); ++i)
         QCOMPARE(child<QGroupBox>(frames[i])->title(), titles[i]);
     const QStringList actions {u"fileAction"_s, u"numbersAction"_s, u"informationAction"_s,

@@ -40,7 +40,7 @@ SearchPanel::SearchPanel(common::Dialogs& dialogs, JobProgress& jobs, const Word
                                             QStringLiteral("dictionaryWordsButton"));
     m_dictionaryWordsButton->setToolTip(
         QStringLiteral("Οι λέξεις του ελληνικού λεξικού με την αξία του αριθμού αναζήτησης"));
-    m_searchNumberLabel = new QLabel(QStringLiteral("Αρθμ. Αναζήτησης"), area);
+    m_searchNumberLabel = new QLabel(QStringLiteral("Αριθμ. Αναζήτησης"), area);
     common::Named(m_searchNumberLabel, QStringLiteral("searchNumberLabel"));
     m_searchNumberBox = new QLineEdit(area);
     common::Named(m_searchNumberBox, QStringLiteral("searchNumberBox"));

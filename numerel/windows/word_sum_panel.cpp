@@ -22,7 +22,7 @@ WordSumPanel::WordSumPanel(QWidget* area, QObject* parent)
 {
     m_wordGroup = new QGroupBox(QStringLiteral("Εισαγωγή"), area);
     common::Named(m_wordGroup, QStringLiteral("wordGroup"));
-    m_stigmaGroup = new QGroupBox(QStringLiteral("Ορισμός στίγμα"), m_wordGroup);
+    m_stigmaGroup = new QGroupBox(QStringLiteral("Ορισμός στίγματος"), m_wordGroup);
     common::Named(m_stigmaGroup, QStringLiteral("stigmaGroup"));
     m_stigmaButton = new QPushButton(QStringLiteral(" ς' = %"), m_stigmaGroup);
     common::Named(m_stigmaButton, QStringLiteral("stigmaButton"));
