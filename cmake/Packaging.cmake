@@ -38,7 +38,7 @@ set(greeksuite_about_greektext
     "engines of the Greek writing suite.")
 
 # The page previews fall back on these fonts for the polytonic letters (common/browser).
-set(greeksuite_fonts "fonts-gfs-didot, fonts-dejavu-core")
+list(JOIN GREEKSUITE_PREVIEW_FONT_PACKAGES ", " greeksuite_fonts)
 # Every windowed program loads Qt's Greek translation for the standard buttons and dialogs.
 set(greeksuite_translations "qt6-translations-l10n")
 set(greeksuite_depends_veskara "${greeksuite_fonts}, ${greeksuite_translations}")
