@@ -190,9 +190,8 @@ Command EachLineCommand(const QString& name, const QString& summary,
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
-    for (auto group :
-         {GreeklishCommands, NumerelCommands, VeskaraCommands, MarletCommands, TrellanCommands}) {
-        for (Command& command : group())
+    for (const CommandSet commands : CommandSets()) {
+        for (Command& command : commands())
             all.push_back(std::move(command));
     }
     return all;

@@ -155,11 +155,13 @@ Command EachLineCommand(const QString& name, const QString& summary,
 /// message, on one line. Returns Failure.
 int Fail(Context& context, const QString& message);
 
-std::vector<Command> GreeklishCommands();
-std::vector<Command> NumerelCommands();
-std::vector<Command> VeskaraCommands();
-std::vector<Command> MarletCommands();
-std::vector<Command> TrellanCommands();
+/// A program's commands: a function of its greektext_commands.cpp, which the program's CMake file
+/// adds to the tool with greeksuite_add_cli_commands.
+using CommandSet = std::vector<Command> (*)();
+
+/// Every program's command set, in the order the programs are added to the build (a source the
+/// build generates from their greeksuite_add_cli_commands calls).
+std::vector<CommandSet> CommandSets();
 
 /// Every command, in the order of the help.
 std::vector<Command> AllCommands();
