@@ -138,6 +138,7 @@ QString MonotonicWord(QStringView word, bool beforeTi)
 {
     const QString decomposed = DecomposedForm(word);
     std::vector<Letter> letters;
+    letters.reserve(decomposed.size());
     for (const QChar c : decomposed) {
         if (!IsMark(c) || letters.empty()) {
             // A mark with no letter before it in the word stands in a letter's place, and the
