@@ -38,7 +38,7 @@ QString EditorTextAsUnicode(const QString& text)
         plain.remove(tag);
     // Composed form: other programs (spelling checkers, searches) expect the tonos, not the
     // oxia letters that the page's references name.
-    return plain.normalized(QString::NormalizationForm_C);
+    return ComposedForm(plain); // linear on long runs of marks, unlike QString::normalized
 }
 
 PageWrite EditorPage::writeNew(const QStringList& paragraphs, PageFont font)
