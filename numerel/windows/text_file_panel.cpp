@@ -3,9 +3,9 @@
 #include "numerel/windows/text_file_panel.h"
 
 #include "common/core/line_breaks.h"
+#include "common/core/text_files.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/window_setup.h"
-#include "numerel/engine/text_file.h"
 #include "numerel/windows/calculator_fonts.h"
 #include "numerel/windows/job_progress.h"
 #include "numerel/windows/texts.h"
@@ -89,10 +89,10 @@ void TextFilePanel::openTextFile()
     m_jobs.start();
     m_loadingPath = path;
     m_reading.setFuture(QtConcurrent::run([path](QPromise<QString>& promise) {
-        ReadControl control;
+        common::UserTextReadControl control;
         control.progress = ProgressTo(promise);
         control.cancelled = [&] { return promise.isCanceled(); };
-        promise.addResult(ReadTextFile(path, control));
+        promise.addResult(common::ReadUserTextFile(path, control));
     }));
 }
 
