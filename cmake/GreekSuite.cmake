@@ -147,13 +147,12 @@ endfunction()
 
 # greeksuite_add_benchmark(<name> SOURCES <files> [LINKS <libraries>])
 # A Google Benchmark executable, built into bench/ in the build folder whichever folder declares
-# it; it finds bench/bench_data.h (the shared texts, generated input) as "bench_data.h".
+# it; common/testing/bench_data.h gives it the shared texts and generated input.
 function(greeksuite_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
-    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/bench"
-        "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     target_compile_definitions(${name} PRIVATE
         GREEKSUITE_SHARED_DATA="${GREEKSUITE_SHARED_DATA}"
         GREEKSUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

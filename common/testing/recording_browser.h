@@ -53,7 +53,7 @@ public:
         , m_window(parent->window()->objectName())
         , m_log(std::move(log))
     { }
-    ~RecordingBrowser() override { m_log->followers.remove(m_window); }
+    ~RecordingBrowser() override { m_log->followers.take(m_window); }
 
     QWidget* widget() override { return m_widget; }
     void setOffline(bool offline) override

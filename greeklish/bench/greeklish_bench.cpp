@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "bench_data.h"
 #include "common/dictionary/greek_dictionary.h"
+#include "common/testing/bench_data.h"
 #include "greeklish/engine/greeklish_speller.h"
 #include "greeklish/engine/transliteration.h"
 #include "numerel/engine/dictionary_words.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "bench_data.h"
+#include "common/testing/bench_data.h"
 #include "marlet/engine/forum_tags.h"
 #include "marlet/engine/post_page.h"
 #include "reference.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "bench_data.h"
+#include "common/testing/bench_data.h"
 #include "numerel/engine/letters.h"
 #include "numerel/engine/number_search.h"
 #include "reference.h"

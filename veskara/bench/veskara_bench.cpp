@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "bench_data.h"
+#include "common/testing/bench_data.h"
 #include "reference.h"
 #include "veskara/engine/conversions.h"
 #include "veskara/engine/markup_tables.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 // The editor's conversion on a key release, from the editor box's text to the written page.
-#include "bench_data.h"
+#include "common/testing/bench_data.h"
 
 #include "common/core/line_breaks.h"
 #include "veskara/editing/editor_page.h"
