@@ -92,28 +92,7 @@ void BetaCodeToUnicode_NT_perUnicodeByte(benchmark::State& state)
 }
 BENCHMARK(BetaCodeToUnicode_NT_perUnicodeByte)->Unit(benchmark::kMillisecond);
 
-// The worst shapes for each direction, at 60 KB, 240 KB and 1 MB of UTF-8: the time per byte
-// stays the same when the conversion is linear in its input.
-void WorstShapeSizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(60'000)->Arg(240'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-}
-
-template<typename Convert>
-void MeasureShape(benchmark::State& state, Convert convert, QString (*shape)(qsizetype bytes))
-{
-    const QString input = shape(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(convert(input));
-    bench::CountBytes(state, input);
-}
-
-// One letter, then psili, oxia and ypogegrammeni over and over: the marks are composed first.
-QString LetterWithMarks(qsizetype bytes)
-{
-    return QStringLiteral("α") + bench::Grow(QStringLiteral("\u0313\u0301\u0345"), bytes - 2);
-}
-
+// The worst shapes, measured at the sizes of bench::WorstShapeSizes.
 // One mark apart from its letter, then composed letters that composing takes apart and puts
 // together again.
 QString MarkThenComposedLetters(qsizetype bytes)
@@ -129,27 +108,27 @@ QString BetaLetterWithMarks(qsizetype bytes)
 
 void UnicodeToBetaCode_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(state, veskara::UnicodeToBetaCode, LetterWithMarks);
+    bench::MeasureShape(state, veskara::UnicodeToBetaCode, bench::LetterWithMarks);
 }
-BENCHMARK(UnicodeToBetaCode_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(UnicodeToBetaCode_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 void UnicodeToBetaCode_markThenComposedLetters(benchmark::State& state)
 {
-    MeasureShape(state, veskara::UnicodeToBetaCode, MarkThenComposedLetters);
+    bench::MeasureShape(state, veskara::UnicodeToBetaCode, MarkThenComposedLetters);
 }
-BENCHMARK(UnicodeToBetaCode_markThenComposedLetters)->Apply(WorstShapeSizes);
+BENCHMARK(UnicodeToBetaCode_markThenComposedLetters)->Apply(bench::WorstShapeSizes);
 
 void BetaCodeToUnicode_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(state, veskara::BetaCodeToUnicode, BetaLetterWithMarks);
+    bench::MeasureShape(state, veskara::BetaCodeToUnicode, BetaLetterWithMarks);
 }
-BENCHMARK(BetaCodeToUnicode_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(BetaCodeToUnicode_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 void BetaCodeToMarkup_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(state, veskara::BetaCodeToMarkup, BetaLetterWithMarks);
+    bench::MeasureShape(state, veskara::BetaCodeToMarkup, BetaLetterWithMarks);
 }
-BENCHMARK(BetaCodeToMarkup_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(BetaCodeToMarkup_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 } // namespace
 

@@ -168,29 +168,7 @@ void EditorTextToPage_100KB(benchmark::State& state)
 }
 BENCHMARK(EditorTextToPage_100KB)->Unit(benchmark::kMillisecond);
 
-// The worst shapes for each conversion, at 60 KB, 240 KB and 1 MB of UTF-8: the time per byte
-// stays the same when the conversion is linear in its input.
-void WorstShapeSizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(60'000)->Arg(240'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-}
-
-template<typename Convert>
-void MeasureShape(benchmark::State& state, Convert convert, QString (*shape)(qsizetype bytes))
-{
-    const QString input = shape(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(convert(input));
-    bench::CountBytes(state, input);
-}
-
-// One letter, then psili, oxia and ypogegrammeni over and over: one word, its marks to be put in
-// order.
-QString LetterWithMarks(qsizetype bytes)
-{
-    return QStringLiteral("α") + bench::Grow(QStringLiteral("\u0313\u0301\u0345"), bytes - 2);
-}
-
+// The worst shapes, measured at the sizes of bench::WorstShapeSizes.
 // One word of one oxia letter, each decomposed and composed again.
 QString OxiaWord(qsizetype bytes)
 {
@@ -231,40 +209,41 @@ BENCHMARK(ToMonotonicByRules_NT)->Unit(benchmark::kMillisecond);
 
 void ToMonotonicByRules_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(state, MonotonicByRules, LetterWithMarks);
+    bench::MeasureShape(state, MonotonicByRules, bench::LetterWithMarks);
 }
-BENCHMARK(ToMonotonicByRules_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(ToMonotonicByRules_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 void ToMonotonicByRules_oxiaWord(benchmark::State& state)
 {
-    MeasureShape(state, MonotonicByRules, OxiaWord);
+    bench::MeasureShape(state, MonotonicByRules, OxiaWord);
 }
-BENCHMARK(ToMonotonicByRules_oxiaWord)->Apply(WorstShapeSizes);
+BENCHMARK(ToMonotonicByRules_oxiaWord)->Apply(bench::WorstShapeSizes);
 
 void ToMonotonic_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(
-        state, [](const QString& text) { return veskara::ToMonotonic(text); }, LetterWithMarks);
+    bench::MeasureShape(
+        state, [](const QString& text) { return veskara::ToMonotonic(text); },
+        bench::LetterWithMarks);
 }
-BENCHMARK(ToMonotonic_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(ToMonotonic_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 void ToMarkup_letterWithMarks(benchmark::State& state)
 {
-    MeasureShape(state, veskara::ToMarkup, LetterWithMarks);
+    bench::MeasureShape(state, veskara::ToMarkup, bench::LetterWithMarks);
 }
-BENCHMARK(ToMarkup_letterWithMarks)->Apply(WorstShapeSizes);
+BENCHMARK(ToMarkup_letterWithMarks)->Apply(bench::WorstShapeSizes);
 
 void MarkupToReferences_signsBeforeALetter(benchmark::State& state)
 {
-    MeasureShape(state, veskara::MarkupToReferences, SignsBeforeALetter);
+    bench::MeasureShape(state, veskara::MarkupToReferences, SignsBeforeALetter);
 }
-BENCHMARK(MarkupToReferences_signsBeforeALetter)->Apply(WorstShapeSizes);
+BENCHMARK(MarkupToReferences_signsBeforeALetter)->Apply(bench::WorstShapeSizes);
 
 void ReferencesToMarkup_questionMarkReferences(benchmark::State& state)
 {
-    MeasureShape(state, veskara::ReferencesToMarkup, QuestionMarkReferences);
+    bench::MeasureShape(state, veskara::ReferencesToMarkup, QuestionMarkReferences);
 }
-BENCHMARK(ReferencesToMarkup_questionMarkReferences)->Apply(WorstShapeSizes);
+BENCHMARK(ReferencesToMarkup_questionMarkReferences)->Apply(bench::WorstShapeSizes);
 
 } // namespace
 
