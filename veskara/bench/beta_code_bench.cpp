@@ -93,6 +93,7 @@ void BetaCodeToUnicode_NT_perUnicodeByte(benchmark::State& state)
 BENCHMARK(BetaCodeToUnicode_NT_perUnicodeByte)->Unit(benchmark::kMillisecond);
 
 // The worst shapes, measured at the sizes of bench::WorstShapeSizes.
+
 // One mark apart from its letter, then composed letters that composing takes apart and puts
 // together again.
 QString MarkThenComposedLetters(qsizetype bytes)

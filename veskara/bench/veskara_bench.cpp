@@ -169,6 +169,7 @@ void EditorTextToPage_100KB(benchmark::State& state)
 BENCHMARK(EditorTextToPage_100KB)->Unit(benchmark::kMillisecond);
 
 // The worst shapes, measured at the sizes of bench::WorstShapeSizes.
+
 // One word of one oxia letter, each decomposed and composed again.
 QString OxiaWord(qsizetype bytes)
 {
