@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/text_files.h"
 
+#include "common/core/regular_file.h"
 #include "common/core/windows1253.h"
 
 #include <QFile>
@@ -148,8 +149,9 @@ QString DecodeUtf8WithoutMark(QByteArrayView bytes)
 QString ReadUserTextFile(const QString& path, const UserTextReadControl& control)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // A FIFO or a device in the file's place is refused, never read.
+        QFile file;
+        if (OpenRegularFile(file, path, QIODevice::ReadOnly))
             return QString();
         const qint64 size = file.size();
         if (size <= 0 || size > control.maxBytes)

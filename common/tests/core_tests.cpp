@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,6 +256,10 @@ void CoreTests::readUserTextFileFailures()
     QTemporaryDir dir;
     QCOMPARE(common::ReadUserTextFile(dir.filePath(u"missing.txt"_s)), QString());
     QCOMPARE(common::ReadUserTextFile(dir.path()), QString());
+    // A FIFO in a text file's place is refused at once: opening it would wait for a writer.
+    const QString fifo = dir.filePath(u"fifo.txt"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(common::ReadUserTextFile(fifo), QString());
 
     QFile empty(dir.filePath(u"empty.txt"_s));
     QVERIFY(empty.open(QIODevice::WriteOnly));
