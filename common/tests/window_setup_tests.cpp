@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/widgets/shortcut_letter_style.h"
 #include "common/widgets/window_setup.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +20,10 @@ private slots:
     void fittingSize();
     void windowFitsItsScreen();
     void buttonsGetAltShortcuts();
+    void greekLettersOnLatinKeys_data();
+    void greekLettersOnLatinKeys();
+    void altShortcutsOnAnyLayout();
+    void shortcutLetterIsUnderlined();
 };
 
 void WindowSetupTests::fittingSize_data()
@@ -80,6 +87,94 @@ void WindowSetupTests::buttonsGetAltShortcuts()
     QCOMPARE(option->shortcut(), alt(u'Ο'));
     // The captions stay as they were.
     QCOMPARE(translate->text(), QStringLiteral("Μετάφραση"));
+}
+
+void WindowSetupTests::greekLettersOnLatinKeys_data()
+{
+    QTest::addColumn<QChar>("greek");
+    QTest::addColumn<int>("latin");
+    QTest::newRow("Α") << QChar(u'Α') << int(Qt::Key_A);
+    QTest::newRow("Θ") << QChar(u'Θ') << int(Qt::Key_U);
+    QTest::newRow("Ξ") << QChar(u'Ξ') << int(Qt::Key_J);
+    QTest::newRow("Σ, after the place of ς") << QChar(u'Σ') << int(Qt::Key_S);
+    QTest::newRow("Τ") << QChar(u'Τ') << int(Qt::Key_T);
+    QTest::newRow("Ψ") << QChar(u'Ψ') << int(Qt::Key_C);
+    QTest::newRow("Ω") << QChar(u'Ω') << int(Qt::Key_V);
+    QTest::newRow("a Latin letter") << QChar(u'M') << 0;
+    QTest::newRow("a small letter") << QChar(u'μ') << 0;
+    QTest::newRow("no capital final sigma") << QChar(char16_t(0x3A2)) << 0;
+}
+
+void WindowSetupTests::greekLettersOnLatinKeys()
+{
+    QFETCH(QChar, greek);
+    QFETCH(int, latin);
+    QCOMPARE(common::LatinKeyOfGreekLetter(greek), latin);
+}
+
+void WindowSetupTests::altShortcutsOnAnyLayout()
+{
+    QWidget window;
+    auto* monotonic = new QPushButton(QStringLiteral("Μονοτονικό"), &window);
+    auto* theta = new QPushButton(QStringLiteral("Θέμα"), &window);
+    auto* shift = new QPushButton(QStringLiteral("Shift"), &window);
+    auto* sigma = new QPushButton(QStringLiteral("Σβήσιμο"), &window);
+    monotonic->move(0, 0);
+    theta->move(0, 40);
+    shift->move(0, 80);
+    sigma->move(0, 120);
+    common::GiveAltShortcuts(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    struct Press
+    {
+        Qt::Key key;
+        QPushButton* button;
+    };
+    // With the US layout active the keys come as Latin letters: Alt+M is where Μ is on the
+    // Greek layout, Alt+U where Θ is. Alt+S stays the Latin button's own.
+    const Press presses[] = {{Qt::Key_M, monotonic}, {Qt::Key_U, theta}, {Qt::Key_S, shift}};
+    for (const Press& press : presses) {
+        QSignalSpy clicked(press.button, &QPushButton::clicked);
+        QTest::keyClick(&window, press.key, Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    QSignalSpy sigmaClicked(sigma, &QPushButton::clicked);
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(u'Σ'), QStringLiteral("σ"), Qt::AltModifier);
+    QTRY_COMPARE(sigmaClicked.count(), 1);
+    // A disabled button is not pressed by its Latin key either.
+    monotonic->setEnabled(false);
+    QSignalSpy notClicked(monotonic, &QPushButton::clicked);
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    QTest::qWait(200);
+    QCOMPARE(notClicked.count(), 0);
+}
+
+void WindowSetupTests::shortcutLetterIsUnderlined()
+{
+    QCOMPARE(common::ShortcutLetterIndex(QStringLiteral("Εύρεση σε"),
+                                         QKeySequence(Qt::ALT | Qt::Key(u'Υ'))),
+             1);
+    QCOMPARE(common::ShortcutLetterIndex(QStringLiteral("Εύρεση"), QKeySequence()), -1);
+
+    // The caption keeps its text, and the button looks as one whose caption carries the
+    // mnemonic '&' before the same letter.
+    auto* style = new common::ShortcutLetterStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget window;
+    window.setStyle(style);
+    auto* given = new QPushButton(QStringLiteral("Μετάφραση"), &window);
+    given->setShortcut(QKeySequence(Qt::ALT | Qt::Key(u'Ε')));
+    auto* mnemonic = new QPushButton(QStringLiteral("Μ&ετάφραση"), &window);
+    auto* plain = new QPushButton(QStringLiteral("Μετάφραση"), &window);
+    for (QPushButton* button : {given, mnemonic, plain}) {
+        button->setStyle(style);
+        button->resize(160, 32);
+    }
+    QCOMPARE(given->text(), QStringLiteral("Μετάφραση"));
+    const QImage underlined = given->grab().toImage();
+    QCOMPARE(underlined, mnemonic->grab().toImage());
+    QVERIFY(underlined != plain->grab().toImage());
 }
 
 #include "window_setup_tests.moc"

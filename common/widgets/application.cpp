@@ -3,6 +3,9 @@
 #include "common/widgets/application.h"
 
 #include "common/widgets/greek_standard_texts.h"
+#include "common/widgets/shortcut_letter_style.h"
+
+#include <QApplication>
 
 #include <QGuiApplication>
 
@@ -19,6 +22,8 @@ void StartProgram(QCoreApplication& app, const QString& program)
 {
     NameApplication(program);
     InstallGreekStandardTexts(app);
+    if (qobject_cast<QApplication*>(&app))
+        QApplication::setStyle(new ShortcutLetterStyle);
 }
 
 } // namespace common

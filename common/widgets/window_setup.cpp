@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QRect>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QWidget>
 
@@ -13,6 +14,50 @@
 #include <set>
 
 namespace common {
+
+namespace {
+
+/// The letter a character is typed as with Alt: its capital, without accents.
+QChar ShortcutLetter(QChar c)
+{
+    QChar letter = c.toUpper();
+    if (letter.decompositionTag() == QChar::Canonical)
+        letter = letter.decomposition().at(0);
+    return letter;
+}
+
+/// Presses `button` as its own shortcut does: it is clicked, and the focus stays where it is.
+void PressByShortcut(QAbstractButton* button)
+{
+    if (button->isVisible() && button->isEnabled())
+        button->animateClick();
+}
+
+} // namespace
+
+int LatinKeyOfGreekLetter(QChar greek)
+{
+    // The standard Greek layout, capital by capital from Α to Ω.
+    static const char latin[] = "ABGDEZHUIKLMNJOPRSTYFXCV";
+    const char16_t first = u'Α';
+    const char16_t code = greek.unicode();
+    if (code < first || code > u'Ω' || code == 0x3A2) // no capital final sigma
+        return 0;
+    const int index = code - first - (code > 0x3A2 ? 1 : 0);
+    return Qt::Key_A + (latin[index] - 'A');
+}
+
+int ShortcutLetterIndex(const QString& caption, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty() || shortcut[0].keyboardModifiers() != Qt::AltModifier)
+        return -1;
+    const QChar key(char16_t(shortcut[0].key()));
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (ShortcutLetter(caption.at(i)) == key)
+            return int(i);
+    }
+    return -1;
+}
 
 void GiveAltShortcuts(QWidget& window)
 {
@@ -27,15 +72,28 @@ void GiveAltShortcuts(QWidget& window)
         if (!button->shortcut().isEmpty())
             continue;
         for (const QChar c : button->text()) {
-            // An accented letter is typed as its plain letter with Alt.
-            QChar letter = c.toUpper();
-            if (letter.decompositionTag() == QChar::Canonical)
-                letter = letter.decomposition().at(0);
+            const QChar letter = ShortcutLetter(c);
             if (!letter.isLetter() || !taken.insert(letter).second)
                 continue;
             button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())));
             break;
         }
+    }
+
+    // The same keys with another layout active. A Latin letter that a button of the window
+    // takes for itself stays that button's.
+    auto latinFree = [&taken](int key) { return key != 0 && !taken.count(QChar(char16_t(key))); };
+    for (QAbstractButton* button : buttons) {
+        const QKeySequence own = button->shortcut();
+        if (own.isEmpty() || own[0].keyboardModifiers() != Qt::AltModifier)
+            continue;
+        const int latin = LatinKeyOfGreekLetter(QChar(char16_t(own[0].key())));
+        if (!latinFree(latin))
+            continue;
+        auto* alias = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(latin)), button);
+        alias->setContext(Qt::WindowShortcut);
+        QObject::connect(alias, &QShortcut::activated, button,
+                         [button] { PressByShortcut(button); });
     }
 }
 

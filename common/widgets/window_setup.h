@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 
@@ -24,8 +25,20 @@ Control* Named(Control* control, const QString& name)
 
 /// Gives every button of `window` (push buttons, check boxes, option buttons) that has no
 /// shortcut yet an Alt shortcut: the first letter of its caption that no button before it has
-/// taken, in the order the buttons were made. The captions stay exactly as they are.
+/// taken, in the order the buttons were made. The captions stay exactly as they are; the
+/// letter is underlined as Qt underlines mnemonics (see ShortcutLetterStyle).
+/// A Greek letter is also reached with Alt and the key that carries it on the Greek layout
+/// while another layout is active (Alt+M for Μ, Alt+U for Θ), unless a button of the window
+/// takes that Latin letter for itself.
 void GiveAltShortcuts(QWidget& window);
+
+/// The key of the Latin layouts that carries the capital Greek letter `greek` on the Greek
+/// layout (Qt::Key_U for Θ), or 0 for a character that is not one of the 24 letters.
+int LatinKeyOfGreekLetter(QChar greek);
+
+/// Where the underline of the Alt shortcut `shortcut` goes in `caption`: the index of the first
+/// letter that is typed with that key (an accented letter is typed as its plain one), or -1.
+int ShortcutLetterIndex(const QString& caption, const QKeySequence& shortcut);
 
 /// The size of a window that would like `wanted` on a screen whose free area (without panels
 /// and docks) is `available`: each side at most the free area's, less `frame` for the title
