@@ -115,19 +115,26 @@ function(greeksuite_add_tool name)
     set_property(GLOBAL APPEND PROPERTY GREEKSUITE_COMPONENTS ${name})
 endfunction()
 
-# greeksuite_add_package(<component> SUMMARY <line> DESCRIPTION <lines>... [DEPENDS <packages>...])
+# greeksuite_add_package(<component> SUMMARY <line> DESCRIPTION <lines>... [SECTION <section>]
+#                        [DEPENDS <packages>...] [RECOMMENDS <packages>...])
 # What the Debian package of an install component says of itself (the summary, and the
-# description's lines as Debian shows them, at most 80 columns), and what it needs on top of what
-# dpkg-shlibdeps finds in its executables. Declared in the component's own folder; every built
-# component must have one (cmake/Packaging.cmake makes the packages). A line may hold a ";".
+# description's lines as Debian shows them, at most 80 columns), its archive section ("text"
+# unless said), what it needs on top of what dpkg-shlibdeps finds in its executables, and what
+# it works better with. Declared in the component's own folder; every built component must have
+# one (cmake/Packaging.cmake makes the packages). A line may hold a ";".
 function(greeksuite_add_package component)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SUMMARY" "DESCRIPTION;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SUMMARY;SECTION" "DESCRIPTION;DEPENDS;RECOMMENDS")
     if(NOT ARG_SUMMARY OR NOT ARG_DESCRIPTION)
         message(FATAL_ERROR "The package ${component} needs a SUMMARY and a DESCRIPTION")
     endif()
+    if(NOT ARG_SECTION)
+        set(ARG_SECTION text)
+    endif()
     set_property(GLOBAL PROPERTY GREEKSUITE_PACKAGE_SUMMARY_${component} "${ARG_SUMMARY}")
     set_property(GLOBAL PROPERTY GREEKSUITE_PACKAGE_DESCRIPTION_${component} "${ARG_DESCRIPTION}")
+    set_property(GLOBAL PROPERTY GREEKSUITE_PACKAGE_SECTION_${component} "${ARG_SECTION}")
     set_property(GLOBAL PROPERTY GREEKSUITE_PACKAGE_DEPENDS_${component} "${ARG_DEPENDS}")
+    set_property(GLOBAL PROPERTY GREEKSUITE_PACKAGE_RECOMMENDS_${component} "${ARG_RECOMMENDS}")
 endfunction()
 
 # greeksuite_add_cli_commands(<function> SOURCES <files> [LINKS <libraries>])

@@ -9,8 +9,10 @@
 get_property(greeksuite_packages GLOBAL PROPERTY GREEKSUITE_COMPONENTS)
 get_property(greeksuite_programs GLOBAL PROPERTY GREEKSUITE_PROGRAMS)
 
-# Every windowed program loads Qt's Greek translation for the standard buttons and dialogs.
+# Every windowed program loads Qt's Greek translation for the standard buttons and dialogs, and
+# runs on a Wayland session without XWayland when Qt's Wayland plugin is there.
 set(greeksuite_translations "qt6-translations-l10n")
+set(greeksuite_wayland "qt6-wayland")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME greek-writing-suite)
@@ -26,8 +28,10 @@ set(CPACK_COMPONENTS_ALL ${greeksuite_packages})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack would put the project's one-liner above each package's own; each package's summary is
+# its synopsis (see cmake/CPackProjectConfig.cmake).
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake")
 
 # Every package carries the licence and a change log in its documentation folder, as Debian
 # policy asks; the change log is compressed the same way as the manual page.
@@ -42,18 +46,26 @@ add_custom_target(greeksuite_changelog ALL DEPENDS "${greeksuite_changelog}.gz")
 foreach(package IN LISTS greeksuite_packages)
     get_property(summary GLOBAL PROPERTY GREEKSUITE_PACKAGE_SUMMARY_${package})
     get_property(about GLOBAL PROPERTY GREEKSUITE_PACKAGE_DESCRIPTION_${package})
+    get_property(section GLOBAL PROPERTY GREEKSUITE_PACKAGE_SECTION_${package})
     get_property(depends GLOBAL PROPERTY GREEKSUITE_PACKAGE_DEPENDS_${package})
+    get_property(recommends GLOBAL PROPERTY GREEKSUITE_PACKAGE_RECOMMENDS_${package})
     if(NOT summary)
         message(FATAL_ERROR "${package} is installed but has no package text: "
                             "greeksuite_add_package(${package} SUMMARY ... DESCRIPTION ...)")
     endif()
     if(package IN_LIST greeksuite_programs)
         list(APPEND depends ${greeksuite_translations})
+        list(APPEND recommends ${greeksuite_wayland})
     endif()
     string(TOUPPER "${package}" upper)
     set(CPACK_DEBIAN_${upper}_PACKAGE_NAME "${package}")
     list(JOIN about "\n" about)
     set(CPACK_DEBIAN_${upper}_DESCRIPTION "${summary}\n${about}")
+    set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION "${section}")
+    if(recommends)
+        list(JOIN recommends ", " recommends)
+        set(CPACK_DEBIAN_${upper}_PACKAGE_RECOMMENDS "${recommends}")
+    endif()
     if(depends)
         list(JOIN depends ", " depends)
         set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${depends}")
