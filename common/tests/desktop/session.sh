@@ -15,6 +15,8 @@ readonly SkipStatus=77
 WaitLimit=${DESKTOP_WAIT_LIMIT:-30}
 
 session_folder=$(mktemp -d "${TMPDIR:-/tmp}/desktop-test.XXXXXX")
+# The test's own error output, which a failure inside a waited-for condition still reaches.
+exec 4>&2
 session_pids=()
 
 end_session() {
@@ -35,7 +37,7 @@ end_session() {
 trap end_session EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $*" >&4
     if [ -n "${DISPLAY:-}" ]; then
         import -display "$DISPLAY" -window root "$session_folder/failure.png" 2>/dev/null &&
             cp "$session_folder/failure.png" "${DESKTOP_FAILURE_SHOT:-/dev/null}" 2>/dev/null || true
@@ -44,7 +46,7 @@ fail() {
 }
 
 note() {
-    echo "$*" >&2
+    echo "$*" >&4
 }
 
 # Skips the test when a tool it needs is missing (scripts/install-deps brings them all).
@@ -110,6 +112,10 @@ start_program() {
     local name
     name=$(basename "$executable")
     ln "$executable" "$program_folder/$name" 2>/dev/null || cp "$executable" "$program_folder/$name"
+    # The player's launcher starts the player that lies beside it.
+    if [ -e "$executable-player" ]; then
+        ln "$executable-player" "$program_folder/" 2>/dev/null || cp "$executable-player" "$program_folder/"
+    fi
     local engine_env=(QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu LC_ALL=C.UTF-8 LANG=el_GR.UTF-8
                       QT_QPA_PLATFORM=xcb)
     if [ "$(id -u)" -eq 0 ]; then
