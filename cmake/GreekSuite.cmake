@@ -213,7 +213,8 @@ set(GREEKSUITE_DESKTOP_SCREENS 800x600 1024x600)
 # greeksuite_add_window_fits_test(<program>)
 # Desktop tests desktop_<program>_fits_<size>: the program's main window opens whole, frame
 # included, on each small screen, and on 1366x768 with large fonts (144 dpi);
-# desktop_<program>_wayland: it starts and draws on a Wayland compositor without XWayland.
+# desktop_<program>_wayland: it starts and draws on a Wayland compositor without XWayland;
+# desktop_<program>_accessible_names: a screen reader finds a name of its own on every control.
 function(greeksuite_add_window_fits_test program)
     foreach(size IN LISTS GREEKSUITE_DESKTOP_SCREENS)
         string(REPLACE "x" ";" screen ${size})
@@ -224,6 +225,8 @@ function(greeksuite_add_window_fits_test program)
         SCRIPT window_fits.sh ARGS $<TARGET_FILE:${program}> 1366 768 144)
     greeksuite_add_desktop_test(desktop_${program}_wayland
         SCRIPT wayland_starts.sh ARGS $<TARGET_FILE:${program}>)
+    greeksuite_add_desktop_test(desktop_${program}_accessible_names
+        SCRIPT accessible_names.sh ARGS $<TARGET_FILE:${program}>)
 endfunction()
 
 # greeksuite_add_secondary_window_test(<program> <window> MENU <n> [KEYS <keys>] TITLE <title>)
