@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 
+#include "common/browser/screen_reader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -207,7 +209,8 @@ int TwipsToPixels(int twips)
 
 Browser::Browser(QWidget* parent)
     : QWidget(parent)
-    , m_profile(new QWebEngineProfile(this)) // no storage name: nothing is kept on disk
+    // The engine starts with the first profile: told first whether to read its pages out.
+    , m_profile((ExposePagesToScreenReaders(), new QWebEngineProfile(this))) // kept nowhere
     , m_interceptor(new OfflineInterceptor(this))
     , m_view(new QWebEngineView(this))
 {

@@ -2,15 +2,36 @@
 # SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 """Reads the accessibility tree of the programs with the given process ids, as a screen reader
 reads it over AT-SPI, and lists the controls that the keyboard can reach and that are on the
-screen: each must have a name, and no two controls of one kind the same name.
+screen: each must have a name, and no two controls of one kind the same name. A page shown in
+a preview must be read too: its document has a title or text.
 Usage: accessible_names.py PID...   (exit status 1 when a control fails)
        accessible_names.py --present PID...   (exit status 0 once the tree shows a control)"""
 import sys
+import time
 
 import pyatspi
 
 present_only = sys.argv[1:2] == ["--present"]
 pids = {int(pid) for pid in sys.argv[1:] if pid != "--present"}
+
+
+def text_of(node, depth=0):
+    """The document's title and text, as far as a screen reader would begin to read it."""
+    parts = [node.name]
+    try:
+        text = node.queryText()
+        parts.append(text.getText(0, min(text.characterCount, 200)))
+    except Exception:
+        pass
+    if depth < 6:
+        for i in range(min(node.childCount, 20)):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                parts.append(text_of(child, depth + 1))
+    return " ".join(part for part in parts if part and part.strip())
+
+
+documents = []
 
 
 def controls(node, path):
@@ -19,6 +40,8 @@ def controls(node, path):
         state = node.getState()
     except Exception:  # a control that went away while it was read
         return
+    if node.getRoleName() == "document web":
+        documents.append((text_of(node), path))
     if state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_SHOWING):
         yield node.name, node.getRoleName(), path
     for i in range(count):
@@ -27,13 +50,24 @@ def controls(node, path):
             yield from controls(child, f"{path}/{child.getRoleName()}")
 
 
-found = []
-for app in pyatspi.Registry.getDesktop(0):
-    try:
-        if app is not None and app.get_process_id() in pids:
-            found.extend(controls(app, app.name))
-    except Exception:
-        continue
+def read_tree():
+    documents.clear()
+    read = []
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() in pids:
+                read.extend(controls(app, app.name))
+        except Exception:
+            continue
+    return read
+
+
+# A page is read out once the engine has loaded it: its document may stay empty a while.
+found = read_tree()
+deadline = time.monotonic() + 20
+while not present_only and any(not text for text, _ in documents) and time.monotonic() < deadline:
+    time.sleep(0.5)
+    found = read_tree()
 if not found:
     print("no control of the program in the accessibility tree")
     sys.exit(1)
@@ -54,4 +88,7 @@ for role, path in unnamed:
     print(f"no name: {role} at {path}")
 for (name, role), paths in shared.items():
     print(f"{len(paths)} controls of kind {role} all called {name!r}")
-sys.exit(1 if unnamed or shared else 0)
+unread = [path for text, path in documents if not text]
+for text, path in documents:
+    print(f"page read out: {text[:80]!r}" if text else f"a page with nothing to read at {path}")
+sys.exit(1 if unnamed or shared or unread else 0)
