@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
-#include "common/widgets/shortcut_letter_style.h"
+#include "common/widgets/keyboard_style.h"
 #include "common/widgets/window_setup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -24,6 +28,7 @@ private slots:
     void greekLettersOnLatinKeys();
     void altShortcutsOnAnyLayout();
     void shortcutLetterIsUnderlined();
+    void altAloneOpensTheMenuBar();
 };
 
 void WindowSetupTests::fittingSize_data()
@@ -160,7 +165,7 @@ void WindowSetupTests::shortcutLetterIsUnderlined()
 
     // The caption keeps its text, and the button looks as one whose caption carries the
     // mnemonic '&' before the same letter.
-    auto* style = new common::ShortcutLetterStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* style = new common::KeyboardStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
     window.setStyle(style);
     auto* given = new QPushButton(QStringLiteral("Μετάφραση"), &window);
@@ -175,6 +180,28 @@ void WindowSetupTests::shortcutLetterIsUnderlined()
     const QImage underlined = given->grab().toImage();
     QCOMPARE(underlined, mnemonic->grab().toImage());
     QVERIFY(underlined != plain->grab().toImage());
+}
+
+void WindowSetupTests::altAloneOpensTheMenuBar()
+{
+    QApplication::setStyle(new common::KeyboardStyle);
+    QMainWindow window;
+    QAction* file = window.menuBar()->addMenu(QStringLiteral("Αρχείο"))->menuAction();
+    window.menuBar()->addMenu(QStringLiteral("Βοήθεια"));
+    window.setCentralWidget(new QLineEdit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.centralWidget()->setFocus();
+
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    QTRY_COMPARE(window.menuBar()->activeAction(), file);
+    QVERIFY(window.menuBar()->hasFocus());
+    // The title the keyboard is on is drawn highlighted, and Escape gives the keys back.
+    const QImage highlighted = window.menuBar()->grab().toImage();
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!window.menuBar()->hasFocus());
+    QVERIFY(window.menuBar()->grab().toImage() != highlighted);
 }
 
 #include "window_setup_tests.moc"

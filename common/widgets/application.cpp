@@ -3,7 +3,7 @@
 #include "common/widgets/application.h"
 
 #include "common/widgets/greek_standard_texts.h"
-#include "common/widgets/shortcut_letter_style.h"
+#include "common/widgets/keyboard_style.h"
 
 #include <QApplication>
 
@@ -23,7 +23,7 @@ void StartProgram(QCoreApplication& app, const QString& program)
     NameApplication(program);
     InstallGreekStandardTexts(app);
     if (qobject_cast<QApplication*>(&app))
-        QApplication::setStyle(new ShortcutLetterStyle);
+        QApplication::setStyle(new KeyboardStyle);
 }
 
 } // namespace common

@@ -26,7 +26,7 @@ Control* Named(Control* control, const QString& name)
 /// Gives every button of `window` (push buttons, check boxes, option buttons) that has no
 /// shortcut yet an Alt shortcut: the first letter of its caption that no button before it has
 /// taken, in the order the buttons were made. The captions stay exactly as they are; the
-/// letter is underlined as Qt underlines mnemonics (see ShortcutLetterStyle).
+/// letter is underlined as Qt underlines mnemonics (see KeyboardStyle).
 /// A Greek letter is also reached with Alt and the key that carries it on the Greek layout
 /// while another layout is active (Alt+M for Μ, Alt+U for Θ), unless a button of the window
 /// takes that Latin letter for itself.
