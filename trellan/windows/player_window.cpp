@@ -526,6 +526,7 @@ PlaybackStatus PlayerWindow::playbackStatus() const
 void PlayerWindow::seekTo(qint64 microseconds)
 {
     m_controls->moveTo(double(microseconds) / 1e6);
+    m_saveSchedule->seeked();
 }
 
 int PlayerWindow::volumeLevel() const
