@@ -32,18 +32,33 @@ QByteArray PlayerProgram()
 
 int main(int argc, char* argv[])
 {
-    // The player gets the arguments as they were given.
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-
     QCoreApplication app(argc, argv);
-    const QStringList files =
-        trellan::FilesFromArguments(QCoreApplication::arguments(), QDir::currentPath());
-    if (trellan::HandToRunningPlayer(QDBusConnection::sessionBus(), files))
+    // Read as the player's toolkit reads it: "-platform offscreen" is an option and its value,
+    // "-- -platform" a file.
+    const trellan::CommandLine commandLine =
+        trellan::ReadCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+    QString failure;
+    switch (
+        trellan::HandToRunningPlayer(QDBusConnection::sessionBus(), commandLine.files, &failure)) {
+    case trellan::HandOver::Taken:
         return 0;
+    case trellan::HandOver::Failed:
+        std::fprintf(stderr, "trellan: %s\n", failure.toLocal8Bit().constData());
+        return 1;
+    case trellan::HandOver::NoPlayer:
+        break;
+    }
 
+    // The player gets the toolkit's options and then the files, each after "--" and absolute,
+    // so that the toolkit never takes a file for one of its options.
     const QByteArray player = PlayerProgram();
-    arguments[0] = const_cast<char*>(player.constData());
+    std::vector<QByteArray> words {player};
+    for (const QString& argument : trellan::PlayerArguments(commandLine))
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> arguments;
+    for (QByteArray& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     execv(player.constData(), arguments.data());
     std::perror(player.constData());
     return 127;

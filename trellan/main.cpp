@@ -16,6 +16,8 @@
 #include <QDBusConnection>
 #include <QDir>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -23,11 +25,21 @@ int main(int argc, char* argv[])
 
     // One player per session, with one state file: a second start (a file manager's "Open
     // with", a double-click) hands its files to the running player and ends.
+    // The toolkit has taken its own options out of the arguments already.
     const QStringList files =
         trellan::FilesFromArguments(QCoreApplication::arguments(), QDir::currentPath());
-    if (trellan::ClaimOrHandOver(QDBusConnection::sessionBus(), files) ==
-        trellan::StartRole::HandedOver)
+    QString handOverFailure;
+    switch (trellan::ClaimOrHandOver(QDBusConnection::sessionBus(), files, &handOverFailure)) {
+    case trellan::StartRole::HandedOver:
         return 0;
+    case trellan::StartRole::HandOverFailed:
+        // A second player would overwrite the running one's state file when it ends.
+        std::fprintf(stderr, "trellan: %s\n", handOverFailure.toLocal8Bit().constData());
+        return 1;
+    case trellan::StartRole::OnlyPlayer:
+    case trellan::StartRole::OnItsOwn:
+        break;
+    }
 
     // The window hides into the tray; only ending the program ends it.
     QApplication::setQuitOnLastWindowClosed(false);

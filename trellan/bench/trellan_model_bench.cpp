@@ -6,6 +6,7 @@
 #include "trellan/playlist/list_building.h"
 #include "trellan/sequencer/sequencer.h"
 #include "trellan/state/state_file.h"
+#include "trellan/state/state_keeper.h"
 #include "trellan/tests/fake_media_player.h"
 
 #include <benchmark/benchmark.h>
@@ -117,8 +118,9 @@ public:
     bool setFolder(const QString&) override { return true; }
     int currentEntry() const override { return m_entry; }
     void setCurrentEntry(int index) override { m_entry = index; }
-    double playingPosition() const override { return 75; }
+    double playingPosition() const override { return m_position; }
     int m_entry = 5000;
+    double m_position = 75;
 };
 
 PlayerState StateOf(int entries)
@@ -140,6 +142,50 @@ void SaveStateFile(benchmark::State& run)
     }
 }
 BENCHMARK(SaveStateFile)->Unit(benchmark::kMillisecond);
+
+// The save made while a file plays, on the longest list: the position moved on (and, with
+// argument 1, the next entry began and was marked played). The old way wrote the whole file
+// each time: WholeSaveOfLongestList is that reference.
+void SaveWhilePlayingLongestList(benchmark::State& run)
+{
+    QTemporaryDir dir;
+    PlayerState state = StateOf(MaxPlayListEntries);
+    BenchSurface surface;
+    const QString path = StateFilePath(dir.path());
+    SaveState(state, surface, path);
+    StateKeeper keeper(path);
+    PlayerState loaded;
+    keeper.load(loaded, surface);
+    qint64 bytes = 0;
+    for (auto _ : run) {
+        surface.m_position += 30;
+        if (run.range(0) == 1) {
+            surface.m_entry = (surface.m_entry + 1) % MaxPlayListEntries;
+            state.playedFlags[size_t(surface.m_entry)] = true;
+        }
+        if (!keeper.save(state, surface).saved || keeper.lastCost().whole)
+            run.SkipWithError("not saved in place");
+        bytes += keeper.lastCost().bytesWritten;
+    }
+    run.counters["bytes_per_save"] =
+        benchmark::Counter(double(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SaveWhilePlayingLongestList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void WholeSaveOfLongestList(benchmark::State& run)
+{
+    QTemporaryDir dir;
+    PlayerState state = StateOf(MaxPlayListEntries);
+    BenchSurface surface;
+    const QString path = StateFilePath(dir.path());
+    for (auto _ : run) {
+        surface.m_position += 30;
+        if (!SaveState(state, surface, path).saved)
+            run.SkipWithError("save failed");
+    }
+    run.counters["bytes_per_save"] = double(StateRecordCount(MaxPlayListEntries) * StateRecordSize);
+}
+BENCHMARK(WholeSaveOfLongestList)->Unit(benchmark::kMillisecond);
 
 void LoadStateFile(benchmark::State& run)
 {

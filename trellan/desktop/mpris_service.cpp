@@ -5,12 +5,14 @@
 #include "trellan/desktop/mpris_adaptors.h"
 #include "trellan/desktop/single_instance.h"
 #include "trellan/playlist/file_types.h"
+#include "trellan/playlist/list_building.h"
 #include "trellan/state/player_settings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -235,8 +237,11 @@ void MprisService::refuseCall(const QDBusMessage& message, QDBusError::ErrorType
     m_connection.send(message.createErrorReply(error, text));
 }
 
-bool MprisService::openFromCall(const QStringList& paths, const QDBusMessage& message)
+bool MprisService::openFromCall(const QStringList& given, const QDBusMessage& message)
 {
+    QStringList paths;
+    for (const QString& path : given)
+        paths.append(path.isEmpty() ? path : QDir::cleanPath(path));
     if (paths.isEmpty()) {
         refuseCall(message, QDBusError::InvalidArgs, QStringLiteral("No file to open"));
         return false;
@@ -255,6 +260,12 @@ bool MprisService::openFromCall(const QStringList& paths, const QDBusMessage& me
     afterReply([paths](RemoteControls& controls) { controls.openFiles(paths); });
     if (refusals.size() == paths.size()) {
         refuseCall(message, QDBusError::InvalidArgs, refusals.join(u'\n'));
+        return false;
+    }
+    // A full list takes nothing new: the caller must not be told that it did.
+    if (std::none_of(paths.begin(), paths.end(),
+                     [this](const QString& path) { return m_controls.playListTakes(path); })) {
+        refuseCall(message, QDBusError::LimitsExceeded, ListFullText(int(paths.size())));
         return false;
     }
     return true;

@@ -40,6 +40,9 @@ public:
     /// of them at once, also when it was in the list already; what is refused is said in the
     /// status line.
     virtual void openFiles(const QStringList& paths) = 0;
+    /// Whether opening the path (a file or a folder) can play anything: the play list holds it
+    /// already, or has room for more.
+    virtual bool playListTakes(const QString& /*path*/) const { return true; }
     /// Moves the file that plays to this point, which lies within it.
     virtual void seekTo(qint64 microseconds) = 0;
     /// The volume bar's level, in hundredths of a decibel from -4000 to 0.

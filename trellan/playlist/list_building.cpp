@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace trellan {
 namespace {
 
@@ -34,6 +36,11 @@ public:
         // playback library would follow whatever it points to.
         if (IsPlayListFile(path)) {
             const PlayListEntries entries = ReadPlayListFile(path);
+            if (entries.unread) {
+                m_unreadPlayLists.append(QFileInfo(path).fileName() + QStringLiteral(": ") +
+                                         *entries.unread);
+                return;
+            }
             m_referencesLeftOut += entries.leftOut;
             for (const QString& file : entries.mediaFiles)
                 addFile(file);
@@ -53,6 +60,8 @@ public:
             message += QStringLiteral(". ") + PlayListEntriesLeftOutText(m_referencesLeftOut);
         if (m_leftOut > 0)
             message += QStringLiteral(". ") + ListFullText(m_leftOut);
+        if (!m_unreadPlayLists.isEmpty())
+            message += QStringLiteral(". ") + PlayListsUnreadText(m_unreadPlayLists);
         return message;
     }
 
@@ -84,6 +93,7 @@ private:
     int m_added = 0;
     int m_leftOut = 0;
     int m_referencesLeftOut = 0;
+    QStringList m_unreadPlayLists;
     QString m_firstFile;
 };
 
@@ -109,6 +119,12 @@ QString PlayListEntriesLeftOutText(int leftOut)
         QString::number(leftOut) +
         QStringLiteral(" play-list entries were left out: network addresses and what is not a "
                        "local media file");
+}
+
+QString PlayListsUnreadText(const QStringList& reasons)
+{
+    return QStringLiteral("Δεν διαβάστηκαν λίστες αναπαραγωγής - Play lists not read: ") +
+        reasons.join(QStringLiteral("; "));
 }
 
 QString ListFullText(int leftOut)
@@ -180,7 +196,31 @@ QString DropRefusedText(const QStringList& refused)
 
 } // namespace
 
-DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
+bool NamesAFolder(const QStringList& paths)
+{
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const QString& path) { return QFileInfo(path.trimmed()).isDir(); });
+}
+
+DroppedFolders ListDroppedFolders(const QStringList& paths)
+{
+    DroppedFolders folders;
+    const QString pattern = PatternForFileType(AllFileTypes);
+    for (const QString& item : paths) {
+        const QString path = item.trimmed();
+        if (folders.files.contains(path) || JudgeDroppedPath(path) != DropRefusal::None ||
+            !QFileInfo(path).isDir())
+            continue;
+        QStringList files;
+        for (const QString& name : FolderFiles(path, pattern))
+            files.append(common::JoinPath(path, name));
+        folders.files.insert(path, files);
+        folders.unnamable += CountUnnamableFiles(path, pattern);
+    }
+    return folders;
+}
+
+DropOutcome DropFiles(PlayerState& state, const QStringList& dropped, const DroppedFolders* folders)
 {
     ListAppender appender(state);
     DropOutcome outcome;
@@ -195,7 +235,10 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
             continue;
         }
         anyTaken = true;
-        if (QFileInfo(path).isDir()) {
+        if (folders && folders->files.contains(path)) {
+            for (const QString& file : folders->files.value(path))
+                appender.add(file);
+        } else if (QFileInfo(path).isDir()) {
             for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
                 appender.add(common::JoinPath(path, name));
         } else {

@@ -5,6 +5,7 @@
 #include "trellan/playlist/folder_files.h"
 #include "trellan/state/player_state.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,9 @@ QString SubtractingFromSubfoldersText();
 
 /// The status line's end when entries of play-list files were left out.
 QString PlayListEntriesLeftOutText(int leftOut);
+
+/// The status line's end naming the play-list files that were not read, each "name: why".
+QString PlayListsUnreadText(const QStringList& reasons);
 
 /// The status line's end when files did not fit in the play list.
 QString ListFullText(int leftOut);
@@ -52,9 +56,27 @@ struct DropOutcome
     QString message;
 };
 
+/// The media files of the folders among dropped paths, listed beforehand: a folder of a few
+/// hundred thousand files takes seconds, which must not be spent on the window's thread.
+struct DroppedFolders
+{
+    /// Each dropped folder's media files, as full paths, in the file list's order.
+    QHash<QString, QStringList> files;
+    /// Files left out because the toolkit cannot name them (CountUnnamableFiles).
+    int unnamable = 0;
+};
+
+/// Whether any of the paths is a folder.
+bool NamesAFolder(const QStringList& paths);
+
+/// Lists the folders among the paths as DropFiles takes them. Runs on any thread.
+DroppedFolders ListDroppedFolders(const QStringList& paths);
+
 /// Appends dropped files that JudgeDroppedPath takes (by their extension, ignoring case), and
-/// the media files of dropped folders; a path already in the list is counted as nothing. Starts a
-/// new pass when anything was added. Like AppendFiles, stops at MaxPlayListEntries.
-DropOutcome DropFiles(PlayerState& state, const QStringList& dropped);
+/// the media files of dropped folders (from folders when it lists them, otherwise listed here);
+/// a path already in the list is counted as nothing. Starts a new pass when anything was added.
+/// Like AppendFiles, stops at MaxPlayListEntries.
+DropOutcome DropFiles(PlayerState& state, const QStringList& dropped,
+                      const DroppedFolders* folders = nullptr);
 
 } // namespace trellan

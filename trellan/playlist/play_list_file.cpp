@@ -66,7 +66,8 @@ std::optional<QString> LocalPath(const QString& entry, const QDir& folder)
         const QUrl url(entry);
         if (!url.isLocalFile())
             return std::nullopt;
-        return url.toLocalFile();
+        // "%2e%2e" decodes to a ".." that would make a second name for a listed file.
+        return QDir::cleanPath(url.toLocalFile());
     }
     return QDir::cleanPath(folder.absoluteFilePath(entry));
 }
@@ -87,6 +88,7 @@ PlayListEntries ReadPlayListFile(const QString& path)
     const common::FileRead read = common::ReadRegularFile(path, LargestPlayListFile);
     if (read.failure) {
         entries.leftOut = 1;
+        entries.unread = read.failure;
         return entries;
     }
     const QString text = common::DecodeUserText(read.bytes);

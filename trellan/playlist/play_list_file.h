@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace trellan {
 
 /// Whether a file is a play-list file (m3u, wpl, wax, wvx, wmx, asx), by its extension ignoring
@@ -20,6 +22,8 @@ struct PlayListEntries
     /// type the player does not take, and other play-list files. A file that cannot be read
     /// counts as one.
     int leftOut = 0;
+    /// Why the file itself was not read (too large, not a regular file, missing).
+    std::optional<QString> unread;
 };
 
 /// The entries of a play-list file. An m3u holds a path or a file address per line, "#" lines

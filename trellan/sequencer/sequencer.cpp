@@ -183,6 +183,8 @@ Sequencer::PickOutcome Sequencer::pickOnce(bool passingOver)
             m_state.currentIndex = index;
             m_state.playedFlags[size_t(index)] = true;
             m_state.newPick = 1;
+            // Reached anew: a long file goes on at its place.
+            m_state.userPick = true;
         }
     }
 
@@ -273,6 +275,8 @@ TickTexts Sequencer::tick()
         (now >= m_tickStartTime + m_state.previewSeconds ||
          position >= m_state.previewStart + m_state.previewSeconds);
     if (ended || previewOver) {
+        // Heard to its end, a long file starts at its beginning next time.
+        notePlayingPlace();
         ++m_state.newPick;
         m_tickStartTime = RoundHalfEven(now);
         m_state.volumeLevel = player.volume();
@@ -374,8 +378,22 @@ std::optional<double> Sequencer::sleepSecondsLeft() const
     return m_sleep.secondsLeft(fileSecondsLeft());
 }
 
+void Sequencer::notePlayingPlace()
+{
+    // A preview's place is not where the listener was.
+    if (!m_places || m_state.previewOn || m_playing->fileName().isEmpty())
+        return;
+    m_places->note(m_playing->fileName(), m_playing->currentPosition(), m_playing->duration());
+}
+
+int Sequencer::startOfReachedFile() const
+{
+    return m_places ? m_places->startSecond(m_state.currentFile, m_rewindSeconds) : 0;
+}
+
 void Sequencer::startCurrentFile()
 {
+    notePlayingPlace();
     m_passEnded = false;
     m_pausedAt.reset();
     // Every file's preview time counts from its own start, also the first one after start-up
@@ -393,7 +411,7 @@ void Sequencer::startCurrentFile()
 void Sequencer::playInMainWindow()
 {
     if (m_state.userPick) {
-        m_state.startPosition = 0;
+        m_state.startPosition = startOfReachedFile();
         m_state.userPick = false;
     }
     m_main.setFileName(m_state.currentFile);
@@ -415,7 +433,7 @@ void Sequencer::playInVideoWindow()
     // The file the main player has open moves over at the second it reached; any other file
     // starts where the pick put it (the saved second on resume, 0 otherwise).
     if (m_state.userPick)
-        m_state.startPosition = 0;
+        m_state.startPosition = startOfReachedFile();
     else if (m_main.fileName() == m_state.currentFile)
         m_state.startPosition = RoundHalfEven(m_main.currentPosition());
     m_state.userPick = false;

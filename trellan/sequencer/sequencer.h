@@ -5,6 +5,7 @@
 #include "trellan/playlist/completed_list.h"
 #include "trellan/sequencer/media_player.h"
 #include "trellan/sequencer/sleep_timer.h"
+#include "trellan/state/file_places.h"
 #include "trellan/state/player_settings.h"
 #include "trellan/state/player_state.h"
 
@@ -153,6 +154,13 @@ public:
     void setRewindSeconds(int seconds) { m_rewindSeconds = std::max(seconds, 0); }
     int rewindSeconds() const { return m_rewindSeconds; }
 
+    /// Where long files were left: a file reached anew (by the sequence, a double-click, an
+    /// opened file) starts at its place less the rewind seconds, and the file left notes its
+    /// place (or, heard to its end, loses it). None until set.
+    void setFilePlaces(FilePlaces* places) { m_places = places; }
+    /// Notes the playing file's place in the store; a save does it before it writes.
+    void notePlayingPlace();
+
     /// The sleep timer: stop after minutes of playing, at the end of the file, or not at all.
     void setSleepMinutes(int minutes);
     void setSleepAtEndOfFile();
@@ -182,6 +190,8 @@ private:
     void goBackAfterLongPause();
     void showCurrentChoice();
     QString entryText(int index);
+    /// The second a file reached anew starts at.
+    int startOfReachedFile() const;
 
     PlayerState& m_state;
     MediaPlayer& m_main;
@@ -194,6 +204,7 @@ private:
     MediaPlayer* m_playing;
     double m_speed = 1.0;
     int m_rewindSeconds = 0;
+    FilePlaces* m_places = nullptr;
     SleepTimer m_sleep;
     double m_appliedFade = 1.0;
     /// When and where the playing file was paused, until it plays again.

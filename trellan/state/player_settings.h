@@ -115,9 +115,14 @@ inline constexpr char16_t PlayerSettingsFileName[] = u"trellan.ini";
 /// The settings file in the folder that holds the state file.
 QString PlayerSettingsPath(const QString& stateFolder);
 /// The settings kept in the file at path, each read as its declaration says. A missing file
-/// gives a first start's settings.
-PlayerSettings LoadPlayerSettings(const QString& path);
-/// Writes settings to the file at path. Returns the message to show when it could not.
+/// gives a first start's settings, and so does one that is no regular file or is far larger than
+/// a settings file, without reading it: then warning gets the message, or standard error when
+/// warning is not given.
+PlayerSettings LoadPlayerSettings(const QString& path, std::optional<QString>* warning = nullptr);
+/// The warning when the settings file cannot be read.
+QString SettingsUnreadableMessage(const QString& path, const QString& reason);
+/// Writes settings to the file at path. Returns the message to show when it could not; a file
+/// in its place that LoadPlayerSettings would not read is left as it is.
 std::optional<QString> SavePlayerSettings(const QString& path, const PlayerSettings& settings);
 
 } // namespace trellan

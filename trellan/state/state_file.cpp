@@ -65,6 +65,26 @@ QByteArray RecordBytes(const QString& text)
     return StoredBytes(common::DecodeUtf8WithoutMark(CutUtf8ToRecord(head)));
 }
 
+// The item of an integer record: 16 bits, little-endian, clamped to their range.
+void PutInteger(char* record, int value)
+{
+    const int clamped = std::clamp(value, -32768, 32767);
+    const auto bits = static_cast<quint16>(static_cast<qint16>(clamped));
+    record[0] = char(bits & 0xFF);
+    record[1] = char(bits >> 8);
+}
+
+// The item of a text record: its 16-bit length, then its bytes.
+std::string TextItem(const QString& value)
+{
+    const QByteArray bytes = RecordBytes(value);
+    std::string item(2 + size_t(bytes.size()), '\0');
+    item[0] = char(bytes.size() & 0xFF);
+    item[1] = char(bytes.size() >> 8);
+    std::copy(bytes.begin(), bytes.end(), item.begin() + 2);
+    return item;
+}
+
 // Writes the fields of VisitStateFields into their records.
 class RecordWriter
 {
@@ -95,22 +115,12 @@ public:
     qsizetype recordsWritten() const { return m_record; }
 
 private:
-    void integer(int value)
-    {
-        const int clamped = std::clamp(value, -32768, 32767);
-        const auto bits = static_cast<quint16>(static_cast<qint16>(clamped));
-        char* record = next();
-        record[0] = char(bits & 0xFF);
-        record[1] = char(bits >> 8);
-    }
+    void integer(int value) { PutInteger(next(), value); }
 
     void text(const QString& value)
     {
-        const QByteArray bytes = RecordBytes(value);
-        char* record = next();
-        record[0] = char(bytes.size() & 0xFF);
-        record[1] = char(bytes.size() >> 8);
-        std::copy(bytes.begin(), bytes.end(), record + 2);
+        const std::string item = TextItem(value);
+        std::copy(item.begin(), item.end(), next());
     }
 
     char* next()
@@ -122,6 +132,45 @@ private:
     }
 
     QByteArray m_bytes;
+    qsizetype m_record = 0;
+};
+
+// Collects the items of every record but the list's entries, which it only counts.
+class RecordsBesideList
+{
+public:
+    void integer(QStringView /*name*/, int value) { integer(value); }
+    void boolean(QStringView /*name*/, bool value) { integer(value ? -1 : 0); }
+    void text(QStringView /*name*/, const QString& value)
+    {
+        m_records.push_back({m_record++, TextItem(value)});
+    }
+
+    void flags(QStringView /*name*/, const std::vector<bool>& flags, const QStringList& list)
+    {
+        const qsizetype count = std::min<qsizetype>(list.size(), MaxPlayListEntries);
+        m_records.reserve(size_t(StateFixedRecords + count));
+        integer(int(count) - 1);
+        for (qsizetype i = 0; i < count; ++i)
+            integer(size_t(i) < flags.size() && flags[size_t(i)] ? -1 : 0);
+    }
+
+    void texts(QStringView /*name*/, const QStringList& list)
+    {
+        m_record += std::min<qsizetype>(list.size(), MaxPlayListEntries);
+    }
+
+    std::vector<StateRecord> take() { return std::move(m_records); }
+
+private:
+    void integer(int value)
+    {
+        std::string item(2, '\0');
+        PutInteger(item.data(), value);
+        m_records.push_back({m_record++, std::move(item)});
+    }
+
+    std::vector<StateRecord> m_records;
     qsizetype m_record = 0;
 };
 
@@ -212,6 +261,13 @@ QByteArray EncodeStateFile(const StateFileContent& content)
     return writer.bytes();
 }
 
+std::vector<StateRecord> StateRecordsBesideList(const StateFileContent& content)
+{
+    RecordsBesideList records;
+    VisitStateFields(content, records);
+    return records.take();
+}
+
 int LoadedPreviewSeconds(int stored)
 {
     return stored == 0 ? DefaultPreviewSeconds : std::clamp(stored, 2, 60);
@@ -286,7 +342,7 @@ QString OverlongTextsMessage(const QStringList& texts)
     return message;
 }
 
-SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)
+StateFileContent StateToSave(PlayerState& state, const PlayerSurface& surface)
 {
     state.currentIndex = surface.currentEntry();
     state.startPosition = RoundHalfEven(surface.playingPosition());
@@ -301,19 +357,29 @@ SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QS
     static_cast<StoredOptions&>(content) = state;
     content.playedFlags = state.playedFlags;
     content.playList = state.playList;
+    return content;
+}
 
+std::optional<QString> WriteWholeStateFile(const QString& path, const StateFileContent& content,
+                                           qint64* bytesWritten)
+{
     QByteArray bytes = EncodeStateFile(content);
     const common::FileRead old = common::ReadRegularFile(path, MaxStateFileSize);
-    std::optional<QString> failure;
     if (old.failure && !old.missing)
-        failure = old.failure;
-    else if (old.bytes.size() > bytes.size())
+        return old.failure;
+    if (old.bytes.size() > bytes.size())
         bytes += old.bytes.sliced(bytes.size());
+    if (bytesWritten)
+        *bytesWritten = bytes.size();
+    return common::WriteFileAtomicallyOrReason(path, bytes);
+}
 
+SaveOutcome SaveState(PlayerState& state, const PlayerSurface& surface, const QString& path)
+{
+    const StateFileContent content = StateToSave(state, surface);
+    const std::optional<QString> failure = WriteWholeStateFile(path, content);
     SaveOutcome outcome;
     QStringList messages;
-    if (!failure)
-        failure = common::WriteFileAtomicallyOrReason(path, bytes);
     outcome.saved = !failure;
     if (failure)
         messages.append(SaveFailedMessage(path, *failure));
@@ -357,6 +423,8 @@ LoadOutcome LoadState(PlayerState& state, PlayerSurface& surface, const QString&
     if (read.failure && !read.missing)
         outcome.unreadable = StateUnreadableMessage(path, *read.failure);
     const StateFileContent content = DecodeStateFile(read.bytes);
+    if (!read.failure)
+        outcome.stored = content;
 
     if (!content.drive.isEmpty())
         surface.setDrive(content.drive);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace trellan {
@@ -98,6 +99,24 @@ int LoadedPreviewSeconds(int stored);
 /// The texts of the content that do not fit in a record (over 253 bytes as stored).
 QStringList OverlongStateTexts(const StateFileContent& content);
 
+/// One record's item: where it stands (counted from 0) and its bytes, without the filler.
+struct StateRecord
+{
+    qsizetype number = 0;
+    /// std::string keeps a two-byte integer without a heap block of its own.
+    std::string item;
+
+    bool operator==(const StateRecord& other) const
+    {
+        return number == other.number && item == other.item;
+    }
+};
+
+/// The records of the content that change while a list plays: every record but the list's
+/// entries (the options, the current entry and place, the played flags), in file order, numbered
+/// as EncodeStateFile places them.
+std::vector<StateRecord> StateRecordsBesideList(const StateFileContent& content);
+
 /// The state file's content as the load reads it. Reading never fails: a field cut by the end
 /// of the file, and every record past it, reads as 0 or an empty text; a text whose length is
 /// over 253 reads as empty; the play list holds at most as many entries as the file has room
@@ -137,6 +156,17 @@ struct SaveOutcome
     std::optional<QString> message;
 };
 
+/// What the state file is to hold now: the current entry and the position taken from the
+/// surface (and kept in the state), with the rest of the state.
+StateFileContent StateToSave(PlayerState& state, const PlayerSurface& surface);
+
+/// Replaces the file at path whole with the content, keeping the bytes an earlier, longer file
+/// had behind the new last record. A file there that cannot be read back as a state file (not a
+/// regular file, unreadable, too large) is left as it is. Returns the reason of a failure; the
+/// bytes written go to bytesWritten when given.
+std::optional<QString> WriteWholeStateFile(const QString& path, const StateFileContent& content,
+                                           qint64* bytesWritten = nullptr);
+
 /// Writes the state into the file at path, taking the current entry and the position from the
 /// surface (and keeping them in the state). The file is replaced whole or not at all; when an
 /// earlier file was longer (its list had more entries), its bytes behind the new last record
@@ -153,6 +183,8 @@ struct LoadOutcome
     /// Why the saved place cannot be restored, when a file is there that cannot be read as a
     /// state file. Such a file is kept: the save at the end must not replace it.
     std::optional<QString> unreadable;
+    /// What the file held, when it was read whole (a missing file holds nothing).
+    std::optional<StateFileContent> stored;
 };
 
 /// Reads the state file at path into the state and the surface: the drive, the folder, the

@@ -3,9 +3,12 @@
 #include "trellan/tags/id3_tag.h"
 
 #include "common/core/regular_file.h"
+#include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace trellan {
 
@@ -40,6 +43,43 @@ constexpr Field YearField {93, 4};
 constexpr Field CommentField {97, 30};
 constexpr int GenreOffset = 127;
 
+// Whether the bytes from `at` on are the beginning of one UTF-8 character cut by the field's end.
+bool IsCutCharacter(QByteArrayView bytes, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (lead > 0xF4 || length == 0 || bytes.size() - at >= length)
+        return false;
+    for (qsizetype i = at + 1; i < bytes.size(); ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString DecodeFieldBytes(QByteArrayView bytes)
+{
+    // Many taggers write UTF-8 into the fields, often cut inside a character at the field's
+    // end. Greek windows-1253 text is practically never valid UTF-8: its letters are lead bytes
+    // followed by letters, not by continuation bytes.
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) != 0; });
+    if (beyondAscii) {
+        const std::optional<qsizetype> invalid = common::FirstInvalidUtf8(bytes);
+        if (!invalid)
+            return QString::fromUtf8(bytes);
+        const QByteArrayView valid = bytes.first(*invalid);
+        if (IsCutCharacter(bytes, *invalid) &&
+            std::any_of(valid.begin(), valid.end(), [](char byte) { return (byte & 0x80) != 0; }))
+            return QString::fromUtf8(valid);
+    }
+    return common::FromWindows1253(bytes);
+}
+
+namespace {
+
 QString FieldText(QByteArrayView block, Field field)
 {
     QByteArrayView bytes = block.sliced(field.offset, field.length);
@@ -47,7 +87,7 @@ QString FieldText(QByteArrayView block, Field field)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes = bytes.first(nul);
-    QString text = common::FromWindows1253(bytes);
+    QString text = DecodeFieldBytes(bytes);
     while (text.endsWith(u' '))
         text.chop(1);
     return text;

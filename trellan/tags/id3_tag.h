@@ -83,4 +83,9 @@ QString AlteredTagFieldsQuestion(const QList<TagFieldName>& fields);
 /// reason. A write that fails part way leaves the file as it was.
 std::optional<QString> WriteTag(const QString& path, const TagEdit& edit);
 
+/// A tag field's text: UTF-8 when its bytes are valid UTF-8 holding more than ASCII (a last
+/// character cut by the field's end is left out), otherwise windows-1253. Fields are written in
+/// windows-1253.
+QString DecodeFieldBytes(QByteArrayView bytes);
+
 } // namespace trellan

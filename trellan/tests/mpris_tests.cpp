@@ -13,9 +13,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 #include <limits>
@@ -34,6 +36,8 @@ public:
     int level = 0;
     double speed = 1.0;
     NowPlaying playing;
+    /// Whether the play list takes new files.
+    bool listFull = false;
     /// What next() does besides: a box that waits, for one.
     std::function<void()> whileNext;
 
@@ -63,6 +67,7 @@ public:
     PlaybackStatus playbackStatus() const override { return status; }
     qint64 positionMicroseconds() const override { return position; }
     NowPlaying nowPlaying() const override { return playing; }
+    bool playListTakes(const QString& /*path*/) const override { return !listFull; }
 };
 
 const QString RootInterface = QStringLiteral("org.mpris.MediaPlayer2");
@@ -397,6 +402,34 @@ private slots:
         QTRY_COMPARE(m_controls.calls.size(), 1);
         QVERIFY2(m_controls.calls.first().startsWith(QStringLiteral("open ") + dir.path() + u'/'),
                  qPrintable(m_controls.calls.first()));
+    }
+
+    void aFullListIsNotReportedAsTaken()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a.mp3"));
+        QFile(file).open(QIODevice::WriteOnly);
+        m_controls.listFull = true;
+        const QDBusMessage reply =
+            callFromDesktop(PlayerInterface, QStringLiteral("OpenUri"),
+                            {QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded())});
+        m_controls.listFull = false;
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
+        // The window still says on its status line what was left out.
+        QTRY_COMPARE(m_controls.calls, QStringList {QStringLiteral("open ") + file});
+    }
+
+    void aSecondNameOfAFileIsCleaned()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString file = dir.filePath(QStringLiteral("a.mp3"));
+        QFile(file).open(QIODevice::WriteOnly);
+        const QString uri = QString::fromLatin1(QUrl::fromLocalFile(dir.path()).toEncoded()) +
+            QStringLiteral("/sub/%2e%2e/a.mp3");
+        QCOMPARE(callFromDesktop(PlayerInterface, QStringLiteral("OpenUri"), {uri}).type(),
+                 QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(m_controls.calls, QStringList {QStringLiteral("open ") + file});
     }
 
     void aSecondStartHandsOverAllItsFilesAtOnce()

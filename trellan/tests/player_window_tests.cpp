@@ -1028,10 +1028,11 @@ private slots:
         dropUrl(QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "%E9%E0.mp3"));
         QVERIFY(f.window->state().playList.isEmpty());
         QCOMPARE(f.find<QLineEdit>("messageLine")->text(), leftOut);
-        // A drop of the folder adds what can be named and counts the rest.
+        // A drop of the folder adds what can be named and counts the rest, once the folder is
+        // listed off the window's thread.
         dropUrl(QUrl::fromLocalFile(music.path()));
-        QCOMPARE(f.window->state().playList,
-                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
+        QTRY_COMPARE(f.window->state().playList,
+                     QStringList {music.filePath(QStringLiteral("ok.mp3"))});
         QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
     }
 

@@ -474,6 +474,24 @@ private slots:
         QVERIFY(again.message->endsWith(ListFullText(1)));
     }
 
+    void anOversizedPlayListIsSaidToBeSo()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("huge.m3u"));
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(1024 * 1024 + 1));
+        }
+        PlayerState state;
+        const DropOutcome drop = DropFiles(state, {list});
+        QVERIFY(state.playList.isEmpty());
+        // Not "1 entries left out": the file was never read, and the line says why.
+        QVERIFY2(drop.message.contains(QStringLiteral("huge.m3u: ")), qPrintable(drop.message));
+        QVERIFY2(drop.message.contains(QStringLiteral("1048576")), qPrintable(drop.message));
+        QVERIFY(!drop.message.contains(PlayListEntriesLeftOutText(1)));
+    }
+
     void playListFilesAddTheLocalMediaFilesTheyName_data()
     {
         QTest::addColumn<QString>("name");

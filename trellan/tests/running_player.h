@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <memory>
+
 namespace trellan::testing {
 
 /// The real player program, started on a private bus with a home of its own and driven over
@@ -47,10 +49,10 @@ public:
     }
 
     /// Starts the player in stateFolder and waits until it answers on the bus.
-    bool start(const QString& stateFolder, int timeoutMs = 15000)
+    bool start(const QString& stateFolder, int timeoutMs = 15000, const QStringList& arguments = {})
     {
         m_first.setWorkingDirectory(stateFolder);
-        m_first.start(m_program, {});
+        m_first.start(m_program, arguments);
         if (!m_first.waitForStarted(5000))
             return false;
         const QDeadlineTimer deadline(timeoutMs);
@@ -123,6 +125,37 @@ public:
     }
 
     bool isRunning() const { return m_first.state() == QProcess::Running; }
+    qint64 processId() const { return m_first.processId(); }
+    /// Ends the player as a crash or a power cut would: nothing of its own end runs.
+    void killAtOnce()
+    {
+        m_first.kill();
+        m_first.waitForFinished(5000);
+    }
+
+    /// Starts the program once more in folder with arguments, without waiting for it.
+    std::unique_ptr<QProcess> startInBackground(const QStringList& arguments, const QString& folder)
+    {
+        auto again = std::make_unique<QProcess>();
+        again->setProcessEnvironment(m_environment);
+        again->setWorkingDirectory(folder);
+        again->start(m_program, arguments);
+        again->waitForStarted(5000);
+        return again;
+    }
+
+    /// Calls a method of the player's interface; whether it answered without an error.
+    bool call(const QString& method, const QVariantList& arguments = {}) const
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Player, method);
+        message.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(message, QDBus::Block, 5000).type() ==
+            QDBusMessage::ReplyMessage;
+    }
+    double positionSeconds() const
+    {
+        return property(Player, QStringLiteral("Position")).toLongLong() / 1e6;
+    }
 
 private:
     QString m_program;

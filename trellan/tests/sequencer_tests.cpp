@@ -90,6 +90,73 @@ class SequencerTests : public QObject
     Q_OBJECT
 
 private slots:
+    void longFilesGoOnWhereTheyWereLeft_data()
+    {
+        // How the book is reached again after another file: each way starts it at its place
+        // less the rewind seconds.
+        QTest::addColumn<QString>("way");
+        QTest::newRow("double-click") << QStringLiteral("chosen");
+        QTest::newRow("the sequence") << QStringLiteral("sequence");
+    }
+    void longFilesGoOnWhereTheyWereLeft()
+    {
+        QFETCH(QString, way);
+        Rig rig(Rig::Numbered(3), 1800);
+        FilePlaces places;
+        rig.sequencer.setFilePlaces(&places);
+        rig.sequencer.setRewindSeconds(10);
+        rig.events.entry = 0;
+        rig.sequencer.playChosenEntry();
+        const QString book = rig.state.playList[0];
+        rig.main.setCurrentPosition(700.4);
+        // Another file: the book's place is kept.
+        rig.events.entry = 1;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(places.placeOf(book), 700);
+        QCOMPARE(rig.main.currentPosition(), 0.0);
+        if (way == u"chosen") {
+            rig.events.entry = 0;
+            rig.sequencer.playChosenEntry();
+        } else {
+            rig.setFlags({0, -1, -1});
+            rig.main.playToEnd();
+            rig.sequencer.tick();
+        }
+        QCOMPARE(rig.main.fileName(), book);
+        QCOMPARE(rig.main.currentPosition(), 690.0);
+
+        // Heard to its end, it starts at 0 next time.
+        rig.main.playToEnd();
+        rig.events.entry = 2;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(places.placeOf(book), std::nullopt);
+        rig.events.entry = 0;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(rig.main.currentPosition(), 0.0);
+    }
+
+    void shortFilesAndPreviewsKeepNoPlace()
+    {
+        Rig rig(Rig::Numbered(2), LongFileSeconds - 1);
+        FilePlaces places;
+        rig.sequencer.setFilePlaces(&places);
+        rig.events.entry = 0;
+        rig.sequencer.playChosenEntry();
+        rig.main.setCurrentPosition(300);
+        rig.events.entry = 1;
+        rig.sequencer.playChosenEntry();
+        QCOMPARE(places.size(), 0);
+
+        Rig preview(Rig::Numbered(2), 1800);
+        preview.sequencer.setFilePlaces(&places);
+        preview.state.previewOn = true;
+        preview.events.entry = 0;
+        preview.sequencer.playChosenEntry();
+        preview.events.entry = 1;
+        preview.sequencer.playChosenEntry();
+        QCOMPARE(places.size(), 0);
+    }
+
     void serialPick_data()
     {
         QTest::addColumn<QList<int>>("flags");

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/testing/test_files.h"
+#include "trellan/state/file_places.h"
 #include "trellan/state/player_settings.h"
 #include "trellan/state/state_file.h"
+#include "trellan/state/state_keeper.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +49,33 @@ public:
     QString m_folder;
     int m_entry = -1;
     double m_position = 0;
+};
+
+// A keeper that has loaded a three-entry state, as the window has at start.
+struct KeeperRig
+{
+    KeeperRig()
+        : keeper(StateFilePath(folder.path()))
+    {
+        state.playList = {QStringLiteral("/m/ένα.mp3"), QStringLiteral("/m/δύο.mp3"),
+                          QStringLiteral("/m/τρία.mp3")};
+        ClearPlayedFlags(state);
+        surface.m_entry = 0;
+        surface.m_drive = QStringLiteral("/");
+        surface.m_folder = QStringLiteral("/m");
+        QVERIFY(!SaveState(state, surface, keeper.path()).message);
+        PlayerState loaded;
+        PlainSurface shown;
+        keeper.load(loaded, shown);
+    }
+    // The file as a later start reads it, with the keeper still holding it open in memory:
+    // what a kill -9 leaves.
+    StateFileContent onDisk() const { return DecodeStateFile(common::FileBytes(keeper.path())); }
+
+    QTemporaryDir folder;
+    PlayerState state;
+    PlainSurface surface;
+    StateKeeper keeper;
 };
 
 QByteArray Record(const QByteArray& bytes, int record)
@@ -750,6 +782,213 @@ private slots:
         static_assert(Quarters.valueCount() == 9);
         QCOMPARE(Quarters.read(stored), value);
         QCOMPARE(Quarters.stepped(value, 1), std::min(value + 0.25, 2.0));
+    }
+
+    void savesWhilePlayingWriteOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("nothing") << QString() << false << qint64(0);
+        QTest::newRow("the position")
+            << QStringLiteral("position") << false << qint64(StateRecordSize);
+        QTest::newRow("another entry played")
+            << QStringLiteral("entry") << false << qint64(3 * StateRecordSize);
+        QTest::newRow("an option") << QStringLiteral("option") << false << qint64(StateRecordSize);
+        QTest::newRow("the list") << QStringLiteral("list") << true
+                                  << qint64(StateRecordCount(4) * StateRecordSize);
+    }
+    void savesWhilePlayingWriteOnlyWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, whole);
+        QFETCH(qint64, bytes);
+        KeeperRig rig;
+        QVERIFY(!rig.keeper.save(rig.state, rig.surface).message);
+        if (change == u"position") {
+            rig.surface.m_position = 35.4;
+        } else if (change == u"entry") {
+            // The current index, its text and its played flag; the position stays 0.
+            rig.surface.m_entry = 2;
+            rig.state.playedFlags[2] = true;
+        } else if (change == u"option") {
+            rig.state.replayMode = ReplayAll;
+        } else if (change == u"list") {
+            rig.state.playList.append(QStringLiteral("/m/τέσσερα.mp3"));
+            rig.state.playedFlags.push_back(false);
+        }
+        const SaveOutcome saved = rig.keeper.save(rig.state, rig.surface);
+        QVERIFY(saved.saved);
+        QCOMPARE(rig.keeper.lastCost().whole, whole);
+        QCOMPARE(rig.keeper.lastCost().bytesWritten, bytes);
+
+        // Written in place or whole, the file is the one a whole save writes: after a sudden
+        // end the next start reads everything saved.
+        PlayerState state = rig.state;
+        const QByteArray expected = EncodeStateFile(StateToSave(state, rig.surface));
+        QCOMPARE(common::FileBytes(rig.keeper.path()).left(expected.size()), expected);
+        const StateFileContent read = rig.onDisk();
+        QCOMPARE(read.playList, rig.state.playList);
+        QCOMPARE(read.currentIndex, rig.surface.m_entry);
+        QCOMPARE(read.startPosition, RoundHalfEven(rig.surface.m_position));
+    }
+
+    void aFileReplacedBehindTheKeeperIsWrittenWhole()
+    {
+        KeeperRig rig;
+        QVERIFY(rig.keeper.save(rig.state, rig.surface).saved);
+        // Another program put its own file there (a second player, a restored backup): records
+        // written into it in place would mix two states.
+        PlayerState other;
+        other.playList = {QStringLiteral("/x/a.mp3"), QStringLiteral("/x/b.mp3"),
+                          QStringLiteral("/x/c.mp3")};
+        ClearPlayedFlags(other);
+        PlainSurface otherSurface;
+        QVERIFY(SaveState(other, otherSurface, rig.keeper.path()).saved);
+        rig.surface.m_position = 12;
+        QVERIFY(rig.keeper.save(rig.state, rig.surface).saved);
+        QVERIFY(rig.keeper.lastCost().whole);
+        QCOMPARE(rig.onDisk().playList, rig.state.playList);
+        QCOMPARE(rig.onDisk().startPosition, 12);
+    }
+
+    void aKeeperNeverSavesOverWhatItDidNotRead()
+    {
+        QTemporaryDir folder;
+        StateKeeper keeper(StateFilePath(folder.path()));
+        PlayerState state;
+        state.playList = {QStringLiteral("/m/a.mp3")};
+        ClearPlayedFlags(state);
+        PlainSurface surface;
+        // Before the load: the file there would be replaced by a state that never read it.
+        QVERIFY(!keeper.save(state, surface).saved);
+        QVERIFY(!QFile::exists(keeper.path()));
+
+        // A file that could not be read at the load is left as it is.
+        const QByteArray damaged(MaxStateFileSize + 1, 'x');
+        QVERIFY(common::WriteFileBytes(keeper.path(), damaged));
+        PlayerState loaded;
+        QVERIFY(keeper.load(loaded, surface).unreadable);
+        QVERIFY(!keeper.save(state, surface).saved);
+        QCOMPARE(QFileInfo(keeper.path()).size(), damaged.size());
+    }
+
+    void repeatedFailuresAreToldOnce()
+    {
+        KeeperRig rig;
+        QVERIFY(QFile::remove(rig.keeper.path()));
+        // A folder in the file's place: it cannot be written, whole or in place.
+        QVERIFY(QDir().mkdir(rig.keeper.path()));
+        rig.surface.m_position = 3;
+        QVERIFY(rig.keeper.save(rig.state, rig.surface).message);
+        rig.surface.m_position = 4;
+        const SaveOutcome again = rig.keeper.save(rig.state, rig.surface);
+        QVERIFY(!again.saved);
+        QVERIFY(!again.message);
+    }
+
+    void theSaveScheduleSavesAtChangesAndOnATimer()
+    {
+        int saves = 0;
+        StateSaveSchedule schedule([&saves] { ++saves; }, 300, 50);
+        schedule.playbackChanged(QStringLiteral("/m/a.mp3"), true);
+        QCOMPARE(saves, 1);
+        // The same file playing on: nothing new until the timer.
+        schedule.playbackChanged(QStringLiteral("/m/a.mp3"), true);
+        QCOMPARE(saves, 1);
+        schedule.playbackChanged(QStringLiteral("/m/a.mp3"), false);
+        QCOMPARE(saves, 2);
+        // A run of seeks saves once, after the last.
+        schedule.seeked();
+        schedule.seeked();
+        schedule.seeked();
+        QTest::qWait(120);
+        QCOMPARE(saves, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(saves, 4, 1000);
+        schedule.listChanged();
+        QCOMPARE(saves, 5);
+    }
+
+    void longFilesKeepTheirPlaces()
+    {
+        FilePlaces places;
+        const QString book = QStringLiteral("/βιβλία/κεφάλαιο\t1.opus");
+        places.note(book, 1234.9, 3600);
+        places.note(QStringLiteral("/m/song.mp3"), 100, LongFileSeconds - 1);
+        QCOMPARE(places.placeOf(book), 1234);
+        QCOMPARE(places.placeOf(QStringLiteral("/m/song.mp3")), std::nullopt);
+        QCOMPARE(places.startSecond(book, 5), 1229);
+        QCOMPARE(places.startSecond(QStringLiteral("/m/other.mp3"), 5), 0);
+        places.note(QStringLiteral("/m/early.mp3"), 3, 3600);
+        QCOMPARE(places.startSecond(QStringLiteral("/m/early.mp3"), 30), 0);
+
+        QTemporaryDir folder;
+        const QString path = FilePlacesPath(folder.path());
+        QVERIFY(!places.save(path));
+        FilePlaces again;
+        QVERIFY(!again.load(path));
+        QCOMPARE(again.placeOf(book), 1234);
+
+        // Heard to the end: forgotten.
+        again.note(book, 3600, 3600);
+        QCOMPARE(again.placeOf(book), std::nullopt);
+
+        // The store keeps the files played last.
+        for (int i = 0; i <= KeptFilePlaces; ++i)
+            again.note(QStringLiteral("/m/%1.mp3").arg(i), 60, 3600);
+        QCOMPARE(again.size(), KeptFilePlaces);
+        QCOMPARE(again.placeOf(QStringLiteral("/m/early.mp3")), std::nullopt);
+        QCOMPARE(again.placeOf(QStringLiteral("/m/%1.mp3").arg(KeptFilePlaces)), 60);
+    }
+
+    void damagedPlacesAreLeftOut()
+    {
+        QTemporaryDir folder;
+        const QString path = FilePlacesPath(folder.path());
+        QVERIFY(common::WriteFileBytes(path,
+                                       "12\t/m/a.mp3\nx\t/m/b.mp3\n-4\t/m/c.mp3\n"
+                                       "99999999999\t/m/d.mp3\nno tab\n7\t/m/a.mp3\n"));
+        FilePlaces places;
+        QVERIFY(!places.load(path));
+        QCOMPARE(places.size(), 1);
+        QCOMPARE(places.placeOf(QStringLiteral("/m/a.mp3")), 7);
+    }
+
+    void filesThatAreNoSettingsAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("oversized sparse file") << QStringLiteral("sparse");
+    }
+    void filesThatAreNoSettingsAreNotOpened()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = PlayerSettingsPath(folder.path());
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == u"zero")
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(6) << 30));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<QString> warning;
+        const PlayerSettings loaded = LoadPlayerSettings(path, &warning);
+        QVERIFY(warning.has_value());
+        QVERIFY2(warning->contains(QDir::toNativeSeparators(path)), qPrintable(*warning));
+        QCOMPARE(loaded.speed, SpeedSetting.defaultValue);
+        QCOMPARE(loaded.rewindSeconds, RewindSetting.defaultValue);
+        // Saving does not write into it (a FIFO would wait for a reader for ever).
+        QVERIFY(SavePlayerSettings(path, loaded).has_value());
+        QVERIFY(clock.elapsed() < 2000);
     }
 };
 

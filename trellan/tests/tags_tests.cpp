@@ -71,6 +71,30 @@ class TagsTests : public QObject
     Q_OBJECT
 
 private slots:
+    void fieldsAreReadAsUtf8OnlyWhenTheyAreIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8 Greek")
+            << QByteArray("\xce\x9f \xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82")
+            << QStringLiteral("Ο λόγος");
+        QTest::newRow("windows-1253 Greek")
+            << QByteArray("\xcf \xeb\xfc\xe3\xef\xf2") << QStringLiteral("Ο λόγος");
+        QTest::newRow("ASCII") << QByteArray("Song") << QStringLiteral("Song");
+        // A tagger cut the field in the middle of the last letter.
+        QTest::newRow("UTF-8 cut by the field's end")
+            << QByteArray("\xce\xb1\xce\xb2\xce") << QStringLiteral("αβ");
+        // A lone lead byte at the end of Greek windows-1253 text is a letter, not a cut.
+        QTest::newRow("windows-1253 ending in a lead byte")
+            << QByteArray("abc\xe1") << QStringLiteral("abcα");
+    }
+    void fieldsAreReadAsUtf8OnlyWhenTheyAreIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeFieldBytes(bytes), text);
+    }
+
     void genreList()
     {
         QCOMPARE(GenreNames.size(), 39);

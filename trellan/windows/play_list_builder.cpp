@@ -98,6 +98,8 @@ PlayListBuilder::~PlayListBuilder()
 {
     cancelSearch();
     m_searchWork.waitForFinished();
+    for (QFuture<void>& work : m_dropWork)
+        work.waitForFinished();
 }
 
 void PlayListBuilder::showStatus(const QString& text)
@@ -291,23 +293,39 @@ bool PlayListBuilder::addDropped(const QList<QUrl>& urls)
             continue;
         }
         paths << path;
-        if (QFileInfo(path).isDir())
-            unnamable += CountUnnamableFiles(path, PatternForFileType(AllFileTypes));
     }
     if (paths.isEmpty() && unnamable == 0)
         return false;
-    const DropOutcome dropped = DropFiles(m_state, paths);
-    showStatus(WithUnnamable(dropped.message, unnamable));
-    emit playListChanged();
+    addPaths(paths, unnamable, {});
     return true;
 }
 
-int PlayListBuilder::addOpened(const QStringList& paths)
+void PlayListBuilder::addOpened(const QStringList& paths, std::function<void(int)> then)
 {
-    const DropOutcome opened = DropFiles(m_state, paths);
-    showStatus(opened.message);
-    emit playListChanged();
-    return opened.firstIndex;
+    addPaths(paths, 0, std::move(then));
+}
+
+void PlayListBuilder::addPaths(const QStringList& paths, int unnamable,
+                               std::function<void(int)> then)
+{
+    const auto finish = [this, paths, unnamable, then](const DroppedFolders& folders) {
+        const DropOutcome added = DropFiles(m_state, paths, &folders);
+        showStatus(WithUnnamable(added.message, unnamable + folders.unnamable));
+        emit playListChanged();
+        if (then)
+            then(added.firstIndex);
+    };
+    if (!NamesAFolder(paths)) {
+        finish({});
+        return;
+    }
+    // A folder is listed off the window's thread, as Add's folders are; the list takes its files
+    // when the listing is done.
+    m_dropWork.append(QtConcurrent::run([this, paths, finish] {
+        const DroppedFolders folders = ListDroppedFolders(paths);
+        QMetaObject::invokeMethod(
+            this, [finish, folders] { finish(folders); }, Qt::QueuedConnection);
+    }));
 }
 
 } // namespace trellan

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -76,9 +77,9 @@ public:
     /// local.
     bool addDropped(const QList<QUrl>& urls);
     /// Adds files opened from outside (absolute paths) at the list's end, each once, and says
-    /// what was refused. Returns where the first of them stands in the list now, -1 when none
-    /// was taken.
-    int addOpened(const QStringList& paths);
+    /// what was refused; then tells where the first of them stands in the list now, -1 when
+    /// none was taken. A folder among them is listed off the window's thread first.
+    void addOpened(const QStringList& paths, std::function<void(int first)> then);
 
 signals:
     /// Files were added to the play list or taken off it.
@@ -94,6 +95,8 @@ private:
     void onAllNoneClicked();
     void onSearchClicked();
     void setSearching(bool searching);
+    /// Adds dropped or opened paths, a folder's files listed in the background.
+    void addPaths(const QStringList& paths, int unnamable, std::function<void(int first)> then);
     Scope chosenScope() const;
     FileRequest fileRequest(Scope scope) const;
 
@@ -106,6 +109,7 @@ private:
     // Shared with the worker of a scan or an Add, which may outlive a cancelled search.
     std::shared_ptr<std::atomic_bool> m_cancel;
     QFuture<void> m_searchWork;
+    QList<QFuture<void>> m_dropWork;
 
     QGroupBox* m_scopeGroup = nullptr;
     QRadioButton* m_scopeOneButton = nullptr;

@@ -6,6 +6,7 @@
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/state/player_settings.h"
+#include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_choosers.h"
@@ -47,7 +48,8 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     , m_dialogs(services.dialogs)
     , m_mainPlayer(services.mainPlayer)
     , m_videoPlayer(services.videoPlayer)
-    , m_stateFile(StateFilePath(services.stateFolder))
+    , m_keeper(StateFilePath(services.stateFolder))
+    , m_placesFile(FilePlacesPath(services.stateFolder))
 {
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(QStringLiteral("Runnel -  Runnel"));
@@ -72,6 +74,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     buildWindow();
     setupConnections();
     attachListeningMenu();
+    attachStateSaving();
     m_choosers->chooseFileType(StartingFileType);
     m_menus->showAutostart();
     giveStartingFocus();
@@ -293,7 +296,7 @@ void PlayerWindow::endProgram()
     m_ending = true;
     m_controls->stopTicking();
     m_listBuilder->cancelSearch();
-    saveState();
+    saveState(true);
     emit programEnding();
     m_completedListWindow->close();
     m_menus->closeAboutWindow();
@@ -305,19 +308,18 @@ void PlayerWindow::start()
 {
     // The first time, the folder chooser opens where the player was started, which is also
     // where it keeps its state; later starts show the folder of the last session.
-    if (!QFileInfo::exists(m_stateFile)) {
-        const QString startFolder = QFileInfo(m_stateFile).absolutePath();
+    if (!QFileInfo::exists(m_keeper.path())) {
+        const QString startFolder = QFileInfo(m_keeper.path()).absolutePath();
         m_choosers->setDrive(QStorageInfo(startFolder).rootPath());
         m_choosers->setFolder(startFolder);
     }
-    const LoadOutcome loaded = LoadState(m_state, *m_link, m_stateFile);
+    const LoadOutcome loaded = m_keeper.load(m_state, *m_link);
     playListChanged();
     m_menus->showShuffle(m_state.shuffleOn);
     m_playList->setChoosable(!m_state.shuffleOn);
     m_menus->showPreview(m_state.previewOn);
     m_menus->showReplayMode(m_state.replayMode);
     m_controls->setVolumeLevel(m_state.volumeLevel);
-    m_keepStateFile = loaded.unreadable.has_value();
     if (loaded.unreadable)
         m_dialogs.message(*loaded.unreadable, MessageCaption, common::Buttons::Ok,
                           common::Icon::Exclamation);
@@ -366,13 +368,36 @@ void PlayerWindow::videoWindowClosed(double second)
     emit playbackChanged();
 }
 
-void PlayerWindow::saveState()
+void PlayerWindow::attachStateSaving()
 {
-    if (m_keepStateFile)
-        return;
-    const SaveOutcome saved = SaveState(m_state, *m_link, m_stateFile);
-    // The program is ending: a box would hold it there until someone clicks, and the window
-    // may be hidden or gone from the screen, so the report goes to standard error.
+    if (auto failure = m_places.load(m_placesFile))
+        std::fprintf(stderr, "trellan: %s: %s\n", qPrintable(m_placesFile), qPrintable(*failure));
+    m_sequencer->setFilePlaces(&m_places);
+    m_saveSchedule = std::make_unique<StateSaveSchedule>([this] {
+        if (!m_ending)
+            saveState();
+    });
+    // playback, seeks and list building -> the state file
+    connect(this, &PlayerWindow::playbackChanged, this, [this] {
+        m_saveSchedule->playbackChanged(m_sequencer->playingPlayer().fileName(),
+                                        playbackStatus() == PlaybackStatus::Playing);
+    });
+    connect(this, &PlayerWindow::positionMoved, this, [this] { m_saveSchedule->seeked(); });
+    connect(m_listBuilder, &PlayListBuilder::playListChanged, this,
+            [this] { m_saveSchedule->listChanged(); });
+}
+
+void PlayerWindow::saveState(bool ending)
+{
+    m_sequencer->notePlayingPlace();
+    const std::optional<QString> placesFailure = m_places.save(m_placesFile);
+    const SaveOutcome saved = m_keeper.save(m_state, *m_link, ending);
+    // A box would hold the end there until someone clicks, and the window may be hidden or gone
+    // from the screen; a save while playing must not stop the listener: the report goes to
+    // standard error.
+    if (placesFailure && ending)
+        std::fprintf(stderr, "trellan: %s: %s\n", qPrintable(m_placesFile),
+                     qPrintable(*placesFailure));
     if (saved.message) {
         QString text = *saved.message;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -460,15 +485,21 @@ void PlayerWindow::pause()
 
 void PlayerWindow::openFiles(const QStringList& paths)
 {
-    const int first = m_listBuilder->addOpened(paths);
-    if (first < 0)
-        return;
-    // As a double click on the entry: it plays at once, from its start.
-    m_playList->setCurrentEntry(first);
-    m_state.userPick = true;
-    m_sequencer->playChosenEntry();
-    startTicking();
-    emit playbackChanged();
+    m_listBuilder->addOpened(paths, [this](int first) {
+        if (first < 0 || m_ending)
+            return;
+        // As a double click on the entry: it plays at once, from its start or its place.
+        m_playList->setCurrentEntry(first);
+        m_state.userPick = true;
+        m_sequencer->playChosenEntry();
+        startTicking();
+        emit playbackChanged();
+    });
+}
+
+bool PlayerWindow::playListTakes(const QString& path) const
+{
+    return m_state.playList.size() < MaxPlayListEntries || m_state.playList.contains(path);
 }
 
 void PlayerWindow::showPlayingTitle()
@@ -495,6 +526,7 @@ PlaybackStatus PlayerWindow::playbackStatus() const
 void PlayerWindow::seekTo(qint64 microseconds)
 {
     m_controls->moveTo(double(microseconds) / 1e6);
+    m_saveSchedule->seeked();
 }
 
 int PlayerWindow::volumeLevel() const

@@ -5,7 +5,9 @@
 #include "trellan/desktop/remote_controls.h"
 #include "trellan/playlist/completed_list.h"
 #include "trellan/sequencer/sequencer.h"
+#include "trellan/state/file_places.h"
 #include "trellan/state/player_state.h"
+#include "trellan/state/state_keeper.h"
 
 #include <QMainWindow>
 
@@ -96,6 +98,7 @@ public:
     void pause() override;
     void next() override;
     void openFiles(const QStringList& paths) override;
+    bool playListTakes(const QString& path) const override;
     PlaybackStatus playbackStatus() const override;
     void seekTo(qint64 microseconds) override;
     qint64 positionMicroseconds() const override;
@@ -143,7 +146,10 @@ private:
     void onSaveTagsTriggered();
     /// The play list or its played flags changed: the views follow the state.
     void playListChanged();
-    void saveState();
+    /// Saves the state and the places, the end's save with what it has to report.
+    void saveState(bool ending = false);
+    /// Saves while the player runs, and keeps each long file's place.
+    void attachStateSaving();
     /// The counters, the mode label and the caption follow the state.
     void playedChanged();
     /// The title group's caption names the file that plays by its title and artist.
@@ -152,9 +158,11 @@ private:
     common::Dialogs& m_dialogs;
     MediaPlayer& m_mainPlayer;
     MediaPlayer& m_videoPlayer;
-    QString m_stateFile;
-    /// The state file could not be read at start: it is left as it is, never saved over.
-    bool m_keepStateFile = false;
+    /// The state file, saved while the player runs; the long files' places beside it.
+    StateKeeper m_keeper;
+    FilePlaces m_places;
+    QString m_placesFile;
+    std::unique_ptr<StateSaveSchedule> m_saveSchedule;
     PlayerState m_state;
     CompletedList m_completed;
     std::unique_ptr<Sequencer> m_sequencer;
