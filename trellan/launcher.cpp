@@ -49,6 +49,17 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // Started from the desktop's menu, the player keeps its state in its own data folder, never
+    // in the home folder the menu starts it in. The files are absolute already.
+    if (commandLine.stateInDataFolder) {
+        const QString folder = trellan::StateDataFolder();
+        if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+            std::fprintf(stderr, "trellan: cannot use the folder %s for the player's state\n",
+                         QFile::encodeName(folder).constData());
+            return 1;
+        }
+    }
+
     // The player gets the toolkit's options and then the files, each after "--" and absolute,
     // so that the toolkit never takes a file for one of its options.
     const QByteArray player = PlayerProgram();

@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -124,6 +125,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& current
         }
         if (argument.isEmpty())
             continue;
+        if (!optionsEnded && argument == QLatin1String("--state-in-data-folder")) {
+            line.stateInDataFolder = true;
+            continue;
+        }
         if (!optionsEnded && argument.startsWith(u'-')) {
             const QString name = OptionName(argument);
             if (ToolkitFlags.contains(name) ||
@@ -144,6 +149,12 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& current
         line.files.append(QDir::cleanPath(folder.absoluteFilePath(argument)));
     }
     return line;
+}
+
+QString StateDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/greek-writing-suite/trellan");
 }
 
 QStringList FilesFromArguments(const QStringList& arguments, const QString& currentFolder)

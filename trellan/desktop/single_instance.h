@@ -29,7 +29,15 @@ struct CommandLine
     QStringList toolkitOptions;
     /// The files named, as absolute, cleaned paths.
     QStringList files;
+    /// --state-in-data-folder: the player keeps its state in its per-user data folder
+    /// (StateDataFolder) instead of the folder it is started in, as a start from the desktop's
+    /// menu does.
+    bool stateInDataFolder = false;
 };
+
+/// The player's own folder under the user's data folder, where a start from the desktop's menu
+/// keeps the state: $XDG_DATA_HOME/greek-writing-suite/trellan (~/.local/share/... by default).
+QString StateDataFolder();
 
 /// Splits the command line (after the program's name): the toolkit's options, as the toolkit
 /// takes them, up to "--"; every other word not starting with "-" names a file, taken from

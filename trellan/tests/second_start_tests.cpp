@@ -58,6 +58,9 @@ private slots:
         QTest::newRow("after --, the toolkit's words are files")
             << QStringList {"--", "-platform", "x.mp3"}
             << QStringList {"/run/here/-platform", "/run/here/x.mp3"} << QStringList {};
+        QTest::newRow("the menu's start: state in the data folder")
+            << QStringList {"--state-in-data-folder", "a.mp3"} << QStringList {"/run/here/a.mp3"}
+            << QStringList {};
     }
     void filesFromTheCommandLine()
     {
@@ -68,6 +71,8 @@ private slots:
             QStringList {"trellan"} + arguments, QStringLiteral("/run/here"));
         QCOMPARE(line.files, files);
         QCOMPARE(line.toolkitOptions, toolkit);
+        QCOMPARE(line.stateInDataFolder,
+                 arguments.contains(QStringLiteral("--state-in-data-folder")));
         // The player is started so that its toolkit sees the same split.
         const QStringList player = trellan::PlayerArguments(line);
         QCOMPARE(player.mid(0, toolkit.size()), toolkit);
