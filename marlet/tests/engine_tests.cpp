@@ -221,9 +221,8 @@ void EngineTests::tagsToHtml_data()
         << u"[size=0]a[/size][size=8]b[/size][size=10]c[/size]"_s;
     QTest::newRow("strike and center")
         << u"[s]a[/s][center]b[/center]"_s << u"<s>a</s><center>b</center>"_s;
-    QTest::newRow("link with a text")
-        << u"[url=https://a.gr/?x=1&y=2][b]ΑΒ[/b][/url]"_s
-        << u"<a href=\"https://a.gr/?x=1&amp;y=2\"><b>ΑΒ</b></a>"_s;
+    QTest::newRow("link with a text") << u"[url=https://a.gr/?x=1&y=2][b]ΑΒ[/b][/url]"_s
+                                      << u"<a href=\"https://a.gr/?x=1&amp;y=2\"><b>ΑΒ</b></a>"_s;
     QTest::newRow("an address with a quote or a space stays text")
         << u"[url=http://a.gr/\"x]y[/url] [url=http://a b]c[/url]"_s
         << u"[url=http://a.gr/\"x]y[/url] [url=http://a b]c[/url]"_s;
