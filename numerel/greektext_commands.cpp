@@ -70,9 +70,13 @@ int WordsOfValue(const Arguments& arguments, Context& context)
 {
     bool isNumber = false;
     const qint64 value = arguments.operands[0].toLongLong(&isNumber);
-    if (!isNumber || value < 0)
+    if (!isNumber)
         return Fail(context,
                     QStringLiteral("the value is not a number: \"%1\"").arg(arguments.operands[0]));
+    if (value < 0)
+        return Fail(context,
+                    QStringLiteral("the value is out of range (0 or more): \"%1\"")
+                        .arg(arguments.operands[0]));
     const auto load = common::LoadGreekDictionary(common::DefaultGreekWordList(),
                                                   common::DefaultDictionaryCacheFolder());
     if (!load.dictionary)
@@ -82,6 +86,23 @@ int WordsOfValue(const Arguments& arguments, Context& context)
     for (const QString& word : numerel::DictionaryWordsOfValue(*load.dictionary, value, mode))
         out += word + u'\n';
     context.write(out);
+    return Ok;
+}
+
+int GreekNumeral(const Arguments& arguments, Context& context)
+{
+    bool isNumber = false;
+    const qint64 number = arguments.operands[0].toLongLong(&isNumber);
+    if (!isNumber)
+        return Fail(context,
+                    QStringLiteral("not a whole number: \"%1\"").arg(arguments.operands[0]));
+    const std::optional<QString> numeral = numerel::GreekNumeral(number);
+    if (!numeral)
+        return Fail(context,
+                    QStringLiteral("the number is out of range (1 to %1): \"%2\"")
+                        .arg(numerel::MaxGreekNumeral)
+                        .arg(arguments.operands[0]));
+    context.write(*numeral + u'\n');
     return Ok;
 }
 
@@ -103,7 +124,12 @@ std::vector<Command> NumerelCommands()
              {QStringLiteral("NUMBER")},
              QStringLiteral("the Greek dictionary's words whose value is NUMBER, one a line"),
              HelpOf(StigmaOption),
-             WordsOfValue}};
+             WordsOfValue},
+            {QStringLiteral("greek-numeral"),
+             {QStringLiteral("NUMBER")},
+             QStringLiteral("NUMBER (1 to 999999) written in Greek numerals: 2026 is ͵βκϛʹ"),
+             {},
+             GreekNumeral}};
 }
 
 } // namespace greektext

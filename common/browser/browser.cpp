@@ -317,7 +317,8 @@ void Browser::scrollAfterLoad(bool ok)
     const QString script = scroll == ScrollAfterLoad::End
         ? u"window.scrollTo(window.scrollX, document.documentElement.scrollHeight)"_s
         : u"window.scrollTo(%1, %2)"_s.arg(m_keptScroll.x()).arg(m_keptScroll.y());
-    m_view->page()->runJavaScript(script);
+    // In the browser's own world, so that it also scrolls a page whose scripts are off.
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
 }
 
 void Browser::loadEnded(bool ok)

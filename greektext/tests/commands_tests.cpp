@@ -109,13 +109,34 @@ void CommandsTests::searchAndValues_data()
         << u"greektext: isopsephy: unexpected argument \"12\"; see greektext --help\n"_s;
     QTest::newRow("line breaks reach the engine as CR LF")
         << QStringList {u"search"_s, u"9"_s} << u"ΑΒΓ\nΔΕ\n"_s << 0
-        << u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\n\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\n\"\n\n"_s << QString();
+        << u"ΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\n\"\n\n"_s << QString();
     QTest::newRow("a CR LF input gives a CR LF listing")
         << QStringList {u"search"_s, u"9"_s} << u"ΑΒΓ\r\nΔΕ"_s << 0
-        << u"\r\nΔΕ :  (5-3 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\nΔΕ :  (6-2 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\n"_s
-        << QString();
-    QTest::newRow("stigma") << QStringList {u"search"_s, u"777"_s, u"--stigma"_s} << u"ο Σταυρός."_s
-                            << 0 << QString() << QString();
+        << u"ΔΕ :  (6-2 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\n"_s << QString();
+    QTest::newRow("stigma, punctuation after the word")
+        << QStringList {u"search"_s, u"777"_s, u"--stigma"_s} << u"ο Σταυρός."_s << 0
+        << u"Σταυρός :  (3-7 ) \"ο Σταυρός.\"\n\n"_s << QString();
+    QTest::newRow("the window's search and the tool's agree on punctuation")
+        << QStringList {u"search"_s, u"888"_s} << u"ο Ἰησοῦς, ο"_s << 0
+        << u"Ἰησοῦς :  (3-6 ) \"ο Ἰησοῦς, ο\"\n\n"_s << QString();
+    QTest::newRow("old letters count")
+        << QStringList {u"isopsephy"_s} << u"χξϛ\nϟϡ"_s << 0 << u"666\n990\n"_s << QString();
+    QTest::newRow("Greek numeral") << QStringList {u"greek-numeral"_s, u"2026"_s} << QString() << 0
+                                   << u"͵βκϛʹ\n"_s << QString();
+    QTest::newRow("Greek numeral of a whole thousand")
+        << QStringList {u"greek-numeral"_s, u"1000"_s} << QString() << 0 << u"͵α\n"_s << QString();
+    QTest::newRow("Greek numeral out of range")
+        << QStringList {u"greek-numeral"_s, u"1000000"_s} << QString() << 1 << QString()
+        << u"greektext: the number is out of range (1 to 999999): \"1000000\"\n"_s;
+    QTest::newRow("Greek numeral of zero")
+        << QStringList {u"greek-numeral"_s, u"0"_s} << QString() << 1 << QString()
+        << u"greektext: the number is out of range (1 to 999999): \"0\"\n"_s;
+    QTest::newRow("Greek numeral of a word")
+        << QStringList {u"greek-numeral"_s, u"έξι"_s} << QString() << 1 << QString()
+        << u"greektext: not a whole number: \"έξι\"\n"_s;
+    QTest::newRow("a negative value is out of range, not a word")
+        << QStringList {u"words-of-value"_s, u"-1"_s} << QString() << 1 << QString()
+        << u"greektext: the value is out of range (0 or more): \"-1\"\n"_s;
     QTest::newRow("stigma, found")
         << QStringList {u"search"_s, u"--stigma"_s, u"777"_s} << u"ο Σταυρός"_s << 0
         << u"Σταυρός :  (3-7 ) \"ο Σταυρός\"\n\n"_s << QString();

@@ -99,6 +99,17 @@ QString TagsToHtml(const QString& line)
 {
     return marlet::TagsToHtml(line);
 }
+QString EarlierHtmlToTags(const QString& text)
+{
+    return marlet::EarlierHtmlToTags(text);
+}
+
+// A megabyte of the worst shapes for the tags: openers that never close (each waits on the
+// stack), closers that cross a deep stack, and code openers without their closer.
+QString WorstShape(const QString& piece)
+{
+    return piece.repeated((1 << 20) / piece.size());
+}
 
 QString HtmlToTags(const QString& text)
 {
@@ -107,7 +118,21 @@ QString HtmlToTags(const QString& text)
 
 void TagsToHtml_10MB(benchmark::State& s)
 {
-    EachLine(s, TagsToHtml, GeneratedPost());
+    Whole(s, TagsToHtml, GeneratedPost());
+}
+void TagsToHtml_1MB_unclosed_openers(benchmark::State& s)
+{
+    Whole(s, TagsToHtml, WorstShape(QStringLiteral("[quote]")));
+}
+void TagsToHtml_1MB_crossed_closers(benchmark::State& s)
+{
+    Whole(s, TagsToHtml,
+          WorstShape(QStringLiteral("[i]")).left(1 << 19) +
+              WorstShape(QStringLiteral("[/b][b]")).left(1 << 19));
+}
+void TagsToHtml_1MB_unclosed_code(benchmark::State& s)
+{
+    Whole(s, TagsToHtml, WorstShape(QStringLiteral("[code]")));
 }
 void TagsToHtml_10MB_reference(benchmark::State& s)
 {
@@ -115,7 +140,7 @@ void TagsToHtml_10MB_reference(benchmark::State& s)
 }
 void TagsToHtml_NT(benchmark::State& s)
 {
-    EachLine(s, TagsToHtml, NewTestament());
+    Whole(s, TagsToHtml, NewTestament());
 }
 void TagsToHtml_NT_reference(benchmark::State& s)
 {
@@ -125,15 +150,26 @@ void HtmlToTags_10MB(benchmark::State& s)
 {
     Whole(s, HtmlToTags, GeneratedHtml());
 }
-// The reference searches the whole text again after every replacement, so its time grows with
-// the square of the length: it gets 100,000 characters of the same text.
-void HtmlToTags_100k_reference(benchmark::State& s)
+// A page of the earlier kind, read back. The reference searches the whole text again after
+// every replacement, so its time grows with the square of the length: it gets 100,000
+// characters of the same text.
+const QString& EarlierHtml()
 {
-    Whole(s, marlet::reference::HtmlToTags, GeneratedHtml().left(100000));
+    static const QString html = [] {
+        QStringList lines;
+        for (const QString& line : Lines(GeneratedPost().left(100000)))
+            lines.append(marlet::reference::TagsToHtml(line));
+        return lines.join(QStringLiteral("\r\n"));
+    }();
+    return html;
 }
-void HtmlToTags_100k(benchmark::State& s)
+void EarlierHtmlToTags_100k_reference(benchmark::State& s)
 {
-    Whole(s, HtmlToTags, GeneratedHtml().left(100000));
+    Whole(s, marlet::reference::HtmlToTags, EarlierHtml());
+}
+void EarlierHtmlToTags_100k(benchmark::State& s)
+{
+    Whole(s, EarlierHtmlToTags, EarlierHtml());
 }
 
 // What a key release costs on a 10 MB post: convert, write the page, and at the next start
@@ -163,8 +199,11 @@ BENCHMARK(TagsToHtml_10MB_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(TagsToHtml_NT)->Unit(benchmark::kMillisecond);
 BENCHMARK(TagsToHtml_NT_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(HtmlToTags_10MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(HtmlToTags_100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(HtmlToTags_100k_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(TagsToHtml_1MB_unclosed_openers)->Unit(benchmark::kMillisecond);
+BENCHMARK(TagsToHtml_1MB_crossed_closers)->Unit(benchmark::kMillisecond);
+BENCHMARK(TagsToHtml_1MB_unclosed_code)->Unit(benchmark::kMillisecond);
+BENCHMARK(EarlierHtmlToTags_100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(EarlierHtmlToTags_100k_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConvertAndWritePage_10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadPostFromPage_10MB)->Unit(benchmark::kMillisecond);
 

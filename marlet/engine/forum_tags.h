@@ -3,42 +3,37 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 namespace marlet {
 
-// The previewer's 22 bracket tags, each with the HTML fragment it becomes on the page:
-// "[color=red]" "<font color=red>", "[b]" "<b>", "[i]", "[u]", "[quote]", "[size=4]",
-// "[/color]" ... "[color=orange]"; "[/color]" and "[/size]" share "</font>". The table is fixed;
-// there is nothing to build at start-up.
+// The forum tags the previewer shows, and the HTML each becomes on the page:
+//   [b] [i] [u] [s] [center]                  <b> <i> <u> <s> <center>, closed alike
+//   [quote]  [quote=Name]                      a grey <div>; the name in a <cite> before the text
+//   [color=red] (the colour list's names) [color=#rrggbb]   <font color=...>
+//   [size=1] to [size=7]                       <font size="N">
+//   [url=address]text[/url]                    <a href="address">
+//   [url]address[/url]  [img]address[/img]     a link to the address, the picture at it
+//   [list] [list=1] with [*] items             <ul> or <ol> with <li>
+//   [code]text[/code]                          <code>: the text as written, tags and all
+// Tags are matched exactly and case-sensitively ("[B]" is text). An opening tag is a tag only
+// when its closing tag follows, properly nested (a closing tag that meets an inner tag still
+// open closes it as text); everything else, and any address that is not http, https or mailto,
+// stays as the text it is. A tag never holds a line break, but a pair may enclose several lines.
 
-/// Turns a post into page lines one line after another. It remembers across lines which font
-/// fragments ("[color=...]", "[size=...]") are open, because a closing tag ("[/color]",
-/// "[/size]") is written as "</font>" only when it closes the innermost open one of its kind;
-/// otherwise it stays the text it is, so that the page reads back (HtmlToTags()) as the very post
-/// that was written: "[size=3]τρία[/size]" stays as it is, "[size=3]" being no tag.
-class TagConverter
-{
-public:
-    /// The line with every tag of the table replaced by its fragment, but for the closing tags
-    /// above. Matching is exact and case-sensitive ("[B]" stays); "[size=3]" and "[url=...]"
-    /// are not tags and stay as typed. Works on any length and in one pass; a line break inside
-    /// the text passes through unchanged.
-    QString convertLine(QStringView line);
+/// The post as HTML: its text written escaped ("&", "<" and ">" as "&amp;", "&lt;", "&gt;"),
+/// its tags as their HTML; line breaks stay where they are, so the HTML has the post's lines.
+/// Linear in the post's length whatever its shape.
+QString TagsToHtml(QStringView post);
 
-private:
-    std::vector<bool> m_openSizes; // the open font fragments, innermost last: size or colour
-};
+/// The way back from what TagsToHtml() writes: its HTML to the very tags, its escaped text to
+/// the text. For every post p, HtmlToTags(TagsToHtml(p)) == p.
+QString HtmlToTags(QStringView html);
 
-/// One line converted on its own (TagConverter on a post of one line).
-QString TagsToHtml(QStringView line);
-
-/// The text with every fragment of the table replaced by its tag. Each "</font>" becomes the
-/// closing tag of the font fragment it closes: "[/size]" after "<font size=...>", "[/color]"
-/// after "<font color=...>", and "[/color]" when it closes none. The pairing runs over the whole
-/// text, across line breaks.
-QString HtmlToTags(QStringView text);
+/// The way back from a page written before text was escaped, when the page held the post's
+/// text as it was typed and 22 tags: "<font color=red>" ... "<font size=\"7\">", "<b>", "<i>",
+/// "<u>", the grey "<div>" and their closers back to their tags; each "</font>" to the closing
+/// tag of the font it closes ("[/size]" or "[/color]", "[/color]" when it closes none), paired
+/// across lines. Everything else stays as it is.
+QString EarlierHtmlToTags(QStringView text);
 
 } // namespace marlet

@@ -12,6 +12,12 @@
 
 namespace marlet {
 namespace {
+// Pages without this line in their head were written before text was escaped: their text is
+// the post as typed, and only 22 fragments stand for tags.
+constexpr QStringView EscapedTextMark()
+{
+    return u"<meta name=\"generator\" content=\"Marlet; text escaped\">";
+}
 
 // The page template filled with the previewer's values.
 const common::PageFrame& PostPageFrame()
@@ -24,12 +30,18 @@ const common::PageFrame& PostPageFrame()
         style.textIndent = QStringLiteral("0.0pt");
         style.textColor = QStringLiteral("black");
         style.background = QStringLiteral("white");
-        return common::MakePageFrame(style);
+        common::PageFrame made = common::MakePageFrame(style);
+        // The mark of a page whose text is written escaped, after the head's meta lines.
+        const qsizetype language =
+            made.head.indexOf(style.meta) >= 0 ? made.head.indexOf(style.meta) + 1 : 1;
+        made.head.insert(language, EscapedTextMark().toString());
+        return made;
     }();
     return frame;
 }
 
 constexpr QStringView CrLf = u"\r\n";
+
 constexpr QStringView LineBreakTag = u"<br>";
 constexpr QStringView ParagraphOpen = u"<p>";
 constexpr QStringView ParagraphClose = u"</p>";
@@ -91,16 +103,18 @@ QString WriteFailedMessage(const QString& pagePath)
 ConvertedPost ConvertPostText(QStringView post)
 {
     ConvertedPost result;
-    TagConverter converter;
+    // The HTML keeps the post's line breaks where they were: its lines are the post's lines.
+    const QString html = TagsToHtml(post);
+    const QStringView page = html;
     qsizetype start = 0;
-    for (qsizetype end = post.indexOf(CrLf); end >= 0; end = post.indexOf(CrLf, start)) {
-        result.postLines.append(converter.convertLine(post.mid(start, end - start)));
+    for (qsizetype end = page.indexOf(CrLf); end >= 0; end = page.indexOf(CrLf, start)) {
+        result.postLines.append(page.mid(start, end - start).toString());
         start = end + 2;
     }
     // The text is taken as ending with a line break: its last line gets one when it has none,
     // and the empty remainder after the final break is the list's last entry.
-    if (start < post.size() || post.isEmpty())
-        result.postLines.append(converter.convertLine(post.mid(start)));
+    if (start < page.size() || page.isEmpty())
+        result.postLines.append(page.mid(start).toString());
     result.lineCount = int(result.postLines.size());
     result.postLines.append(QString());
     return result;
@@ -144,11 +158,14 @@ bool PageMissing(const QString& pagePath)
 PostReadBack ReadPostLines(const QStringList& pageLines)
 {
     QStringList post;
+    bool escaped = false;
     const qsizetype n = pageLines.size();
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype open = pageLines[i].indexOf(ParagraphOpen);
-        if (open < 0)
+        if (open < 0) {
+            escaped = escaped || pageLines[i] == EscapedTextMark();
             continue;
+        }
         // The paragraph runs to the first line that holds "</p>", the opening line included.
         QString block = pageLines[i].mid(open + ParagraphOpen.size());
         const QString* current = &pageLines[i];
@@ -172,6 +189,7 @@ PostReadBack ReadPostLines(const QStringList& pageLines)
     }
 
     PostReadBack result;
+    result.escaped = escaped;
     result.count = int(post.size());
     for (qsizetype k = 0; k < post.size(); ++k) {
         if (k > 0)
@@ -194,7 +212,7 @@ PostReadBack ReadPostPage(const QString& pagePath)
 PostReadBack LoadPostFromPage(const QString& pagePath)
 {
     PostReadBack post = ReadPostPage(pagePath);
-    post.text = HtmlToTags(post.text);
+    post.text = post.escaped ? HtmlToTags(post.text) : EarlierHtmlToTags(post.text);
     return post;
 }
 

@@ -54,7 +54,8 @@ QStringList NewPagePostLines();
 /// Every line of the page file for the post lines: the head of the page template
 /// (common/page/), "<p>", each post line followed by "<br>", then "</p>", "</body>", "</html>".
 /// A character that the page's declared character set would show as another one, or that
-/// windows-1253 lacks, is written as a numeric character reference ("Ά" as "&#902;").
+/// windows-1253 lacks, is written as a numeric character reference ("Ά" as "&#902;"). The head
+/// carries a line that marks the text as escaped (TagsToHtml()).
 QStringList PageLines(const QStringList& postLines);
 
 /// Writes the page file at `pagePath` from the post lines, all or nothing. Returns nothing when
@@ -72,6 +73,9 @@ struct PostReadBack
     /// The post lines joined by CR LF, with one more CR LF when the last line is empty, so that
     /// ConvertPostText() gives back the very lines the page holds.
     QString text;
+    /// Whether the page's text is written escaped (HtmlToTags() reads it back), or the page was
+    /// written before (EarlierHtmlToTags()).
+    bool escaped = false;
 };
 
 /// The post lines held by the paragraphs ("<p>" ... "</p>") of the page's lines, split at each
@@ -83,8 +87,9 @@ PostReadBack ReadPostLines(const QStringList& pageLines);
 /// ReadPostLines() on the page file at `pagePath`; count 0 and no text when it cannot be read.
 PostReadBack ReadPostPage(const QString& pagePath);
 
-/// The post stored in the page file at `pagePath`, with its fragments turned back into tags
-/// (HtmlToTags()). When the count is 0, leave the editing box and the preview as they are.
+/// The post stored in the page file at `pagePath`, with its HTML turned back into tags and text
+/// (HtmlToTags(), or EarlierHtmlToTags() for a page written before text was escaped). When the
+/// count is 0, leave the editing box and the preview as they are.
 PostReadBack LoadPostFromPage(const QString& pagePath);
 
 /// The text with every numeric character reference that PageLines() writes for a character

@@ -9,6 +9,7 @@
 #include "reference.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -148,14 +149,17 @@ class EngineTests : public QObject
 private slots:
     void tagsToHtml_data();
     void tagsToHtml();
-    void htmlToTags_data();
-    void htmlToTags();
-    void tagsToHtmlMatchesReferenceOnRandomLines();
-    void htmlToTagsMatchesReferenceOnRandomText();
+    void earlierHtmlToTags_data();
+    void earlierHtmlToTags();
+    void postsComeBackFromTheirHtml();
+    void earlierHtmlToTagsMatchesReferenceOnRandomText();
+    void linearOnWorstShapes_data();
+    void linearOnWorstShapes();
 
     void convertPostText_data();
     void convertPostText();
     void pageFileMatchesFixture();
+    void pageOfAnEarlierVersionReadsBackAsBefore();
     void pageLinesEscapeWhatTheCharsetShowsWrongly_data();
     void pageLinesEscapeWhatTheCharsetShowsWrongly();
     void writeFailureKeepsEarlierPage();
@@ -177,50 +181,88 @@ private slots:
 
 void EngineTests::tagsToHtml_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("post");
     QTest::addColumn<QString>("html");
     QTest::newRow("bold Greek") << u"[b]Γεια[/b]"_s << u"<b>Γεια</b>"_s;
+    QTest::newRow("text is escaped")
+        << u"<script>alert(1)</script> a<br>b &amp; R&D"_s
+        << u"&lt;script&gt;alert(1)&lt;/script&gt; a&lt;br&gt;b &amp;amp; R&amp;D"_s;
     QTest::newRow("tags are case-sensitive")
         << u"[B]x[/B] [Color=red]y[/Color] [I]"_s << u"[B]x[/B] [Color=red]y[/Color] [I]"_s;
-    QTest::newRow("size 3 is no tag, so its closer closes nothing")
-        << u"[size=3]τρία[/size]"_s << u"[size=3]τρία[/size]"_s;
+    QTest::newRow("an opening tag without its closer stays text") << u"[b]x"_s << u"[b]x"_s;
     QTest::newRow("closers that close nothing stay text")
         << u"[/color]a[/size]"_s << u"[/color]a[/size]"_s;
     QTest::newRow("a closer of the other kind stays text")
         << u"[color=red]a[/size]b[/color]"_s << u"<font color=red>a[/size]b</font>"_s;
+    QTest::newRow("crossed tags: the inner one stays text")
+        << u"[b][i]x[/b][/i]"_s << u"<b>[i]x</b>[/i]"_s;
     QTest::newRow("closers pair with the innermost")
         << u"[size=5][color=blue]a[/color][/size][/size]"_s
         << u"<font size=\"5\"><font color=blue>a</font></font>[/size]"_s;
-    QTest::newRow("url passes through")
-        << u"[url=a]b[/url] [url=][/url]"_s << u"[url=a]b[/url] [url=][/url]"_s;
-    QTest::newRow("quote fragment")
-        << u"[quote]x[/quote]"_s
-        << u"<div style="_s + dq + u"background-color: #C0C0C0"_s + dq + u">x</div>"_s;
-    QTest::newRow("every colour and size, each closed")
-        << u"[color=red][color=yellow][color=blue][color=green][color=brown][color=magenta]"
-           u"[color=cyan][color=orange][/color][size=4][size=5][size=6][size=7][/size]"_s
-        << u"<font color=red><font color=yellow><font color=blue><font color=green>"
-           u"<font color=brown><font color=magenta><font color=cyan><font color=orange></font>"
-           u"<font size=\"4\"><font size=\"5\"><font size=\"6\"><font size=\"7\"></font>"_s;
-    QTest::newRow("italic underline") << u"[i]a[/i][u]b[/u]"_s << u"<i>a</i><u>b</u>"_s;
-    QTest::newRow("brackets around a tag") << u"[[b]]"_s << u"[<b>]"_s;
+    QTest::newRow("a pair over lines")
+        << u"[quote]a\r\nb[/quote]"_s << u"<div style=\"background-color: #C0C0C0\">a\r\nb</div>"_s;
+    QTest::newRow("a tag holds no line break") << u"[b\r\n]x[/b]"_s << u"[b\r\n]x[/b]"_s;
+    QTest::newRow("quote with a name")
+        << u"[quote=Νίκος & Co]x[/quote]"_s
+        << u"<div style=\"background-color: #C0C0C0\"><cite>Νίκος &amp; Co</cite>: x</div>"_s;
+    QTest::newRow("quote with an empty name stays text")
+        << u"[quote=]x[/quote]"_s << u"[quote=]x[/quote]"_s;
+    QTest::newRow("named colours and #rrggbb")
+        << u"[color=black]a[/color][color=#1A2b3C]b[/color]"_s
+        << u"<font color=black>a</font><font color=#1A2b3C>b</font>"_s;
+    QTest::newRow("other colours stay text")
+        << u"[color=pink]a[/color][color=#12345]b[/color][color=#12345g]c[/color]"_s
+        << u"[color=pink]a[/color][color=#12345]b[/color][color=#12345g]c[/color]"_s;
+    QTest::newRow("sizes 1 to 7") << u"[size=1]a[/size][size=3]b[/size][size=7]c[/size]"_s
+                                  << u"<font size=\"1\">a</font><font size=\"3\">b</font>"
+                                     u"<font size=\"7\">c</font>"_s;
+    QTest::newRow("other sizes stay text")
+        << u"[size=0]a[/size][size=8]b[/size][size=10]c[/size]"_s
+        << u"[size=0]a[/size][size=8]b[/size][size=10]c[/size]"_s;
+    QTest::newRow("strike and center")
+        << u"[s]a[/s][center]b[/center]"_s << u"<s>a</s><center>b</center>"_s;
+    QTest::newRow("link with a text") << u"[url=https://a.gr/?x=1&y=2][b]ΑΒ[/b][/url]"_s
+                                      << u"<a href=\"https://a.gr/?x=1&amp;y=2\"><b>ΑΒ</b></a>"_s;
+    QTest::newRow("an address with a quote or a space stays text")
+        << u"[url=http://a.gr/\"x]y[/url] [url=http://a b]c[/url]"_s
+        << u"[url=http://a.gr/\"x]y[/url] [url=http://a b]c[/url]"_s;
+    QTest::newRow("link of its address")
+        << u"[url]http://a.gr/<x>[/url]"_s << u"[url]http://a.gr/&lt;x&gt;[/url]"_s;
+    QTest::newRow("link of its address, plain")
+        << u"[url]mailto:a@b.gr[/url]"_s
+        << u"<a class=\"bare\" href=\"mailto:a@b.gr\">mailto:a@b.gr</a>"_s;
+    QTest::newRow("only http, https and mailto are links")
+        << u"[url=javascript:alert(1)]x[/url] [url]file:///etc/passwd[/url] [url=]y[/url]"_s
+        << u"[url=javascript:alert(1)]x[/url] [url]file:///etc/passwd[/url] [url=]y[/url]"_s;
+    QTest::newRow("picture") << u"[img]https://a.gr/p.png[/img]"_s
+                             << u"<img src=\"https://a.gr/p.png\">"_s;
+    QTest::newRow("picture of another scheme stays text")
+        << u"[img]data:image/png,x[/img]"_s << u"[img]data:image/png,x[/img]"_s;
+    QTest::newRow("lists with items")
+        << u"[list][*]a[*]b[/list][list=1][*]c[/list]"_s << u"<ul><li>a<li>b</ul><ol><li>c</ol>"_s;
+    QTest::newRow("an item outside a list stays text")
+        << u"[*]a [list=2][*]b[/list]"_s << u"[*]a [list=2][*]b[/list]"_s;
+    QTest::newRow("code keeps the tags inside as text")
+        << u"[code][b]x[/b] <y>[/code]"_s << u"<code>[b]x[/b] &lt;y&gt;</code>"_s;
+    QTest::newRow("code without its closer stays text")
+        << u"[code][b]x[/b]"_s << u"[code]<b>x</b>"_s;
+    QTest::newRow("brackets around a tag") << u"[[b]]x[/b]"_s << u"[<b>]x</b>"_s;
     QTest::newRow("unfinished tags stay") << u"[b [/b [color=red"_s << u"[b [/b [color=red"_s;
     QTest::newRow("repeated tag, all replaced") << u"[b][b]x[/b][/b]"_s << u"<b><b>x</b></b>"_s;
-    QTest::newRow("user's HTML passes through") << u"a<br>b <b>"_s << u"a<br>b <b>"_s;
-    QTest::newRow("tag at the very end") << u"x[/u]"_s << u"x</u>"_s;
     QTest::newRow("no tag") << u"Καλημέρα κόσμε"_s << u"Καλημέρα κόσμε"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 
 void EngineTests::tagsToHtml()
 {
-    QFETCH(QString, line);
+    QFETCH(QString, post);
     QFETCH(QString, html);
-    QCOMPARE(marlet::TagsToHtml(line), html);
-    QCOMPARE(marlet::reference::TagsToHtml(line), html);
+    QCOMPARE(marlet::TagsToHtml(post), html);
+    // Each rule reads back exactly.
+    QCOMPARE(marlet::HtmlToTags(html), post);
 }
 
-void EngineTests::htmlToTags_data()
+void EngineTests::earlierHtmlToTags_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("tags");
@@ -246,38 +288,78 @@ void EngineTests::htmlToTags_data()
         << u"<B>x</B><FONT color=red>"_s << u"<B>x</B><FONT color=red>"_s;
     QTest::newRow("quote") << u"<div style=\"background-color: #C0C0C0\">x</div>"_s
                            << u"[quote]x[/quote]"_s;
-    QTest::newRow("other HTML stays") << u"a<br>b<p>"_s << u"a<br>b<p>"_s;
+    QTest::newRow("other HTML and references stay") << u"a<br>b<p> &amp;"_s << u"a<br>b<p> &amp;"_s;
     QTest::newRow("lone angle brackets") << u"<<b>> <"_s << u"<[b]> <"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 
-void EngineTests::htmlToTags()
+void EngineTests::earlierHtmlToTags()
 {
     QFETCH(QString, html);
     QFETCH(QString, tags);
-    QCOMPARE(marlet::HtmlToTags(html), tags);
+    QCOMPARE(marlet::EarlierHtmlToTags(html), tags);
     QCOMPARE(marlet::reference::HtmlToTags(html), tags);
 }
 
-void EngineTests::tagsToHtmlMatchesReferenceOnRandomLines()
+void EngineTests::postsComeBackFromTheirHtml()
 {
+    // Any text at all, tags well formed or not: the HTML gives back the very post, and holds
+    // no "<" but the tags'.
     QRandomGenerator random(20261213);
-    for (int round = 0; round < 2000; ++round) {
-        const QString line = RandomSoup(random, random.bounded(0, 30));
-        QCOMPARE(marlet::TagsToHtml(line), marlet::reference::TagsToHtml(line));
+    for (int round = 0; round < 3000; ++round) {
+        QString post;
+        for (int line = random.bounded(1, 4); line > 0; --line)
+            post += RandomSoup(random, random.bounded(0, 30)) + u"\r\n"_s;
+        const QString html = marlet::TagsToHtml(post);
+        QCOMPARE(marlet::HtmlToTags(html), post);
+        QVERIFY(!html.contains(u"<script"_s) && !html.contains(u"<br>"_s));
     }
 }
 
-void EngineTests::htmlToTagsMatchesReferenceOnRandomText()
+void EngineTests::earlierHtmlToTagsMatchesReferenceOnRandomText()
 {
     QRandomGenerator random(4242);
     for (int round = 0; round < 2000; ++round) {
-        // Converted lines give many fragments; the soup around them gives stray ones.
+        // Lines as the earlier writer converted them give many fragments; the soup around them
+        // gives stray ones.
         QString text;
         for (int line = random.bounded(1, 5); line > 0; --line)
-            text += marlet::TagsToHtml(RandomSoup(random, random.bounded(0, 20))) + u"\r\n"_s;
-        QCOMPARE(marlet::HtmlToTags(text), marlet::reference::HtmlToTags(text));
+            text += marlet::reference::TagsToHtml(RandomSoup(random, random.bounded(0, 20))) +
+                u"\r\n"_s;
+        QCOMPARE(marlet::EarlierHtmlToTags(text), marlet::reference::HtmlToTags(text));
     }
+}
+
+void EngineTests::linearOnWorstShapes_data()
+{
+    QTest::addColumn<QString>("post");
+    const qsizetype megabyte = 1 << 20;
+    const auto filled = [megabyte](const QString& piece) {
+        return piece.repeated(megabyte / piece.size());
+    };
+    QTest::newRow("openers without closers") << filled(u"[b]"_s);
+    QTest::newRow("closers without openers") << filled(u"[/b]"_s);
+    QTest::newRow("nested pairs") << filled(u"[quote]"_s).left(megabyte / 2) +
+            filled(u"[/quote]"_s).left(megabyte / 2);
+    QTest::newRow("crossed closers under a deep stack")
+        << filled(u"[i]"_s).left(megabyte / 2) + filled(u"[/b]"_s).left(megabyte / 2);
+    QTest::newRow("unfinished tags") << filled(u"[url=http://a"_s);
+    QTest::newRow("code openers without a closer") << filled(u"[code]"_s);
+    QTest::newRow("bare links without a closer") << filled(u"[url]http://a"_s);
+    QTest::newRow("items") << u"[list]"_s + filled(u"[*]"_s) + u"[/list]"_s;
+    QTest::newRow("escaped text") << filled(u"<&>"_s);
+}
+
+void EngineTests::linearOnWorstShapes()
+{
+    // A megabyte of the worst shapes found: a linear engine takes a small fraction of a second
+    // (see marlet/bench); one that goes back over the text for each tag takes minutes.
+    QFETCH(QString, post);
+    QElapsedTimer clock;
+    clock.start();
+    const QString html = marlet::TagsToHtml(post);
+    QCOMPARE(marlet::HtmlToTags(html), post);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void EngineTests::convertPostText_data()
@@ -295,7 +377,9 @@ void EngineTests::convertPostText_data()
     QTest::newRow("lone LF stays in its line")
         << u"a\nb"_s << QStringList {u"a\nb"_s, QString()} << 1;
     QTest::newRow("a tag does not span lines")
-        << u"[b\r\n][b]"_s << QStringList {u"[b"_s, u"]<b>"_s, QString()} << 2;
+        << u"[b\r\n][b]x[/b]"_s << QStringList {u"[b"_s, u"]<b>x</b>"_s, QString()} << 2;
+    QTest::newRow("a pair encloses lines")
+        << u"[i]a\r\nb[/i]"_s << QStringList {u"<i>a"_s, u"b</i>"_s, QString()} << 2;
 }
 
 void EngineTests::convertPostText()
@@ -321,6 +405,27 @@ void EngineTests::pageFileMatchesFixture()
     QCOMPARE(FileBytes(path), expected);
 }
 
+void EngineTests::pageOfAnEarlierVersionReadsBackAsBefore()
+{
+    // A page written before text was escaped holds the text as typed: its "<br>" splits a line,
+    // its fragments are tags, and its references stay as typed.
+    QTemporaryDir dir;
+    const QString path = marlet::PagePath(dir.path());
+    QVERIFY(QFile::copy(QStringLiteral(GREEKSUITE_SOURCE_DIR "/marlet/tests/data/earlier_page.htm"),
+                        path));
+    const marlet::PostReadBack back = marlet::LoadPostFromPage(path);
+    QVERIFY(!back.escaped);
+    QCOMPARE(back.count, 3);
+    QCOMPARE(back.text, u"[b]Γεια[/b] &amp; [i]x[/i] a\r\nb\r\n[size=5]Ά[/size][/color]"_s);
+
+    // Written again, the page is of today's kind and gives back the same post.
+    const marlet::ConvertedPost converted = marlet::ConvertPostText(back.text);
+    QCOMPARE(marlet::WritePostPage(path, converted.postLines), std::nullopt);
+    const marlet::PostReadBack again = marlet::LoadPostFromPage(path);
+    QVERIFY(again.escaped);
+    QCOMPARE(again.text, back.text);
+}
+
 void EngineTests::pageLinesEscapeWhatTheCharsetShowsWrongly_data()
 {
     QTest::addColumn<QString>("postLine");
@@ -331,21 +436,23 @@ void EngineTests::pageLinesEscapeWhatTheCharsetShowsWrongly_data()
         << u"‘α’ “β” – —"_s << u"&#8216;α&#8217; &#8220;β&#8221; &#8211; &#8212;<br>"_s;
     QTest::newRow("euro and ellipsis") << u"5 € …"_s << u"5 &#8364; &#8230;<br>"_s;
     QTest::newRow("outside windows-1253") << u"ἀ 😀"_s << u"&#7936; &#128512;<br>"_s;
-    QTest::newRow("typed references stay as typed") << u"&#65; &amp;"_s << u"&#65; &amp;<br>"_s;
+    QTest::newRow("typed references and HTML are text")
+        << u"&#65; &amp; <br>"_s << u"&amp;#65; &amp;amp; &lt;br&gt;<br>"_s;
 }
 
 void EngineTests::pageLinesEscapeWhatTheCharsetShowsWrongly()
 {
     QFETCH(QString, postLine);
     QFETCH(QString, bodyLine);
-    const QStringList page = marlet::PageLines({postLine, QString()});
+    const QStringList postLines = marlet::ConvertPostText(postLine).postLines;
+    const QStringList page = marlet::PageLines(postLines);
     QCOMPARE(Body(page), (QStringList {bodyLine, u"<br>"_s}));
     // Every character of the page is one that an ISO 8859-7 reader shows as written.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"page.htm"_s);
-    QCOMPARE(marlet::WritePostPage(path, {postLine, QString()}), std::nullopt);
+    QCOMPARE(marlet::WritePostPage(path, postLines), std::nullopt);
     QVERIFY(!FileBytes(path).contains('?'));
-    QCOMPARE(marlet::ReadPostPage(path).text, postLine);
+    QCOMPARE(marlet::LoadPostFromPage(path).text, postLine);
 }
 
 void EngineTests::writeFailureKeepsEarlierPage()

@@ -11,6 +11,7 @@
 #include "marlet/windows/previewer_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <memory>
@@ -72,7 +75,7 @@ private slots:
     void firstStartInEmptyFolder();
     void postSurvivesRestarts_data();
     void postSurvivesRestarts();
-    void pageBreakTypedByUserComesBackAsTwoLines();
+    void htmlTypedByUserComesBackAsTyped();
     void everyKeyReleaseConverts_data();
     void everyKeyReleaseConverts();
     void typingFollowsEachKey();
@@ -104,6 +107,8 @@ private slots:
     void infoOpensAboutWindow();
     void opensToFitWithFocusInThePostBox();
     void previewRendersPost();
+    void pageScriptsNeverRunInThePreview();
+    void everyControlHasItsOwnName();
 
 private:
     /// Starts the program in the test's folder, with a recording preview.
@@ -267,13 +272,16 @@ void WindowTests::postSurvivesRestarts()
     QVERIFY(dialogs.shown.isEmpty());
 }
 
-void WindowTests::pageBreakTypedByUserComesBackAsTwoLines()
+void WindowTests::htmlTypedByUserComesBackAsTyped()
 {
-    type(u"πρώτη<br>δεύτερη"_s);
+    // Written to the page as text, a typed "<br>" no longer splits the line, nor "&amp;" turns
+    // into "&", at the next start.
+    type(u"πρώτη<br>δεύτερη &amp; <b>"_s);
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
+    QCOMPARE(pageBody().first(), u"πρώτη&lt;br&gt;δεύτερη &amp;amp; &lt;b&gt;<br>"_s);
     start();
-    QCOMPARE(box()->toPlainText(), u"πρώτη\nδεύτερη"_s);
-    QCOMPARE(counter(), u"Παράγραφοι = 2"_s);
+    QCOMPARE(box()->toPlainText(), u"πρώτη<br>δεύτερη &amp; <b>"_s);
+    QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
 }
 
 void WindowTests::everyKeyReleaseConverts_data()
@@ -513,7 +521,7 @@ void WindowTests::sizeListAddsPair_data()
 {
     QTest::addColumn<QString>("size");
     QTest::newRow("size 5") << u"5"_s;
-    QTest::newRow("size 3, which no table converts") << u"3"_s;
+    QTest::newRow("size 3") << u"3"_s;
     QTest::newRow("size 7, the last") << u"7"_s;
 }
 
@@ -528,10 +536,7 @@ void WindowTests::sizeListAddsPair()
     QCOMPARE(box()->toPlainText(), u"x[size=%1][/size]"_s.arg(size));
     QCOMPARE(calls(), QStringList {u"refresh at end"_s});
 
-    // Size 3 is no tag: its pair stays as the text it is, the closing one included.
-    const QString pair =
-        size == u"3"_s ? u"[size=3][/size]"_s : u"<font size=\"%1\"></font>"_s.arg(size);
-    QCOMPARE(pageBody().first(), u"x"_s + pair + u"<br>"_s);
+    QCOMPARE(pageBody().first(), u"x<font size=\"%1\"></font><br>"_s.arg(size));
 }
 
 void WindowTests::colourListShowsSwatch_data()
@@ -780,10 +785,12 @@ void WindowTests::previewRendersPost()
     auto evaluate = [browser](const QString& script) {
         QVariant value;
         bool done = false;
-        browser->view()->page()->runJavaScript(script, [&](const QVariant& result) {
-            value = result;
-            done = true;
-        });
+        // The page's own scripts are off: the test asks in the browser's own world.
+        browser->view()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                               [&](const QVariant& result) {
+                                                   value = result;
+                                                   done = true;
+                                               });
         if (!QTest::qWaitFor([&] { return done; }, 10000))
             return u"(no answer)"_s;
         return value.toString();
@@ -796,6 +803,72 @@ void WindowTests::previewRendersPost()
     QCOMPARE(evaluate(u"getComputedStyle(document.querySelector('div')).backgroundColor"_s),
              u"rgb(192, 192, 192)"_s);
     QCOMPARE(evaluate(u"document.querySelector('div').textContent"_s), u"“παράθεση”"_s);
+
+    // What looks like HTML in a post is shown as the text it is, and runs nothing.
+    type(u"\n<script>document.title='ran'</script><b>x</b> [url]https://a.gr[/url]"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"document.body.textContent.includes('<script>') ? "
+                                       "'shown' : ''"_s),
+                              u"shown"_s, 30000);
+    QCOMPARE(evaluate(u"document.title"_s), u"MARLET"_s);
+    QCOMPARE(evaluate(u"document.querySelectorAll('b').length"_s), u"0"_s);
+    QCOMPARE(evaluate(u"document.querySelector('a').getAttribute('href')"_s), u"https://a.gr"_s);
+}
+
+void WindowTests::everyControlHasItsOwnName()
+{
+    // The names a screen reader says: one for each control the keyboard reaches, none the
+    // title of its group, a lone letter or the control's value, no two alike.
+    const QStringList groupTitles {u"Προεπισκόπηση"_s, u"Σελίδα Επεξεργασίας"_s, u"Ενέργεια"_s,
+                                   u"Επεξεργασία"_s};
+    QStringList names;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus ||
+            widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s) ||
+            !widget->parentWidget() || widget->parentWidget()->objectName() == u"preview"_s)
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        const QString what = widget->objectName() + u": "_s + name;
+        QVERIFY2(name.size() > 4, qPrintable(what));
+        QVERIFY2(!groupTitles.contains(name), qPrintable(what));
+        QVERIFY2(!names.contains(name), qPrintable(what));
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            QVERIFY2(name != list->currentText(), qPrintable(what));
+        names.append(name);
+    }
+    QVERIFY(names.contains(u"Έντονα"_s) && names.contains(u"Σύνδεσμος"_s));
+    QVERIFY(names.contains(u"Μέγεθος γραμμάτων"_s) && names.contains(u"Χρώμα γραμμάτων"_s));
+}
+
+void WindowTests::pageScriptsNeverRunInThePreview()
+{
+    // A page file with a script of its own, as an earlier version wrote a typed "<script>": the
+    // preview shows it with its scripts off.
+    form.reset();
+    QFile page(pagePath());
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>MARLET</title></head><body><p>\r\n"
+               "a<script>document.title='ran'</script><br>\r\n<br>\r\n</p>\r\n</body></html>\r\n");
+    page.close();
+    form = std::make_unique<marlet::PreviewerWindow>(
+        common::ProgramServices {dialogs, shell, folder->path(), common::MakeBrowserView});
+    auto* browser = form->findChild<common::Browser*>(u"preview"_s);
+    QVERIFY(browser);
+    QSignalSpy loads(browser, &common::Browser::loadFinished);
+    form->show();
+    QVERIFY(loads.wait(30000));
+    QVariant title;
+    bool done = false;
+    browser->view()->page()->runJavaScript(u"document.title"_s, QWebEngineScript::ApplicationWorld,
+                                           [&](const QVariant& result) {
+                                               title = result;
+                                               done = true;
+                                           });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QCOMPARE(title.toString(), u"MARLET"_s);
+    QVERIFY(
+        !browser->view()->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    // The earlier page's text comes back as it was typed.
+    QCOMPARE(box()->toPlainText(), u"a<script>document.title='ran'</script>"_s);
 }
 
 int main(int argc, char** argv)

@@ -12,6 +12,8 @@
 #include "marlet/engine/markup_commands.h"
 #include "marlet/engine/post_page.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -27,10 +29,45 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 #include <algorithm>
+#include <array>
 
 namespace marlet {
+namespace {
+
+// Qt names an editable list after the text it shows; a reader should say what the list is for,
+// with its value as its value.
+constexpr char NamedListProperty[] = "namedList";
+
+class NamedListAccessible : public QAccessibleWidget
+{
+public:
+    explicit NamedListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* list = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return list->accessibleName();
+        if (t == QAccessible::Value)
+            return list->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* NamedListFactory(const QString& className, QObject* object)
+{
+    if (className == u"QComboBox" && object && object->property(NamedListProperty).toBool())
+        return new NamedListAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidget* parent)
     : QMainWindow(parent)
@@ -100,6 +137,53 @@ PreviewerWindow::~PreviewerWindow() = default;
 QString PreviewerWindow::pagePath() const
 {
     return m_page->pagePath();
+}
+
+void PreviewerWindow::nameControls()
+{
+    // What a screen reader says of each control: what it is, never its group's title, its
+    // current value or a caption that is only a letter.
+    const std::array<QString, 5> tagNames {QStringLiteral("Έντονα"), QStringLiteral("Πλάγια"),
+                                           QStringLiteral("Υπογράμμιση"),
+                                           QStringLiteral("Παράθεση"), QStringLiteral("Σύνδεσμος")};
+    for (size_t i = 0; i < m_tagButtons.size(); ++i)
+        m_tagButtons[i]->setAccessibleName(tagNames[i]);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(NamedListFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    for (QComboBox* list : {m_sizeList, m_colourList})
+        list->setProperty(NamedListProperty, true);
+    m_sizeList->setAccessibleName(QStringLiteral("Μέγεθος γραμμάτων"));
+    m_colourList->setAccessibleName(QStringLiteral("Χρώμα γραμμάτων"));
+    m_preview->widget()->setAccessibleName(QStringLiteral("Προεπισκόπηση σελίδας"));
+    m_pagePathBox->setAccessibleName(QStringLiteral("Διαδρομή σελίδας"));
+    m_openInBrowserButton->setAccessibleName(QStringLiteral("Άνοιγμα σελίδας σε φυλλομετρητή"));
+    m_deleteButton->setAccessibleName(QStringLiteral("Σβήσιμο σελίδας"));
+    m_reloadButton->setAccessibleName(QStringLiteral("Ανανέωση προεπισκόπησης"));
+    m_convertButton->setAccessibleName(QStringLiteral("Μετατροπή"));
+    m_readBackButton->setAccessibleName(QStringLiteral("Επεξεργασία σελίδας"));
+    m_clearButton->setAccessibleName(QStringLiteral("Καθαρισμός"));
+    m_selectAllButton->setAccessibleName(QStringLiteral("Επιλογή Όλων"));
+    m_copyButton->setAccessibleName(QStringLiteral("Αντιγραφή"));
+    m_cutButton->setAccessibleName(QStringLiteral("Αποκοπή"));
+    m_pasteButton->setAccessibleName(QStringLiteral("Επικόλληση"));
+    m_editBox->setAccessibleName(QStringLiteral("Κείμενο ανάρτησης"));
+}
+
+void PreviewerWindow::turnOffPageScripts()
+{
+    // A post is text, but a page file may come from anywhere: the page's own scripts never run
+    // in the preview. The browser's own scripts (scrolling, updating the page in place) run in
+    // their world of their own, which this leaves on; and loading a page never takes the focus
+    // from the editing box.
+    auto* browser = qobject_cast<common::Browser*>(m_preview->widget());
+    if (!browser)
+        return;
+    QWebEngineSettings* settings = browser->view()->page()->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
 }
 
 void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
@@ -247,6 +331,8 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     layout->addLayout(middle);
     layout->addWidget(m_editingGroup, 2895);
     setCentralWidget(central);
+    nameControls();
+    turnOffPageScripts();
 
     QAction* info = menuBar()->addAction(QStringLiteral("Πληροφορίες"));
     info->setObjectName(QStringLiteral("aboutAction"));

@@ -51,6 +51,8 @@ public:
 
 private:
     void buildControls(const common::BrowserMaker& makePreview);
+    void nameControls();
+    void turnOffPageScripts();
     void loadPage(const QString& appFolder);
     void fillMarkupLists();
 

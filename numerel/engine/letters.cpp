@@ -5,6 +5,7 @@
 #include "common/core/greek_letters.h"
 
 #include <memory>
+#include <utility>
 
 namespace numerel {
 namespace {
@@ -19,6 +20,8 @@ const int* ValueTable()
         auto t = std::make_unique<int[]>(0x400);
         for (int k = 0; k < LetterCount; ++k)
             t[GreekLetters[k]] = LetterValues[k];
+        for (const OldLetter& old : OldLetters)
+            t[old.letter] = old.value;
         return t;
     }();
     return table.get();
@@ -76,6 +79,35 @@ qint64 WordSum(QStringView normalised, StigmaMode mode)
         sum += values[c];
     }
     return sum;
+}
+
+std::optional<QString> GreekNumeral(qint64 number)
+{
+    if (number < 1 || number > MaxGreekNumeral)
+        return std::nullopt;
+    // The units, tens and hundreds, 1 to 9 each; the old letters stand for 6, 90 and 900.
+    static constexpr char16_t Units[] = u"αβγδεϛζηθ";
+    static constexpr char16_t Tens[] = u"ικλμνξοπϟ";
+    static constexpr char16_t Hundreds[] = u"ρστυφχψωϡ";
+    constexpr QChar Keraia(0x0374);
+    constexpr QChar LowerNumeralSign(0x0375);
+    const auto below1000 = [&](int n, bool thousands) {
+        QString letters;
+        for (const auto& [digit, row] :
+             {std::pair {n / 100, Hundreds}, std::pair {n / 10 % 10, Tens},
+              std::pair {n % 10, Units}}) {
+            if (digit == 0)
+                continue;
+            if (thousands)
+                letters += LowerNumeralSign;
+            letters += QChar(row[digit - 1]);
+        }
+        return letters;
+    };
+    QString written = below1000(int(number / 1000), true);
+    if (number % 1000 != 0)
+        written += below1000(int(number % 1000), false) + Keraia;
+    return written;
 }
 
 } // namespace numerel

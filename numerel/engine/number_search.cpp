@@ -17,9 +17,47 @@ constexpr char16_t Tau = u'Τ';
 // How often a running search reports progress and asks whether to stop.
 constexpr qsizetype ReportEvery = 4096;
 
-bool IsSeparator(char16_t c)
+bool IsWordCategory(QChar::Category category)
 {
-    return c == u' ' || c == u'\r' || c == u'\n';
+    switch (category) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    // A combining mark belongs to the letter it sits on.
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the character at `i` belongs to a word: a letter, a mark on one, or one of the
+// stand-ins % + /. Anything else (spaces, line breaks, punctuation, digits) ends a word. The
+// two halves of a surrogate pair are the character they make.
+bool InWord(QStringView w, qsizetype i)
+{
+    const char16_t c = w[i].unicode();
+    if (c == u'%' || c == u'+' || c == u'/')
+        return true;
+    if (QChar::isHighSurrogate(c) && i + 1 < w.size() && w[i + 1].isLowSurrogate())
+        return IsWordCategory(QChar::category(QChar::surrogateToUcs4(c, w[i + 1].unicode())));
+    if (QChar::isLowSurrogate(c) && i > 0 && w[i - 1].isHighSurrogate())
+        return IsWordCategory(QChar::category(QChar::surrogateToUcs4(w[i - 1].unicode(), c)));
+    return IsWordCategory(QChar::category(char32_t(c)));
+}
+
+bool StartsWord(QStringView w, qsizetype i)
+{
+    return InWord(w, i) && (i == 0 || !InWord(w, i - 1));
+}
+
+bool EndsWord(QStringView w, qsizetype i)
+{
+    return InWord(w, i) && (i + 1 == w.size() || !InWord(w, i + 1));
 }
 
 bool IsBlank(QChar c)
@@ -174,14 +212,28 @@ std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMo
     // the one from s, and both edges only move forward.
     qint64 sum = 0;
     qsizetype end = 0;
+    // Where the run that reached the number at `reachedAt` first ends a word while its sum
+    // stays the number (over characters that count 0), or -1 when a letter that counts comes
+    // first. Starts that reach the number at the same place share the answer, and the stretches
+    // looked over for different places never overlap, so the whole search stays linear.
+    qsizetype reachedAt = -1;
+    qsizetype wordEnd = -1;
     for (qsizetype s = 0; s < length; ++s) {
         while (sum < number && end < length)
             sum += c.at(end++);
-        if (sum == number && (s == 0 || IsSeparator(w[s - 1].unicode()))) {
-            qsizetype e = end - 1;
-            if (c.pairStartsAt(e))
-                ++e; // the run ends on the Τ of the pair
-            if (e == length - 1 || IsSeparator(w[e + 1].unicode())) {
+        if (sum == number && StartsWord(w, s)) {
+            if (end - 1 != reachedAt) {
+                reachedAt = end - 1;
+                wordEnd = -1;
+                for (qsizetype e = reachedAt; e < length && (e == reachedAt || c.at(e) == 0); ++e) {
+                    if (EndsWord(w, e)) {
+                        wordEnd = e;
+                        break;
+                    }
+                }
+            }
+            if (wordEnd >= 0) {
+                const qsizetype e = wordEnd;
                 ++results.count;
                 if (qsizetype(results.finds.size()) < ListedFindLimit) {
                     // Only what is shown is copied: a run over a long stretch that counts

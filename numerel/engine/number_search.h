@@ -91,11 +91,14 @@ struct SearchControl
     std::function<bool()> cancelled;
 };
 
-/// Every run of the text that starts and ends at a word boundary (a space, CR or LF, or the
-/// end of the text) and whose letters add up to `number`: from each start only the shortest run
-/// that reaches the number is tried. Linear in the text's length for any number, and what it
-/// keeps stays within a fixed bound however many and however long the finds are. Returns
-/// nothing when cancelled.
+/// Every run of whole words whose letters add up to `number`. A word is a stretch of letters
+/// (with the marks on them) and of the stand-ins % + /; any other character (a space, a line
+/// break, punctuation, a digit) ends it. A run starts on a word's first character and ends on a
+/// word's last, so a find never holds the space or the punctuation around it: from each word's
+/// start, the shortest run that reaches the number is a find when it ends a word, or when a word
+/// ends before a letter that counts follows. Linear in the text's length for any number, and
+/// what it keeps stays within a fixed bound however many and however long the finds are.
+/// Returns nothing when cancelled.
 std::optional<SearchResults> NumberSearch(QStringView text, int number, StigmaMode mode,
                                           const SearchControl& control = {});
 

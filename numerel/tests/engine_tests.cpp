@@ -68,6 +68,8 @@ private slots:
     void normalisationKeepsTheLength();
     void letterStep_data();
     void letterStep();
+    void greekNumeral_data();
+    void greekNumeral();
     void checkSearch_data();
     void checkSearch();
     void sameUnderAnotherLocale();
@@ -119,7 +121,9 @@ void EngineTests::wordSum_data()
         << u"0123456789 .,;!\r\n\t"_s << false << qint64(0);
     QTest::newRow("stand-ins, plain") << u"%+/"_s << false << qint64(996);
     QTest::newRow("stand-ins, stigma") << u"%+/"_s << true << qint64(996);
-    QTest::newRow("old letter forms count 0") << u"ϛϟϡϚϞϠ"_s << false << qint64(0);
+    QTest::newRow("old letters count as their stand-ins") << u"ϛϟϙϡϚϞϘϠ"_s << false << qint64(2172);
+    QTest::newRow("number of the beast") << u"χξϛ"_s << false << qint64(666);
+    QTest::newRow("stigma letter counts 6 in stigma mode too") << u"ϛ%"_s << true << qint64(12);
     QTest::newRow("space breaks the pair") << u"Σ Τ"_s << true << qint64(500);
     QTest::newRow("pair after a sigma") << u"ΣΣΤ"_s << true << qint64(206);
     QTest::newRow("small pair") << u"στ"_s << true << qint64(6);
@@ -195,6 +199,42 @@ void EngineTests::letterStep()
     QCOMPARE(refWidth, width);
 }
 
+void EngineTests::greekNumeral_data()
+{
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("numeral");
+    QTest::newRow("one") << qint64(1) << u"α\u0374"_s;
+    QTest::newRow("six is stigma") << qint64(6) << u"ϛ\u0374"_s;
+    QTest::newRow("ninety is koppa") << qint64(90) << u"ϟ\u0374"_s;
+    QTest::newRow("nine hundred is sampi") << qint64(900) << u"ϡ\u0374"_s;
+    QTest::newRow("a missing ten") << qint64(105) << u"ρε\u0374"_s;
+    QTest::newRow("Iesous") << qint64(888) << u"ωπη\u0374"_s;
+    QTest::newRow("the beast") << qint64(666) << u"χξϛ\u0374"_s;
+    QTest::newRow("whole thousand, no keraia") << qint64(1000) << u"͵α"_s;
+    QTest::newRow("year") << qint64(2026) << u"͵βκϛ\u0374"_s;
+    QTest::newRow("each thousand's letter its sign") << qint64(12345) << u"͵ι͵βτμε\u0374"_s;
+    QTest::newRow("largest") << qint64(999999) << u"͵ϡ͵ϟ͵θϡϟθ\u0374"_s;
+    QTest::newRow("zero") << qint64(0) << QString();
+    QTest::newRow("negative") << qint64(-6) << QString();
+    QTest::newRow("a million") << qint64(1000000) << QString();
+}
+
+void EngineTests::greekNumeral()
+{
+    QFETCH(qint64, number);
+    QFETCH(QString, numeral);
+    const std::optional<QString> written = numerel::GreekNumeral(number);
+    QCOMPARE(written.has_value(), !numeral.isEmpty());
+    if (written) {
+        QCOMPARE(*written, numeral);
+        QVERIFY(written->contains(QChar(0x0374)) == (number % 1000 != 0));
+        // Read back by the calculator, the letters give the number's hundreds, tens and units
+        // and the thousands' units: the signs count nothing.
+        QCOMPARE(numerel::WordSum(numerel::NormaliseGreek(*written), StigmaMode::Off),
+                 number % 1000 + number / 1000);
+    }
+}
+
 void EngineTests::checkSearch_data()
 {
     QTest::addColumn<QString>("number");
@@ -268,20 +308,38 @@ void EngineTests::numberSearch_data()
     QTest::newRow("word alone") << u"ΑΒΓ"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ\"\r\n\r\n"_s;
     QTest::newRow("word before a space")
         << u"ΑΒΓ Ω"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ Ω\"\r\n\r\n"_s;
-    QTest::newRow("comma after the word") << u"ΑΒΓ,"_s << 6 << false << QString();
-    QTest::newRow("full stop after the word") << u"ΑΒΓ. Ω"_s << 6 << false << QString();
+    QTest::newRow("comma after the word")
+        << u"ΑΒΓ,"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ,\"\r\n\r\n"_s;
+    QTest::newRow("full stop after the word")
+        << u"ΑΒΓ. Ω"_s << 6 << false << u"ΑΒΓ :  (1-3 ) \"ΑΒΓ. Ω\"\r\n\r\n"_s;
+    QTest::newRow("punctuation on both sides stays out of the find")
+        << u"ο «Ἰησοῦς», ο"_s << 888 << false << u"Ἰησοῦς :  (4-6 ) \"ο «Ἰησοῦς», ο\"\r\n\r\n"_s;
+    QTest::newRow("a run over punctuation between words")
+        << u"(ΑΒ, Γ)"_s << 6 << false << u"ΑΒ, Γ :  (2-5 ) \"(ΑΒ, Γ)\"\r\n\r\n"_s;
+    QTest::newRow("digits end a word")
+        << u"2ΑΒΓ3"_s << 6 << false << u"ΑΒΓ :  (2-3 ) \"2ΑΒΓ3\"\r\n\r\n"_s;
+    QTest::newRow("tabs end a word")
+        << u"\tΑΒΓ\t"_s << 6 << false << u"ΑΒΓ :  (2-3 ) \"\tΑΒΓ\t\"\r\n\r\n"_s;
+    QTest::newRow("letters that count nothing belong to the word")
+        << u"ΑΒΓx y"_s << 6 << false << u"ΑΒΓx :  (1-4 ) \"ΑΒΓx y\"\r\n\r\n"_s;
+    QTest::newRow("a find begins at a word, not inside one")
+        << u"ΩΑΒΓ"_s << 6 << false << QString();
+    QTest::newRow("stand-ins are letters of a word")
+        << u"(%)"_s << 6 << false << u"% :  (2-1 ) \"(%)\"\r\n\r\n"_s;
+    QTest::newRow("old letters are letters of a word")
+        << u"χξϛ."_s << 666 << false << u"χξϛ :  (1-3 ) \"χξϛ.\"\r\n\r\n"_s;
     QTest::newRow("run over two words")
         << u"ΑΒ Γ"_s << 6 << false << u"ΑΒ Γ :  (1-4 ) \"ΑΒ Γ\"\r\n\r\n"_s;
     QTest::newRow("number reached inside a word") << u"ΑΕΖ"_s << 6 << false << QString();
-    QTest::newRow("start abandoned though a boundary follows")
-        << u"ΑΕ. ΩΩ"_s << 6 << false << QString();
+    QTest::newRow("start abandoned when the next letter counts")
+        << u"ΑΕΑ. ΩΩ"_s << 6 << false << QString();
     QTest::newRow("sum passes the number") << u"ΑΒΔ"_s << 6 << false << QString();
-    QTest::newRow("found twice after a line break")
-        << u"ΑΒΓ\r\nΔΕ"_s << 9 << false
-        << u"\nΔΕ :  (5-3 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\nΔΕ :  (6-2 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\n"_s;
-    QTest::newRow("found twice after two spaces")
-        << u"Ω  ΔΕ"_s << 9 << false
-        << u" ΔΕ :  (3-3 ) \"Ω  ΔΕ\"\r\n\r\nΔΕ :  (4-2 ) \"Ω  ΔΕ\"\r\n\r\n"_s;
+    QTest::newRow("found once after a line break")
+        << u"ΑΒΓ\r\nΔΕ"_s << 9 << false << u"ΔΕ :  (6-2 ) \"ΑΒΓ\r\nΔΕ\"\r\n\r\n"_s;
+    QTest::newRow("found once after two spaces")
+        << u"Ω  ΔΕ"_s << 9 << false << u"ΔΕ :  (4-2 ) \"Ω  ΔΕ\"\r\n\r\n"_s;
+    QTest::newRow("found once after a line break and spaces")
+        << u"ΑΒΓ\r\n  ΔΕ"_s << 9 << false << u"ΔΕ :  (8-2 ) \"ΑΒΓ\r\n  ΔΕ\"\r\n\r\n"_s;
     QTest::newRow("quote as written")
         << u"η αποκάλυψη"_s << 1310 << false << u"αποκάλυψη :  (3-9 ) \"η αποκάλυψη\"\r\n\r\n"_s;
     QTest::newRow("pair counts 6 and the run ends on the tau")
@@ -405,26 +463,23 @@ void EngineTests::listingIsBounded()
 
 void EngineTests::longQuotesAreCut()
 {
-    // Blank lines count nothing, so every start in them is a find that runs to the letter.
-    const QString text = u"\r\n"_s.repeated(600) + u"α"_s;
-    const auto found = numerel::NumberSearch(text, 1, StigmaMode::Off);
+    // Blank lines count nothing, so the run from the first letter to the second holds them all.
+    const QString text = u"α"_s + u"\r\n"_s.repeated(600) + u"α"_s;
+    const auto found = numerel::NumberSearch(text, 2, StigmaMode::Off);
     QVERIFY(found);
-    QCOMPARE(found->count, 1201);
-    const numerel::Find& first = found->finds.front();
-    QCOMPARE(first.length, 1201);
-    QCOMPARE(first.quote, text.left(500) + u"…"_s);
-    QCOMPARE(first.context, text.left(500) + u"…"_s);
-    const numerel::Find& last = found->finds.back();
-    QCOMPARE(last.quote, u"α"_s);
-    QCOMPARE(last.context, text.right(31));
-    QCOMPARE(found->text, numerel::reference::NumberSearch(text, 1, false).text);
+    QCOMPARE(found->count, 1);
+    const numerel::Find& find = found->finds.front();
+    QCOMPARE(find.length, 1202);
+    QCOMPARE(find.quote, text.left(500) + u"…"_s);
+    QCOMPARE(find.context, text.left(500) + u"…"_s);
+    QCOMPARE(found->text, numerel::reference::NumberSearch(text, 2, false).text);
 
     // A surrogate pair at the cut is not split.
-    const QString wide = u"😀"_s.repeated(300) + u" α"_s;
-    const auto cut = numerel::NumberSearch(wide, 1, StigmaMode::Off);
+    const QString wide = u"α"_s + u"😀"_s.repeated(300) + u" α"_s;
+    const auto cut = numerel::NumberSearch(wide, 2, StigmaMode::Off);
     QVERIFY(cut);
-    QCOMPARE(cut->finds.front().quote, wide.left(500) + u"…"_s);
-    QCOMPARE(numerel::ShownText(QStringView(wide).mid(1)), wide.mid(1, 499) + u"…"_s);
+    QCOMPARE(cut->finds.front().quote, wide.left(499) + u"…"_s);
+    QCOMPARE(numerel::ShownText(QStringView(wide).mid(1)), wide.mid(1, 500) + u"…"_s);
 }
 
 void EngineTests::worstCaseStaysSmall()
@@ -443,8 +498,9 @@ void EngineTests::newTestamentSearchFindsMarkedWords()
     const QString nt = SharedText(u"polytonic_nt.txt"_s);
     if (nt.isEmpty())
         QSKIP("the shared Greek texts are absent");
-    // Every Ἰησοῦς that stands between separators is a find of 888, as written in the text.
-    const QRegularExpression word(u"(?<=[ \r\n])Ἰησοῦς(?=[ \r\n])"_s);
+    // Every Ἰησοῦς that stands as a word of its own is a find of 888, as written in the text,
+    // also where punctuation touches it.
+    const QRegularExpression word(u"(?<![\\p{L}\\p{M}%+/])Ἰησοῦς(?![\\p{L}\\p{M}%+/])"_s);
     qsizetype expected = 0;
     for (auto match = word.globalMatch(nt); match.hasNext(); match.next())
         ++expected;

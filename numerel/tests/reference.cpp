@@ -54,9 +54,21 @@ const QStringList& AccentedLetters()
     return accented;
 }
 
-bool Separator(QChar c)
+// The character (the whole code point, for a half of a surrogate pair) at 0-based `i`.
+char32_t CodePointAt(const QString& text, int i)
 {
-    return c == QChar(32) || c == QChar(13) || c == QChar(10);
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[i - 1], text[i]);
+    return text[i].unicode();
+}
+
+// A word is made of letters, the marks on them, and the stand-ins % + /.
+bool WordCharacter(const QString& text, int position)
+{
+    const char32_t c = CodePointAt(text, position - 1);
+    return c == u'%' || c == u'+' || c == u'/' || QChar::isLetter(c) || QChar::isMark(c);
 }
 
 } // namespace
@@ -131,8 +143,16 @@ void LetterStep(const QString& normalised, int position, bool stigma, int& value
             return;
         }
     }
-    value = 0;
+    // The old letters count as their stand-ins: stigma, the two koppas, sampi.
     width = 1;
+    if (c == u'Ϛ')
+        value = 6;
+    else if (c == u'Ϙ' || c == u'Ϟ')
+        value = 90;
+    else if (c == u'Ϡ')
+        value = 900;
+    else
+        value = 0;
 }
 
 qint64 WordSum(const QString& normalised, bool stigma)
@@ -157,30 +177,30 @@ Results NumberSearch(const QString& text, int number, bool stigma)
     while (lead < text.size() && text[lead] == u' ')
         lead++;
 
+    // From every first letter of a word: add the steps one by one; the run is a find as soon as
+    // its sum is the number on the last letter of a word, and the start is given up as soon as
+    // the sum passes the number.
     for (int s = 1; s <= L; s++) {
+        if (!WordCharacter(w, s) || (s > 1 && WordCharacter(w, s - 1)))
+            continue;
         qint64 sum = 0;
         int e = s;
-        bool reached = false;
+        bool found = false;
         while (e <= L) {
             int value, width;
             LetterStep(w, e, stigma, value, width);
             sum += value;
             if (width == 2)
                 e++;
-            if (sum == number) {
-                reached = true;
-                break;
-            }
             if (sum > number)
                 break;
+            if (sum == number && (e == L || !WordCharacter(w, e + 1))) {
+                found = true;
+                break;
+            }
             e++;
         }
-        if (!reached)
-            continue;
-
-        const QChar after = e == L ? QChar(32) : w[e];
-        const QChar before = s == 1 ? QChar(32) : w[s - 2];
-        if (!Separator(after) || !Separator(before))
+        if (!found)
             continue;
 
         const int n = e - s + 1;

@@ -10,6 +10,7 @@
 #include "numerel/windows/numeral_chart_window.h"
 #include "numerel/windows/texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -48,7 +49,7 @@ private slots:
     void validationMessages();
     void searchOnTheSamplePassage();
     void searchOnTheWordBox();
-    void noBreakSpaceIsNoBoundary();
+    void noBreakSpaceEndsAWord();
     void wholeNewTestamentStaysResponsive();
     void loadFile_data();
     void loadFile();
@@ -58,6 +59,9 @@ private slots:
     void helpMenu();
     void opensToFitWithFocusInTheWordBox();
     void enterSearchesAndAClickSelectsTheFind();
+    void everyControlHasItsOwnName();
+    void tabOrderFollowsTheEye();
+    void sumAndFindsAreAnnouncedWithoutMovingTheFocus();
     void dictionaryWordsOfTheNumber();
     void dictionaryWordsWithoutDictionary();
 
@@ -180,22 +184,26 @@ void WindowTests::liveSumWhileTyping_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("accented small letters") << u"σταυρός"_s << u"1271"_s;
-    QTest::newRow("two words") << u"ο λόγος"_s << u"443"_s;
-    QTest::newRow("only spaces") << u"   "_s << u"0"_s;
-    QTest::newRow("stand-ins") << u"%+/"_s << u"996"_s;
+    QTest::addColumn<QString>("numeral");
+    QTest::newRow("accented small letters") << u"σταυρός"_s << u"1271"_s << u"͵ασοα\u0374"_s;
+    QTest::newRow("two words") << u"ο λόγος"_s << u"443"_s << u"υμγ\u0374"_s;
+    QTest::newRow("only spaces") << u"   "_s << u"0"_s << QString();
+    QTest::newRow("stand-ins") << u"%+/"_s << u"996"_s << u"ϡϟϛ\u0374"_s;
+    QTest::newRow("old letters") << u"χξϛ"_s << u"666"_s << u"χξϛ\u0374"_s;
 }
 
 void WindowTests::liveSumWhileTyping()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sum);
+    QFETCH(QString, numeral);
     QPlainTextEdit* words = box(u"wordBox"_s);
     words->clear();
     QCOMPARE(line(u"sumBox"_s)->text(), u"0"_s);
     type(words, typed);
     QCOMPARE(words->toPlainText(), typed); // the box keeps what was typed
     QCOMPARE(line(u"sumBox"_s)->text(), sum);
+    QCOMPARE(line(u"greekNumeralBox"_s)->text(), numeral);
     button(u"sumButton"_s)->click();
     QCOMPARE(line(u"sumBox"_s)->text(), sum);
 }
@@ -299,7 +307,7 @@ void WindowTests::searchOnTheSamplePassage()
 void WindowTests::searchOnTheWordBox()
 {
     // The word box's line breaks reach the search as CR LF: the find after one is reported
-    // twice, and the positions count both characters.
+    // once, from its first letter, and the positions count both characters.
     child<QRadioButton>(u"wordTextOption"_s)->click();
     box(u"wordBox"_s)->setPlainText(u"ΑΒΓ\nΔΕ"_s);
     line(u"searchNumberBox"_s)->setText(u"8.5"_s); // 8, halves to even: no run of 8
@@ -308,23 +316,23 @@ void WindowTests::searchOnTheWordBox()
     QVERIFY(box(u"resultsBox"_s)->toPlainText().isEmpty());
     line(u"searchNumberBox"_s)->setText(u"9"_s);
     QVERIFY(search());
-    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
-    QCOMPARE(box(u"resultsBox"_s)->toPlainText(),
-             u"\nΔΕ :  (5-3 ) \"ΑΒΓ\nΔΕ\"\n\nΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\"\n\n"_s);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QCOMPARE(box(u"resultsBox"_s)->toPlainText(), u"ΔΕ :  (6-2 ) \"ΑΒΓ\nΔΕ\"\n\n"_s);
 }
 
-void WindowTests::noBreakSpaceIsNoBoundary()
+void WindowTests::noBreakSpaceEndsAWord()
 {
-    // Texts written on Windows often hold no-break spaces: the search sees them as typed, not
-    // as spaces, so the word before one is no find and the quote keeps it.
+    // Texts written on Windows often hold no-break spaces: like any character that is not a
+    // letter, one ends a word, and the context keeps it as typed.
     const QString text = u"ΑΒΓ\u00A0Δ ΑΒΓ"_s;
     box(u"fileTextBox"_s)->setPlainText(text);
     line(u"searchNumberBox"_s)->setText(u"6"_s);
     QVERIFY(search());
-    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"1"_s);
+    QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
     QString results = box(u"resultsBox"_s)->document()->toRawText(); // keeps the no-break space
     results.replace(QChar::ParagraphSeparator, u'\n');
-    QCOMPARE(results, u"ΑΒΓ :  (7-3 ) \""_s + text + u"\"\n\n"_s);
+    QCOMPARE(results,
+             u"ΑΒΓ :  (1-3 ) \""_s + text + u"\"\n\nΑΒΓ :  (7-3 ) \""_s + text + u"\"\n\n"_s);
 }
 
 void WindowTests::wholeNewTestamentStaysResponsive()
@@ -454,36 +462,141 @@ void WindowTests::helpMenu()
 void WindowTests::opensToFitWithFocusInTheWordBox()
 {
     VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"wordBox"_s));
+    // Every control lies whole inside the window, none squeezed below its smallest size.
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus ||
+            widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s))
+            continue;
+        const QRect placed(widget->mapTo(form, QPoint(0, 0)), widget->size());
+        QVERIFY2(form->rect().contains(placed), qPrintable(widget->objectName()));
+        QVERIFY2(widget->height() >= widget->minimumSizeHint().height(),
+                 qPrintable(widget->objectName()));
+    }
 }
 
 void WindowTests::enterSearchesAndAClickSelectsTheFind()
 {
     child<QRadioButton>(u"wordTextOption"_s)->click();
     auto* words = box(u"wordBox"_s);
-    words->setPlainText(u"ΑΒΓ\nΔΕ"_s);
+    words->setPlainText(u"ΑΒΓ\nΔΕ, Θ"_s);
     line(u"searchNumberBox"_s)->setText(u"9"_s);
     QSignalSpy finished(form, &numerel::CalculatorWindow::searchFinished);
     QTest::keyClick(line(u"searchNumberBox"_s), Qt::Key_Return);
     QVERIFY(finished.wait(60000));
     QCOMPARE(line(u"occurrenceBox"_s)->text(), u"2"_s);
 
-    // Each click lands on the line of one find; the find after the line break holds it.
+    // A click, Return or Space on the line of a find selects its words, without the comma.
     auto* results = box(u"resultsBox"_s);
-    auto clickFind = [&](const QString& entry) {
+    const auto entryCursor = [&](const QString& entry) {
         QTextCursor at(results->document());
         at.setPosition(int(results->toPlainText().indexOf(entry)) + 2);
-        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
-                          results->cursorRect(at).center());
+        return at;
+    };
+    const auto selection = [&] {
         const QTextCursor selected = words->textCursor();
         return std::pair(selected.selectionStart(), selected.selectionEnd());
     };
+    auto clickFind = [&](const QString& entry) {
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->cursorRect(entryCursor(entry)).center());
+        return selection();
+    };
+    auto pressOnFind = [&](const QString& entry, Qt::Key key) {
+        results->setFocus();
+        results->setTextCursor(entryCursor(entry));
+        QTest::keyClick(results, key);
+        return selection();
+    };
     QCOMPARE(clickFind(u"ΔΕ :  (6-2 )"_s), std::pair(4, 6));
-    QCOMPARE(clickFind(u"ΔΕ :  (5-3 )"_s), std::pair(3, 6));
+    QCOMPARE(pressOnFind(u"Θ :  (10-1 )"_s, Qt::Key_Return), std::pair(8, 9));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(pressOnFind(u"ΔΕ :  (6-2 )"_s, Qt::Key_Space), std::pair(4, 6));
+    QCOMPARE(pressOnFind(u"Θ :  (10-1 )"_s, Qt::Key_Enter), std::pair(8, 9));
+    QCOMPARE(QApplication::focusWidget(), results); // the keyboard stays in the list
+    // The arrow keys move through the list.
+    const int before = results->textCursor().position();
+    QTest::keyClick(results, Qt::Key_Up);
+    QVERIFY(results->textCursor().position() < before);
 
     // Once the searched text has changed, the positions no longer fit it: nothing is selected.
     words->setPlainText(u"ΑΒΓ ΔΕ"_s);
     const auto unselected = clickFind(u"ΔΕ :  (6-2 )"_s);
     QCOMPARE(unselected.first, unselected.second);
+}
+
+void WindowTests::everyControlHasItsOwnName()
+{
+    // The names a screen reader says: one for each control the keyboard reaches, none the
+    // title of its group or the control's value, no two alike.
+    const QStringList groupTitles {u"Εισαγωγή"_s, u"Ορισμός στίγματος"_s, u"Αρχείο"_s,
+                                   u"Κείμενο"_s};
+    QStringList names;
+    int focusable = 0;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const bool named =
+            qobject_cast<QProgressBar*>(widget) || widget->objectName() == u"resultsHeading"_s;
+        if (!widget->isVisible() || (widget->focusPolicy() == Qt::NoFocus && !named) ||
+            widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s))
+            continue;
+        ++focusable;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!groupTitles.contains(name), qPrintable(widget->objectName() + u": "_s + name));
+        QVERIFY2(!names.contains(name), qPrintable(widget->objectName() + u": "_s + name));
+        if (auto* lineEdit = qobject_cast<QLineEdit*>(widget);
+            lineEdit && !lineEdit->text().isEmpty())
+            QVERIFY2(name != lineEdit->text(), qPrintable(widget->objectName()));
+        names.append(name);
+    }
+    QVERIFY(focusable >= 15);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(line(u"searchNumberBox"_s))->text(QAccessible::Name),
+        u"Αριθμός αναζήτησης"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(line(u"sumBox"_s))->text(QAccessible::Name),
+             u"Άθροισμα λέξεων"_s);
+}
+
+void WindowTests::tabOrderFollowsTheEye()
+{
+    const QStringList expected {
+        u"wordBox"_s,         u"stigmaButton"_s,          u"sumButton"_s,      u"sumBox"_s,
+        u"greekNumeralBox"_s, u"fileTextBox"_s,           u"fileTextOption"_s, u"searchNumberBox"_s,
+        u"searchButton"_s,    u"dictionaryWordsButton"_s, u"occurrenceBox"_s,  u"resultsBox"_s};
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QStringList order;
+    box(u"wordBox"_s)->setFocus();
+    for (int step = 0; step < expected.size(); ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        order.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order, expected);
+}
+
+void WindowTests::sumAndFindsAreAnnouncedWithoutMovingTheFocus()
+{
+    // What a reader says of a change: the description the change carries, while the focus
+    // stays where the user types.
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* words = box(u"wordBox"_s);
+    words->setFocus();
+    words->clear();
+    type(words, u"χξϛ"_s);
+    QCOMPARE(line(u"sumBox"_s)->text(), u"666"_s);
+    QCOMPARE(line(u"greekNumeralBox"_s)->text(), u"χξϛ\u0374"_s);
+    QCOMPARE(description(line(u"sumBox"_s)), u"666, χξϛ\u0374"_s);
+    QCOMPARE(QApplication::focusWidget(), words);
+
+    words->setPlainText(u"Αποκάλυψη"_s);
+    QVERIFY(search());
+    QCOMPARE(description(box(u"resultsBox"_s)), u"Πλήθος εμφάνισης: 1"_s);
+    QCOMPARE(QApplication::focusWidget(), words);
 }
 
 void WindowTests::dictionaryWordsOfTheNumber()

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace numerel {
@@ -60,15 +61,21 @@ void CalculatorWindow::buildWindow(const common::ProgramServices& services)
     // The search area: the file's text beside the controls, the results under both.
     auto* controls = new QVBoxLayout;
     controls->addWidget(m_texts->choiceGroup());
-    controls->addWidget(m_search->numberLabel());
-    controls->addWidget(m_search->numberBox());
+    // Each label beside its box, so that the window fits a screen 512 points high (1366x768 at
+    // 144 dpi, or 1024x600 under a panel).
+    auto* number = new QHBoxLayout;
+    number->addWidget(m_search->numberLabel());
+    number->addWidget(m_search->numberBox(), 1);
+    controls->addLayout(number);
     // The dictionary's words of the number beside the search, in the same row.
     auto* searchButtons = new QHBoxLayout;
     searchButtons->addWidget(m_search->searchButton());
     searchButtons->addWidget(m_search->dictionaryWordsButton());
     controls->addLayout(searchButtons);
-    controls->addWidget(m_search->occurrenceLabel());
-    controls->addWidget(m_search->occurrenceBox());
+    auto* occurrences = new QHBoxLayout;
+    occurrences->addWidget(m_search->occurrenceLabel());
+    occurrences->addWidget(m_search->occurrenceBox(), 1);
+    controls->addLayout(occurrences);
     auto* progress = new QHBoxLayout;
     progress->addWidget(m_jobs->percentLabel());
     progress->addWidget(m_jobs->bar(), 1);
@@ -89,6 +96,22 @@ void CalculatorWindow::buildWindow(const common::ProgramServices& services)
     setCentralWidget(central);
 
     m_menus = new CalculatorMenus(services.dialogs, services.shell, *this);
+    setTabOrderAsSeen();
+}
+
+void CalculatorWindow::setTabOrderAsSeen()
+{
+    // As the eye reads the window: the word area left to right (the words, the stigma above
+    // the sum, the sum and its numeral), then the search area (the text, then the column beside
+    // it from top to bottom, then the finds under both).
+    const QList<QWidget*> order {
+        m_words->wordBox(),        m_words->stigmaButton(),           m_words->sumButton(),
+        m_words->sumBox(),         m_words->greekNumeralBox(),        m_texts->fileTextBox(),
+        m_texts->fileTextOption(), m_texts->wordTextOption(),         m_search->numberBox(),
+        m_search->searchButton(),  m_search->dictionaryWordsButton(), m_search->occurrenceBox(),
+        m_search->resultsBox()};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void CalculatorWindow::setupConnections()

@@ -38,6 +38,7 @@ signals:
 
 private:
     void buildWindow(const common::ProgramServices& services);
+    void setTabOrderAsSeen();
     void setupConnections();
     void fillStartTexts();
 

@@ -20,6 +20,7 @@ JobProgress::JobProgress(QWidget* area, QObject* parent)
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(QStringLiteral("Πρόοδος εργασίας"));
 }
 
 void JobProgress::start()

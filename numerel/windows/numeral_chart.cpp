@@ -20,7 +20,7 @@ const char16_t Units[Columns] = {u'Α', u'Β', u'Γ', u'Δ', u'Ε', u'ϛ', u'Ζ'
 const char16_t Tens[Columns] = {u'Ι', u'Κ', u'Λ', u'Μ', u'Ν', u'Ξ', u'Ο', u'Π', u'ϟ'};
 const char16_t Hundreds[Columns] = {u'Ρ', u'Σ', u'Τ', u'Υ', u'Φ', u'Χ', u'Ψ', u'Ω', u'ϡ'};
 
-constexpr char16_t Keraia = u'ʹ'; // the numeral sign after a number
+constexpr char16_t Keraia = u'ʹ'; // the numeral sign after a number
 constexpr char16_t LowerKeraia = u'͵'; // the numeral sign before the thousands
 
 bool IsOldLetter(char16_t c)

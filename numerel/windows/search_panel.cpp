@@ -7,6 +7,7 @@
 #include "common/widgets/text_box.h"
 #include "common/widgets/window_setup.h"
 #include "numerel/engine/dictionary_words.h"
+#include "numerel/windows/announcements.h"
 #include "numerel/windows/calculator_fonts.h"
 #include "numerel/windows/job_progress.h"
 #include "numerel/windows/text_file_panel.h"
@@ -14,6 +15,7 @@
 #include "numerel/windows/word_sum_panel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -64,12 +66,24 @@ SearchPanel::SearchPanel(common::Dialogs& dialogs, JobProgress& jobs, const Word
     m_resultsBox->setReadOnly(true);
     m_resultsBox->setTabChangesFocus(true);
     m_resultsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The keyboard moves through the list as the mouse does, to pick a find.
+    m_resultsBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A few lines are enough when the screen is small (800x600): the list scrolls.
     m_resultsBox->setMinimumHeight(48);
 
-    // Enter in the number box -> search; a click on a find -> its words in the searched box
+    // A reader names each control by what it is; the group's title would name them all alike.
+    m_searchNumberBox->setAccessibleName(QStringLiteral("Αριθμός αναζήτησης"));
+    m_searchButton->setAccessibleName(QStringLiteral("Εύρεση του αριθμού"));
+    m_dictionaryWordsButton->setAccessibleName(QStringLiteral("Λέξεις λεξικού"));
+    m_occurrenceBox->setAccessibleName(QStringLiteral("Πλήθος εμφάνισης"));
+    m_resultsHeading->setAccessibleName(QStringLiteral("Επικεφαλίδα αποτελεσμάτων"));
+    m_resultsBox->setAccessibleName(QStringLiteral("Αποτελέσματα (Θέση Έναρξης - Μήκος)"));
+
+    // Enter in the number box -> search; a click on a find, or Return or Space on it -> its
+    // words in the searched box
     connect(m_searchNumberBox, &QLineEdit::returnPressed, this, &SearchPanel::onSearchClicked);
     m_resultsBox->viewport()->installEventFilter(this);
+    m_resultsBox->installEventFilter(this);
     connect(m_searchButton, &QPushButton::clicked, this, &SearchPanel::onSearchClicked);
     connect(m_dictionaryWordsButton, &QPushButton::clicked, this,
             &SearchPanel::onDictionaryWordsClicked);
@@ -101,6 +115,13 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && watched == m_resultsBox->viewport()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         selectFindAt(m_resultsBox->cursorForPosition(at).position());
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_resultsBox) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            selectFindAt(m_resultsBox->textCursor().position());
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -173,6 +194,8 @@ void SearchPanel::searchDone()
         m_resultsBox->setPlainText(common::EngineToBox(results.text));
         m_listedFinds = results.finds;
         m_listing = ListingPositions(m_listedFinds);
+        AnnounceChange(*m_resultsBox,
+                       QStringLiteral("Πλήθος εμφάνισης: ") + QString::number(results.count));
     }
     m_jobs.end();
     emit searchFinished();
@@ -225,6 +248,8 @@ void SearchPanel::dictionaryWordsDone()
                                    .arg(found.number)
                                    .arg(found.words.size()) +
                                found.words.join(u'\n'));
+    AnnounceChange(*m_resultsBox,
+                   QStringLiteral("Λέξεις του λεξικού: ") + QString::number(found.words.size()));
     emit dictionaryWordsListed();
 }
 

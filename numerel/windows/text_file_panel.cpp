@@ -11,10 +11,10 @@
 #include "numerel/windows/texts.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPromise>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace numerel {
@@ -53,8 +53,11 @@ TextFilePanel::TextFilePanel(common::Dialogs& dialogs, JobProgress& jobs, QPlain
     m_fileTextBox->setFont(TextFont());
     m_fileTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_fileTextBox->setTabChangesFocus(true);
+    m_fileTextOption->setAccessibleName(QStringLiteral("Αναζήτηση στο κείμενο αρχείου"));
+    m_wordTextOption->setAccessibleName(QStringLiteral("Αναζήτηση στις λέξεις εισαγωγής"));
+    m_fileTextBox->setAccessibleName(QStringLiteral("Κείμενο αρχείου"));
 
-    auto* options = new QVBoxLayout(m_searchedTextGroup);
+    auto* options = new QHBoxLayout(m_searchedTextGroup); // side by side: one row less
     options->addWidget(m_fileTextOption);
     options->addWidget(m_wordTextOption);
 

@@ -32,6 +32,8 @@ public:
 
     QGroupBox* choiceGroup() const { return m_searchedTextGroup; }
     QPlainTextEdit* fileTextBox() const { return m_fileTextBox; }
+    QRadioButton* fileTextOption() const { return m_fileTextOption; }
+    QRadioButton* wordTextOption() const { return m_wordTextOption; }
     /// The box the search goes through, as the choice stands.
     QPlainTextEdit* searchedBox() const;
 

@@ -5,6 +5,7 @@
 #include "common/core/line_breaks.h"
 #include "common/widgets/text_box.h"
 #include "common/widgets/window_setup.h"
+#include "numerel/windows/announcements.h"
 #include "numerel/windows/calculator_fonts.h"
 
 #include <QEvent>
@@ -38,17 +39,34 @@ WordSumPanel::WordSumPanel(QWidget* area, QObject* parent)
     m_sumBox->setReadOnly(true);
     m_sumBox->setFont(NumberFont());
     m_sumBox->setAlignment(Qt::AlignRight);
+    m_greekNumeralBox = new QLineEdit(m_wordGroup);
+    common::Named(m_greekNumeralBox, QStringLiteral("greekNumeralBox"));
+    m_greekNumeralBox->setReadOnly(true);
+    m_greekNumeralBox->setFont(NumberFont());
+    m_greekNumeralBox->setToolTip(QStringLiteral("Το αποτέλεσμα σε ελληνική αρίθμηση"));
+
+    // A reader names each control by what it is; the group's title would name them all alike.
+    m_wordBox->setAccessibleName(QStringLiteral("Λέξεις εισαγωγής"));
+    m_stigmaButton->setAccessibleName(QStringLiteral("Μέτρηση στίγματος"));
+    m_stigmaButton->setAccessibleDescription(m_stigmaButton->text().trimmed());
+    m_sumButton->setAccessibleName(QStringLiteral("Αποτέλεσμα"));
+    m_sumBox->setAccessibleName(QStringLiteral("Άθροισμα λέξεων"));
+    m_greekNumeralBox->setAccessibleName(QStringLiteral("Άθροισμα σε ελληνική αρίθμηση"));
 
     auto* stigma = new QVBoxLayout(m_stigmaGroup);
     stigma->addWidget(m_stigmaButton);
-    // The sum beside its button, so that the window fits a screen 600 pixels high.
+    // The sum beside its button and the stigma beside both, so that the window fits a screen
+    // 512 points high (1366x768 at 144 dpi).
     auto* sum = new QHBoxLayout;
     sum->addWidget(m_sumButton);
     sum->addWidget(m_sumBox, 1);
-    auto* result = new QVBoxLayout;
+    sum->addWidget(m_greekNumeralBox, 1);
+    auto* sums = new QVBoxLayout;
+    sums->addStretch();
+    sums->addLayout(sum);
+    auto* result = new QHBoxLayout;
     result->addWidget(m_stigmaGroup);
-    result->addLayout(sum);
-    result->addStretch();
+    result->addLayout(sums, 1);
     auto* words = new QHBoxLayout(m_wordGroup);
     words->addWidget(m_wordBox, 1);
     words->addLayout(result);
@@ -72,7 +90,13 @@ bool WordSumPanel::eventFilter(QObject* watched, QEvent* event)
 void WordSumPanel::refreshSum()
 {
     const QString words = NormaliseGreek(common::BoxToEngine(common::BoxText(*m_wordBox)));
-    m_sumBox->setText(QString::number(WordSum(words, m_stigmaMode)));
+    const qint64 sum = WordSum(words, m_stigmaMode);
+    const QString numeral = GreekNumeral(sum).value_or(QString());
+    m_sumBox->setText(QString::number(sum));
+    m_greekNumeralBox->setText(numeral);
+    AnnounceChange(*m_sumBox,
+                   numeral.isEmpty() ? m_sumBox->text()
+                                     : m_sumBox->text() + QStringLiteral(", ") + numeral);
 }
 
 void WordSumPanel::onStigmaClicked()
@@ -84,6 +108,7 @@ void WordSumPanel::onStigmaClicked()
         m_stigmaMode = StigmaMode::On;
         m_stigmaButton->setText(QStringLiteral("ς' = ΣΤ"));
     }
+    m_stigmaButton->setAccessibleDescription(m_stigmaButton->text());
     refreshSum();
 }
 
