@@ -17,6 +17,16 @@ QString PageReleaseQuestion(const QString& pagePath)
         u"\" ή το περιεχόμενό της; Ναι για όλη, όχι για το περιεχόμενο, Ακύρωση για έξοδο..."_s;
 }
 
+QString PageReleaseWholeButton()
+{
+    return u"Ναι: όλη η σελίδα"_s;
+}
+
+QString PageReleaseContentButton()
+{
+    return u"Όχι: μόνο το περιεχόμενο"_s;
+}
+
 QString DeleteFailedMessage(const QString& pagePath)
 {
     return u"Λάθος κατά την διαγραφή του "_s + pagePath;

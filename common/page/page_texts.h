@@ -11,6 +11,9 @@ QString ParagraphCounterCaption(qsizetype paragraphs);
 
 /// The question of "Σβήσιμο" (Yes: the whole page, No: its content, Cancel: nothing).
 QString PageReleaseQuestion(const QString& pagePath);
+/// Its two answers' buttons, named for what they delete.
+QString PageReleaseWholeButton();
+QString PageReleaseContentButton();
 
 /// The message shown when the page file cannot be deleted (no quotes around the path).
 QString DeleteFailedMessage(const QString& pagePath);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using common::Buttons;
@@ -26,6 +27,7 @@ private slots:
     void buttonsReadInGreek();
     void fileDialogReadsInGreek();
     void aNoticeLeavesTheProgramGoingOn();
+    void aChoiceNamesItsAnswers();
 };
 
 void StandardDialogsTests::initTestCase()
@@ -91,6 +93,28 @@ void StandardDialogsTests::aNoticeLeavesTheProgramGoingOn()
     const QPointer<QMessageBox> standing(box);
     box->button(QMessageBox::Ok)->click();
     QTRY_VERIFY(standing.isNull());
+}
+
+void StandardDialogsTests::aChoiceNamesItsAnswers()
+{
+    QWidget window;
+    window.show();
+    common::WidgetDialogs dialogs(&window);
+    QStringList shown;
+    // The box is modal: it is read and answered from the event loop it runs.
+    QTimer::singleShot(0, &window, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            shown.append(button->text().remove(u'&'));
+        box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(dialogs.choose(u"Σβήσιμο;"_s, u"Marlet"_s, u"Όλη"_s, u"Περιεχόμενο"_s),
+             common::Answer::No);
+    QStringList named {u"Όλη"_s, u"Περιεχόμενο"_s, u"Άκυρο"_s};
+    shown.sort();
+    named.sort();
+    QCOMPARE(shown, named);
 }
 
 QTEST_MAIN(StandardDialogsTests)

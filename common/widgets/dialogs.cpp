@@ -76,10 +76,20 @@ void WidgetDialogs::notice(const QString& text, const QString& caption, Icon ico
     box->show();
 }
 
+Answer WidgetDialogs::choose(const QString& text, const QString& caption, const QString& yes,
+                             const QString& no)
+{
+    return ask(m_parent, text, caption, Buttons::YesNoCancel, Icon::None, yes, no);
+}
+
 Answer WidgetDialogs::ask(QWidget* parent, const QString& text, const QString& caption,
-                          Buttons buttons, Icon icon)
+                          Buttons buttons, Icon icon, const QString& yes, const QString& no)
 {
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, buttons, icon, parent);
+    if (!yes.isEmpty() && box->button(QMessageBox::Yes))
+        box->button(QMessageBox::Yes)->setText(yes);
+    if (!no.isEmpty() && box->button(QMessageBox::No))
+        box->button(QMessageBox::No)->setText(no);
     box->exec();
     const QMessageBox::StandardButton escape = box->standardButton(box->escapeButton());
     QAbstractButton* clicked = box->clickedButton();

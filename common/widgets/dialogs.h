@@ -37,6 +37,16 @@ public:
         return message(text, caption, buttons, icon);
     }
 
+    /// Asks a question whose two answers are buttons named for what they do, `yes` and `no`,
+    /// beside Cancel; returns Yes, No or Cancel (Cancel when the box is closed without a choice).
+    virtual Answer choose(const QString& text, const QString& caption, const QString& yes,
+                          const QString& no)
+    {
+        Q_UNUSED(yes);
+        Q_UNUSED(no);
+        return message(text, caption, Buttons::YesNoCancel, Icon::None);
+    }
+
     /// Shows a message with an OK button and returns at once: the program goes on, and its
     /// windows can be used and closed, while the message stands.
     virtual void notice(const QString& text, const QString& caption, Icon icon)
@@ -71,12 +81,14 @@ public:
     Answer messageOver(QWidget& window, const QString& text, const QString& caption,
                        Buttons buttons, Icon icon) override;
     void notice(const QString& text, const QString& caption, Icon icon) override;
+    Answer choose(const QString& text, const QString& caption, const QString& yes,
+                  const QString& no) override;
     QString input(const QString& prompt, const QString& caption, const QString& initial) override;
     QString openFile(const QString& caption, const QString& filter) override;
 
 private:
     Answer ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
-               Icon icon);
+               Icon icon, const QString& yes = {}, const QString& no = {});
 
     QWidget* m_parent;
 };

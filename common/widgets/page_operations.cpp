@@ -50,8 +50,8 @@ QString PageOperations::openPageAtLoad(const QString& appFolder)
 
 void PageOperations::pageRelease()
 {
-    const Answer answer = m_dialogs.message(PageReleaseQuestion(m_pagePath), m_program.caption,
-                                            Buttons::YesNoCancel, Icon::None);
+    const Answer answer = m_dialogs.choose(PageReleaseQuestion(m_pagePath), m_program.caption,
+                                           PageReleaseWholeButton(), PageReleaseContentButton());
     if (answer != Answer::Yes && answer != Answer::No)
         return;
     deletePageFile();
