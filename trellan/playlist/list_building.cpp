@@ -101,6 +101,13 @@ QString SubtractingFromSubfoldersText()
                           "selected subdirectories");
 }
 
+QString AddedFilesText(int count)
+{
+    // One wording for every way files are added: the Add button, a drop, an opened file.
+    return QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
+        SpacedNumber(count);
+}
+
 QString PlayListEntriesLeftOutText(int leftOut)
 {
     return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(leftOut) +
@@ -130,9 +137,7 @@ ListChange AppendFiles(PlayerState& state, const QStringList& paths)
     ClearPlayedFlags(state);
     ListChange change;
     change.count = appender.added();
-    change.message = appender.withLeftOut(
-        QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
-        SpacedNumber(change.count));
+    change.message = appender.withLeftOut(AddedFilesText(change.count));
     return change;
 }
 
@@ -207,10 +212,7 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped)
         outcome.firstIndex = int(state.playList.indexOf(appender.firstFile()));
     QStringList parts;
     if (anyTaken)
-        parts.append(
-            appender.withLeftOut(QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of "
-                                                "Added files = ") +
-                                 SpacedNumber(outcome.count)));
+        parts.append(appender.withLeftOut(AddedFilesText(outcome.count)));
     if (!refused.isEmpty())
         parts.append(DropRefusedText(refused));
     outcome.message = parts.join(QStringLiteral(". "));

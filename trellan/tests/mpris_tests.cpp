@@ -46,6 +46,7 @@ public:
     {
         calls << QStringLiteral("open ") + paths.join(u'|');
     }
+    void previous() override { calls << QStringLiteral("previous"); }
     void next() override
     {
         calls << QStringLiteral("next");
@@ -100,6 +101,7 @@ private slots:
         QVERIFY(property(RootInterface, "CanQuit").toBool());
         QVERIFY(property(RootInterface, "CanRaise").toBool());
         QVERIFY(property(PlayerInterface, "CanGoNext").toBool());
+        QVERIFY(property(PlayerInterface, "CanGoPrevious").toBool());
         QVERIFY(property(PlayerInterface, "CanSeek").toBool());
     }
 
@@ -132,6 +134,8 @@ private slots:
                                              << "pause";
         QTest::newRow("Next") << PlayerInterface << "Next"
                               << "next";
+        QTest::newRow("Previous") << PlayerInterface << "Previous"
+                                  << "previous";
     }
     void methodsReachThePlayer()
     {
@@ -141,13 +145,6 @@ private slots:
         const QDBusMessage reply = callFromDesktop(interface, method, {});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QTRY_COMPARE(m_controls.calls, QStringList {call});
-    }
-
-    void previousIsAcceptedAndDoesNothing()
-    {
-        QCOMPARE(callFromDesktop(PlayerInterface, QStringLiteral("Previous"), {}).type(),
-                 QDBusMessage::ReplyMessage);
-        QVERIFY(m_controls.calls.isEmpty());
     }
 
     // A file of 100 s at second 10.

@@ -208,8 +208,8 @@ private slots:
                                "Ακρόαση - Listening", "?"}));
         QCOMPARE(entries,
                  (QStringList {
-                     "Τυχαία Εκτέλεση - Suffle Play | Ctrl+R",
-                     "Υποφακέλλοι - Subdirectories | Ctrl+U",
+                     "Τυχαία Εκτέλεση - Shuffle Play | Ctrl+R",
+                     "Υποφάκελοι - Subdirectories | Ctrl+U",
                      "Αναπαραγμένα - Reproduced | Ctrl+C",
                      "Προεπισκόπιση - Preview | Ctrl+P",
                      "Διάρκεια - Duration | Ctrl+D",
@@ -222,6 +222,9 @@ private slots:
                      "Κανένα - None | Ctrl+N",
                      "Ενός - One | Ctrl+O",
                      "Όλων - All | Ctrl+A",
+                     "Προηγούμενο - Previous | Ctrl+Left",
+                     "Επόμενο - Next | Ctrl+Right",
+                     " | ",
                      "Πιο αργά - Slower | [",
                      "Πιο γρήγορα - Faster | ]",
                      "Κανονική ταχύτητα - Normal Speed | Ctrl+0",
@@ -243,9 +246,14 @@ private slots:
                      "English | ",
                      "Προγραμματισμός - Programming | ",
                  }));
-        QCOMPARE(MenuEntries(m_fixture->window->trayMenu()),
-                 (QStringList {"Επόμενο - Next | ", "Παύση - Pause | ", "Τυχαία - Suffle | ",
-                               "Έξοδος - Quit | "}));
+        QCOMPARE(
+            MenuEntries(m_fixture->window->trayMenu()),
+            (QStringList {"Προηγούμενο - Previous | ", "Αναπαραγωγή / Παύση - Play / Pause | ",
+                          "Επόμενο - Next | ", "Τυχαία - Shuffle | ",
+                          "Χρονοδιακόπτης ύπνου - Sleep Timer >", "Όχι - Off | ",
+                          "15 λεπτά - 15 minutes | ", "30 λεπτά - 30 minutes | ",
+                          "45 λεπτά - 45 minutes | ", "60 λεπτά - 60 minutes | ",
+                          "Στο τέλος του αρχείου - End of File | ", " | ", "Έξοδος - Quit | "}));
         QVERIFY(!m_fixture->find("durationAction")->isEnabled());
         QVERIFY(m_fixture->find("videoShowAction")->isChecked());
     }
@@ -268,11 +276,19 @@ private slots:
         VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*f.window, focused));
         // Every control has its room: none is squeezed below what it needs to show its caption.
         for (const QWidget* control : f.window->findChildren<QWidget*>()) {
-            if (!control->isVisible() || control->minimumSizeHint().isEmpty())
+            // An editable list's box is laid out by the list, inside its frame.
+            if (!control->isVisible() || control->minimumSizeHint().isEmpty() ||
+                qobject_cast<const QComboBox*>(control->parentWidget()))
                 continue;
             QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
                          control->height() >= control->minimumSizeHint().height(),
-                     qPrintable(control->objectName()));
+                     qPrintable(QStringLiteral("%1 %2 (in %3): %4x%5, needs %6x%7")
+                                    .arg(control->metaObject()->className(), control->objectName(),
+                                         control->parentWidget()->objectName())
+                                    .arg(control->width())
+                                    .arg(control->height())
+                                    .arg(control->minimumSizeHint().width())
+                                    .arg(control->minimumSizeHint().height())));
         }
         const QRect available = f.window->screen()->availableGeometry();
         const QRect completed = f.window->completedListWindow()->geometry();
@@ -302,7 +318,7 @@ private slots:
         QVERIFY(f.find("trayShuffleAction")->isChecked());
         QVERIFY(!playList->isEnabled());
         QCOMPARE(f.find<QLabel>("modeLabel")->text(),
-                 QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play"));
+                 QStringLiteral("Τυχαία Αναπαραγωγή - Shuffle Play"));
 
         f.trigger("trayShuffleAction");
         QVERIFY(!f.window->shuffleOn());
@@ -547,7 +563,7 @@ private slots:
         f.trigger(action.toLatin1().constData());
         QCOMPARE(f.dialogs.shown.size(), 1);
         const common::ShownDialog& shown = f.dialogs.shown.first();
-        QCOMPARE(shown.caption, QStringLiteral("Runnel"));
+        QCOMPARE(shown.caption, QStringLiteral("Trellan"));
         QCOMPARE(shown.icon, common::Icon::Information);
         QCOMPARE(shown.buttons, common::Buttons::Ok);
         QVERIFY(shown.text.startsWith(opening));
@@ -740,17 +756,18 @@ private slots:
         QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
         QVERIFY(f.mainPlayer.isPlaying());
         QCOMPARE(f.mainPlayer.volume(), -1200);
-        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
+        QCOMPARE(f.find<QSlider>("volumeBar")->value(), 70);
         QVERIFY(f.window->isTicking());
         QCOMPARE(f.dialogs.shown.size(), reported ? 1 : 0);
         if (reported) {
             QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Exclamation);
-            QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+            QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Trellan"));
         }
         QCOMPARE(f.find("shuffleAction")->isChecked(), shuffle);
         QVERIFY(f.find("replayAllAction")->isChecked());
         QVERIFY(f.find("videoHideAction")->isChecked());
-        QCOMPARE(f.find<QListView>("playList")->currentIndex().data().toString(), resumed);
+        QCOMPARE(f.find<QListView>("playList")->currentIndex().data(Qt::ToolTipRole).toString(),
+                 resumed);
         QCOMPARE(f.find<QLineEdit>("lengthBox")->text(), QStringLiteral("00:01:40"));
     }
 
@@ -827,7 +844,7 @@ private slots:
         QTRY_VERIFY(!f.window->isTicking());
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
-        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Trellan"));
         // The message stands without holding the clock, the desktop's calls or the close.
         QVERIFY(!f.dialogs.shown.first().waited);
         // Nothing is held after the last file: stopped, and Play begins the next pass.
@@ -1161,10 +1178,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("media files")
             << QStringList {"song.mp3", "a.aiff"} << 2
-            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  2";
+            << "Αριθμός αρχείων που Προστέθηκαν - Number of Added files : 2";
         QTest::newRow("refused last")
             << QStringList {"song.mp3", "notes.txt"} << 1
-            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  1. Άκυρο Αρχείο - "
+            << "Αριθμός αρχείων που Προστέθηκαν - Number of Added files : 1. Άκυρο Αρχείο - "
                "Invalid File: notes.txt (δεν είναι είδος αρχείου που παίζεται - not a file type "
                "the player plays)";
     }
@@ -1217,20 +1234,26 @@ private slots:
         std::sort(selected.begin(), selected.end());
         QCOMPARE(selected.size(), 2);
         QCOMPARE(selected[1].row(), 1);
-        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Runnel - Runnel ")));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Trellan")));
     }
 
     void searchSelectsTheFindsInTheCompletedList()
     {
         Fixture& f = *m_fixture;
         f.startWith(f.threeFiles());
-        f.find<QLineEdit>("messageLine")->setText(QStringLiteral("  C.MP3 "));
-        f.find<QPushButton>("searchButton")->click();
+        auto* searchBox = f.find<QLineEdit>("searchBox");
+        QTest::keyClicks(searchBox, QStringLiteral("  C.MP3 "));
+        QTest::keyClick(searchBox, Qt::Key_Return);
         QVERIFY(f.window->completedListWindow()->isVisible());
         const QModelIndexList selected =
             f.window->completedListWindow()->list()->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0].row(), 2);
+        // The search's message and any later one go to the message line; what was typed stays.
+        QVERIFY(!f.find<QLineEdit>("messageLine")->text().isEmpty());
+        f.window->showStatus(QStringLiteral("άλλο μήνυμα - another message"));
+        QCOMPARE(searchBox->text(), QStringLiteral("  C.MP3 "));
+        QVERIFY(f.find<QLineEdit>("messageLine")->isReadOnly());
     }
 
     void videoModesFromTheMenu()
@@ -1253,7 +1276,7 @@ private slots:
         QCOMPARE(f.mainPlayer.currentPosition(), 80.0);
         QVERIFY(f.mainPlayer.isPlaying());
 
-        f.find<QScrollBar>("volumeBar")->setValue(-4000);
+        f.find<QSlider>("volumeBar")->setValue(0);
         QCOMPARE(f.mainPlayer.volume(), -4000);
         QCOMPARE(f.window->state().volumeLevel, -4000);
     }
@@ -1280,12 +1303,15 @@ private slots:
 
         // The desktop's volume is the volume bar's, both ways.
         QSignalSpy volume(f.window.get(), &PlayerWindow::volumeChanged);
-        f.window->setVolumeLevel(-1200);
-        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
-        QCOMPARE(f.mainPlayer.volume(), -1200);
+        // The slider shows the nearest percent; the level set from outside stays exact.
+        f.window->setVolumeLevel(-1210);
+        QCOMPARE(f.find<QSlider>("volumeBar")->value(), 70);
+        QCOMPARE(f.window->volumeLevel(), -1210);
+        QCOMPARE(f.mainPlayer.volume(), -1210);
         QCOMPARE(volume.count(), 1);
-        f.find<QScrollBar>("volumeBar")->setValue(-400);
+        f.find<QSlider>("volumeBar")->setValue(90);
         QCOMPARE(f.window->volumeLevel(), -400);
+        QCOMPARE(f.mainPlayer.volume(), -400);
         QCOMPARE(volume.count(), 2);
     }
 
