@@ -12,12 +12,14 @@
 #include "trellan/windows/information_texts.h"
 #include "trellan/windows/listening_controls.h"
 #include "trellan/windows/listening_menu.h"
+#include "trellan/windows/named_lists.h"
 #include "trellan/windows/play_list_builder.h"
 #include "trellan/windows/play_list_panel.h"
 #include "trellan/windows/player_menus.h"
 #include "trellan/windows/sequencer_link.h"
 #include "trellan/windows/tag_panel.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
@@ -52,6 +55,7 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     , m_videoPlayer(services.videoPlayer)
     , m_stateFile(StateFilePath(services.stateFolder))
 {
+    NameListsByTheirAccessibleNames();
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(QStringLiteral("Trellan"));
     setWindowIcon(QIcon(QStringLiteral(":/trellan/trellan.svg")));
@@ -75,10 +79,14 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     buildWindow();
     setupConnections();
     attachListeningMenu();
-    // The folder tree, the file list and the play list: Space plays and pauses there too.
+    // The folder tree, the file list and the play list: Space plays and pauses there too. The
+    // buttons keep Space for pressing them and give the arrows up to moving in the file.
     for (QWidget* list : m_choosers->chooserControls().mid(1))
         list->installEventFilter(this);
     m_playList->playList()->installEventFilter(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (!qobject_cast<QRadioButton*>(button))
+            button->installEventFilter(this);
     m_choosers->chooseFileType(StartingFileType);
     m_menus->showAutostart();
     giveStartingFocus();
@@ -316,8 +324,15 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
     // selection nobody needs there: it plays and pauses, as elsewhere.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+        const bool button = qobject_cast<QAbstractButton*>(watched);
+        if (key->modifiers() != Qt::NoModifier)
+            return QMainWindow::eventFilter(watched, event);
+        if (key->key() == Qt::Key_Space && !button) {
             playPause();
+            return true;
+        }
+        if (button && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            moveBy(key->key() == Qt::Key_Left ? -ArrowSeekSeconds : ArrowSeekSeconds);
             return true;
         }
     }
