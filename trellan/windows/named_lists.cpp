@@ -22,8 +22,7 @@ public:
         const auto* list = static_cast<const QComboBox*>(object());
         // A list not yet named is read as Qt reads it.
         if (kind == QAccessible::Name)
-            return list->accessibleName().isEmpty() ? list->currentText()
-                                                    : list->accessibleName();
+            return list->accessibleName().isEmpty() ? list->currentText() : list->accessibleName();
         if (kind == QAccessible::Value)
             return list->currentText();
         return QAccessibleWidget::text(kind);
