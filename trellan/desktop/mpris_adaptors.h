@@ -57,7 +57,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ canControl)
-    Q_PROPERTY(bool CanGoPrevious READ cannot)
+    Q_PROPERTY(bool CanGoPrevious READ canControl)
     Q_PROPERTY(bool CanPlay READ canControl)
     Q_PROPERTY(bool CanPause READ canControl)
     Q_PROPERTY(bool CanSeek READ canControl)
@@ -75,11 +75,10 @@ public:
     void setVolume(double volume);
     qlonglong position() const;
     bool canControl() const { return true; }
-    bool cannot() const { return false; }
 
 public slots:
     void Next();
-    void Previous() { }
+    void Previous();
     void Pause();
     void PlayPause();
     void Stop();

@@ -378,6 +378,11 @@ void MprisPlayerAdaptor::Next()
     m_service->afterReply([](RemoteControls& controls) { controls.next(); });
 }
 
+void MprisPlayerAdaptor::Previous()
+{
+    m_service->afterReply([](RemoteControls& controls) { controls.previous(); });
+}
+
 void MprisPlayerAdaptor::Seek(qlonglong offset)
 {
     m_service->afterReply(

@@ -36,6 +36,9 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void next() = 0;
+    /// Back to the start of the file that plays, or within its first seconds to the file
+    /// played before it in this pass.
+    virtual void previous() = 0;
     /// Adds the files (absolute paths) at the play list's end, each once, and plays the first
     /// of them at once, also when it was in the list already; what is refused is said in the
     /// status line.

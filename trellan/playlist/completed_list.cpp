@@ -134,7 +134,7 @@ CounterTexts RefreshCounters(const PlayerState& state, int currentListEntry)
     // In shuffle play every entry may have played: the count stops at the last.
     const int shownCurrent = std::min(current + 1, total);
     const QString spaces(10, u' ');
-    texts.modeLabel = state.shuffleOn ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
+    texts.modeLabel = state.shuffleOn ? QStringLiteral("Τυχαία Αναπαραγωγή - Shuffle Play")
                                       : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play");
     texts.counterLabel = QStringLiteral("Τρέχων - Current:") + SpacedNumber(shownCurrent) + spaces +
         QStringLiteral("Όλα - Total:") + SpacedNumber(total) + spaces +
@@ -144,7 +144,7 @@ CounterTexts RefreshCounters(const PlayerState& state, int currentListEntry)
     const QString percent =
         QStringLiteral("   [   ") + SpacedNumber(texts.percent) + QStringLiteral("%   ]   ");
     texts.completedCaption = QStringLiteral("Ολοκληρωμένα - Completed") + percent;
-    texts.mainCaption = QStringLiteral("Runnel - Runnel ") + percent;
+    texts.mainCaption = QStringLiteral("Trellan") + percent;
     return texts;
 }
 

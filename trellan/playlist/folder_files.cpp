@@ -91,7 +91,7 @@ QString ScanReadyText()
 
 QString SubfolderCaption(int count)
 {
-    return QStringLiteral("Υποφακέλοι - Subdirectories :") + SpacedNumber(count);
+    return QStringLiteral("Υποφάκελοι - Subdirectories :") + SpacedNumber(count);
 }
 
 ScanResult ScanSubfolders(const QString& root,

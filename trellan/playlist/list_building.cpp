@@ -111,6 +111,13 @@ QString SubtractingFromSubfoldersText()
                           "selected subdirectories");
 }
 
+QString AddedFilesText(int count)
+{
+    // One wording for every way files are added: the Add button, a drop, an opened file.
+    return QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
+        SpacedNumber(count);
+}
+
 QString PlayListEntriesLeftOutText(int leftOut)
 {
     return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(leftOut) +
@@ -146,9 +153,7 @@ ListChange AppendFiles(PlayerState& state, const QStringList& paths)
     ClearPlayedFlags(state);
     ListChange change;
     change.count = appender.added();
-    change.message = appender.withLeftOut(
-        QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :") +
-        SpacedNumber(change.count));
+    change.message = appender.withLeftOut(AddedFilesText(change.count));
     return change;
 }
 
@@ -250,10 +255,7 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped, const Drop
         outcome.firstIndex = int(state.playList.indexOf(appender.firstFile()));
     QStringList parts;
     if (anyTaken)
-        parts.append(
-            appender.withLeftOut(QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of "
-                                                "Added files = ") +
-                                 SpacedNumber(outcome.count)));
+        parts.append(appender.withLeftOut(AddedFilesText(outcome.count)));
     if (!refused.isEmpty())
         parts.append(DropRefusedText(refused));
     outcome.message = parts.join(QStringLiteral(". "));

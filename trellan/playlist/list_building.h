@@ -25,6 +25,9 @@ struct ListChange
 QString AddingFromSubfoldersText();
 QString SubtractingFromSubfoldersText();
 
+/// How many files an Add, a drop or an opening put on the play list.
+QString AddedFilesText(int count);
+
 /// The status line's end when entries of play-list files were left out.
 QString PlayListEntriesLeftOutText(int leftOut);
 

@@ -117,6 +117,9 @@ void Sequencer::pickNextEntry()
 void Sequencer::endPass()
 {
     m_passEnded = true;
+    // A preview ends its pass with the last file still sounding: it stops here, as the status
+    // says.
+    m_playing->pause();
     m_events.playedChanged();
     m_events.passFinished(PassFinishedMessage());
 }

@@ -50,6 +50,7 @@ public:
     {
         calls << QStringLiteral("open ") + paths.join(u'|');
     }
+    void previous() override { calls << QStringLiteral("previous"); }
     void next() override
     {
         calls << QStringLiteral("next");
@@ -105,6 +106,7 @@ private slots:
         QVERIFY(property(RootInterface, "CanQuit").toBool());
         QVERIFY(property(RootInterface, "CanRaise").toBool());
         QVERIFY(property(PlayerInterface, "CanGoNext").toBool());
+        QVERIFY(property(PlayerInterface, "CanGoPrevious").toBool());
         QVERIFY(property(PlayerInterface, "CanSeek").toBool());
     }
 
@@ -137,6 +139,8 @@ private slots:
                                              << "pause";
         QTest::newRow("Next") << PlayerInterface << "Next"
                               << "next";
+        QTest::newRow("Previous") << PlayerInterface << "Previous"
+                                  << "previous";
     }
     void methodsReachThePlayer()
     {
@@ -146,13 +150,6 @@ private slots:
         const QDBusMessage reply = callFromDesktop(interface, method, {});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QTRY_COMPARE(m_controls.calls, QStringList {call});
-    }
-
-    void previousIsAcceptedAndDoesNothing()
-    {
-        QCOMPARE(callFromDesktop(PlayerInterface, QStringLiteral("Previous"), {}).type(),
-                 QDBusMessage::ReplyMessage);
-        QVERIFY(m_controls.calls.isEmpty());
     }
 
     // A file of 100 s at second 10.

@@ -14,11 +14,13 @@
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_files_model.h"
+#include "trellan/windows/listening_controls.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/text_list_model.h"
 #include "trellan/windows/tray_icon.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -208,8 +211,8 @@ private slots:
                                "Ακρόαση - Listening", "?"}));
         QCOMPARE(entries,
                  (QStringList {
-                     "Τυχαία Εκτέλεση - Suffle Play | Ctrl+R",
-                     "Υποφακέλλοι - Subdirectories | Ctrl+U",
+                     "Τυχαία Εκτέλεση - Shuffle Play | Ctrl+R",
+                     "Υποφάκελοι - Subdirectories | Ctrl+U",
                      "Αναπαραγμένα - Reproduced | Ctrl+C",
                      "Προεπισκόπιση - Preview | Ctrl+P",
                      "Διάρκεια - Duration | Ctrl+D",
@@ -222,6 +225,9 @@ private slots:
                      "Κανένα - None | Ctrl+N",
                      "Ενός - One | Ctrl+O",
                      "Όλων - All | Ctrl+A",
+                     "Προηγούμενο - Previous | Ctrl+Left",
+                     "Επόμενο - Next | Ctrl+Right",
+                     " | ",
                      "Πιο αργά - Slower | [",
                      "Πιο γρήγορα - Faster | ]",
                      "Κανονική ταχύτητα - Normal Speed | Ctrl+0",
@@ -243,9 +249,14 @@ private slots:
                      "English | ",
                      "Προγραμματισμός - Programming | ",
                  }));
-        QCOMPARE(MenuEntries(m_fixture->window->trayMenu()),
-                 (QStringList {"Επόμενο - Next | ", "Παύση - Pause | ", "Τυχαία - Suffle | ",
-                               "Έξοδος - Quit | "}));
+        QCOMPARE(
+            MenuEntries(m_fixture->window->trayMenu()),
+            (QStringList {"Προηγούμενο - Previous | ", "Αναπαραγωγή / Παύση - Play / Pause | ",
+                          "Επόμενο - Next | ", "Τυχαία - Shuffle | ",
+                          "Χρονοδιακόπτης ύπνου - Sleep Timer >", "Όχι - Off | ",
+                          "15 λεπτά - 15 minutes | ", "30 λεπτά - 30 minutes | ",
+                          "45 λεπτά - 45 minutes | ", "60 λεπτά - 60 minutes | ",
+                          "Στο τέλος του αρχείου - End of File | ", " | ", "Έξοδος - Quit | "}));
         QVERIFY(!m_fixture->find("durationAction")->isEnabled());
         QVERIFY(m_fixture->find("videoShowAction")->isChecked());
     }
@@ -268,11 +279,19 @@ private slots:
         VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*f.window, focused));
         // Every control has its room: none is squeezed below what it needs to show its caption.
         for (const QWidget* control : f.window->findChildren<QWidget*>()) {
-            if (!control->isVisible() || control->minimumSizeHint().isEmpty())
+            // An editable list's box is laid out by the list, inside its frame.
+            if (!control->isVisible() || control->minimumSizeHint().isEmpty() ||
+                qobject_cast<const QComboBox*>(control->parentWidget()))
                 continue;
             QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
                          control->height() >= control->minimumSizeHint().height(),
-                     qPrintable(control->objectName()));
+                     qPrintable(QStringLiteral("%1 %2 (in %3): %4x%5, needs %6x%7")
+                                    .arg(control->metaObject()->className(), control->objectName(),
+                                         control->parentWidget()->objectName())
+                                    .arg(control->width())
+                                    .arg(control->height())
+                                    .arg(control->minimumSizeHint().width())
+                                    .arg(control->minimumSizeHint().height())));
         }
         const QRect available = f.window->screen()->availableGeometry();
         const QRect completed = f.window->completedListWindow()->geometry();
@@ -302,7 +321,7 @@ private slots:
         QVERIFY(f.find("trayShuffleAction")->isChecked());
         QVERIFY(!playList->isEnabled());
         QCOMPARE(f.find<QLabel>("modeLabel")->text(),
-                 QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play"));
+                 QStringLiteral("Τυχαία Αναπαραγωγή - Shuffle Play"));
 
         f.trigger("trayShuffleAction");
         QVERIFY(!f.window->shuffleOn());
@@ -547,7 +566,7 @@ private slots:
         f.trigger(action.toLatin1().constData());
         QCOMPARE(f.dialogs.shown.size(), 1);
         const common::ShownDialog& shown = f.dialogs.shown.first();
-        QCOMPARE(shown.caption, QStringLiteral("Runnel"));
+        QCOMPARE(shown.caption, QStringLiteral("Trellan"));
         QCOMPARE(shown.icon, common::Icon::Information);
         QCOMPARE(shown.buttons, common::Buttons::Ok);
         QVERIFY(shown.text.startsWith(opening));
@@ -740,17 +759,18 @@ private slots:
         QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
         QVERIFY(f.mainPlayer.isPlaying());
         QCOMPARE(f.mainPlayer.volume(), -1200);
-        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
+        QCOMPARE(f.find<QSlider>("volumeBar")->value(), 70);
         QVERIFY(f.window->isTicking());
         QCOMPARE(f.dialogs.shown.size(), reported ? 1 : 0);
         if (reported) {
             QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Exclamation);
-            QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+            QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Trellan"));
         }
         QCOMPARE(f.find("shuffleAction")->isChecked(), shuffle);
         QVERIFY(f.find("replayAllAction")->isChecked());
         QVERIFY(f.find("videoHideAction")->isChecked());
-        QCOMPARE(f.find<QListView>("playList")->currentIndex().data().toString(), resumed);
+        QCOMPARE(f.find<QListView>("playList")->currentIndex().data(Qt::ToolTipRole).toString(),
+                 resumed);
         QCOMPARE(f.find<QLineEdit>("lengthBox")->text(), QStringLiteral("00:01:40"));
     }
 
@@ -827,7 +847,7 @@ private slots:
         QTRY_VERIFY(!f.window->isTicking());
         QCOMPARE(f.dialogs.messageTexts(), QStringList {PassFinishedMessage()});
         QCOMPARE(f.dialogs.shown.first().icon, common::Icon::Information);
-        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Runnel"));
+        QCOMPARE(f.dialogs.shown.first().caption, QStringLiteral("Trellan"));
         // The message stands without holding the clock, the desktop's calls or the close.
         QVERIFY(!f.dialogs.shown.first().waited);
         // Nothing is held after the last file: stopped, and Play begins the next pass.
@@ -1162,10 +1182,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("media files")
             << QStringList {"song.mp3", "a.aiff"} << 2
-            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  2";
+            << "Αριθμός αρχείων που Προστέθηκαν - Number of Added files : 2";
         QTest::newRow("refused last")
             << QStringList {"song.mp3", "notes.txt"} << 1
-            << "Αριθμός Προστιθέμενων Αρχείων - Number of Added files =  1. Άκυρο Αρχείο - "
+            << "Αριθμός αρχείων που Προστέθηκαν - Number of Added files : 1. Άκυρο Αρχείο - "
                "Invalid File: notes.txt (δεν είναι είδος αρχείου που παίζεται - not a file type "
                "the player plays)";
     }
@@ -1218,20 +1238,240 @@ private slots:
         std::sort(selected.begin(), selected.end());
         QCOMPARE(selected.size(), 2);
         QCOMPARE(selected[1].row(), 1);
-        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Runnel - Runnel ")));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("Trellan")));
+    }
+
+    void spaceAndArrowsPlayAndMoveWhereNoTextBoxTakesThem_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("play list") << QStringLiteral("playList");
+        QTest::newRow("file list") << QStringLiteral("fileList");
+        QTest::newRow("play button") << QStringLiteral("playPauseButton");
+    }
+    void spaceAndArrowsPlayAndMoveWhereNoTextBoxTakesThem()
+    {
+        QFETCH(QString, focused);
+        Fixture& f = *m_fixture;
+        f.startWithUntaggedFiles();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* control = f.find<QWidget>(qPrintable(focused));
+        control->setFocus();
+        QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
+        QTest::keyClick(control, Qt::Key_Space);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
+        QTest::keyClick(control, Qt::Key_Space);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QTest::keyClick(control, Qt::Key_Right);
+        QCOMPARE(f.mainPlayer.currentPosition(), 52.0);
+        QTest::keyClick(control, Qt::Key_Left);
+        QTest::keyClick(control, Qt::Key_Left);
+        QCOMPARE(f.mainPlayer.currentPosition(), 32.0);
+        // The file that plays stays the same: the arrows moved within it, not through the list.
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[1]);
+
+        // A text box keeps its keys.
+        auto* searchBox = f.find<QLineEdit>("searchBox");
+        searchBox->setFocus();
+        QTest::keyClicks(searchBox, QStringLiteral("a b"));
+        QTest::keyClick(searchBox, Qt::Key_Left);
+        QCOMPARE(searchBox->text(), QStringLiteral("a b"));
+        QCOMPARE(searchBox->cursorPosition(), 2);
+        QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Playing);
+        QCOMPARE(f.mainPlayer.currentPosition(), 32.0);
+    }
+
+    void returnOnAnEntryPlaysIt()
+    {
+        Fixture& f = *m_fixture;
+        const StateFileContent content = f.startWithUntaggedFiles();
+        auto* playList = f.find<QListView>("playList");
+        // Each row shows its file's name; the tip holds the path.
+        QCOMPARE(playList->model()->index(2, 0).data().toString(), QStringLiteral("c.mp3"));
+        QCOMPARE(playList->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
+                 content.playList[2]);
+        playList->setFocus();
+        QTest::keyClick(playList, Qt::Key_Down);
+        QCOMPARE(f.mainPlayer.fileName(), content.playList[1]);
+        QTest::keyClick(playList, Qt::Key_Return);
+        QCOMPARE(f.mainPlayer.fileName(), content.playList[2]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        QVERIFY(f.mainPlayer.isPlaying());
+    }
+
+    void previousGoesToTheStartThenToTheFilePlayedBefore()
+    {
+        Fixture& f = *m_fixture;
+        const StateFileContent content = f.startWithUntaggedFiles();
+        const QStringList& files = content.playList;
+        // At second 42: back to the file's start.
+        f.find<QPushButton>("previousButton")->click();
+        QCOMPARE(f.mainPlayer.fileName(), files[1]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        // Within its first seconds, Previous goes to the file played before it in this pass,
+        // from the window, the tray, the key and the desktop alike.
+        f.window->next();
+        QCOMPARE(f.mainPlayer.fileName(), files[2]);
+        f.trigger("trayPreviousAction");
+        QCOMPARE(f.mainPlayer.fileName(), files[1]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        QVERIFY(f.mainPlayer.isPlaying());
+        // Nothing played before it in this pass: it stays, at its start.
+        f.mainPlayer.setCurrentPosition(1);
+        f.trigger("previousAction");
+        QCOMPARE(f.mainPlayer.fileName(), files[1]);
+        QCOMPARE(f.mainPlayer.currentPosition(), 0.0);
+        f.window->next();
+        f.mainPlayer.setCurrentPosition(2);
+        f.window->previous();
+        QCOMPARE(f.mainPlayer.fileName(), files[1]);
+    }
+
+    void aFileOfTheFileListIsAddedAndPlayedInAnyMode_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Return") << true;
+        QTest::newRow("double-click") << false;
+    }
+    void aFileOfTheFileListIsAddedAndPlayedInAnyMode()
+    {
+        QFETCH(bool, byKey);
+        Fixture& f = *m_fixture;
+        f.startWithUntaggedFiles();
+        QVERIFY(!f.find<QPushButton>("addButton")->isEnabled());
+        QVERIFY(f.find<QPushButton>("addButton")->toolTip().contains(QStringLiteral("Ctrl+U")));
+        QTemporaryDir folder;
+        const QString song = folder.filePath(QStringLiteral("τραγούδι.mp3"));
+        common::WriteFileBytes(song, QByteArray(300, 'x'));
+        f.mainPlayer.lengths[song] = 60;
+        f.chooseFolder(folder.path());
+        QTRY_COMPARE(f.fileListNames(), QStringList {"τραγούδι.mp3"});
+        auto* fileList = f.find<QListView>("fileList");
+        const QModelIndex file = fileList->model()->index(0, 0, fileList->rootIndex());
+        if (byKey) {
+            fileList->setCurrentIndex(file);
+            QTest::keyClick(fileList, Qt::Key_Return);
+        } else {
+            emit fileList->doubleClicked(file);
+        }
+        QCOMPARE(f.window->state().playList.size(), 4);
+        QCOMPARE(f.window->state().playList.last(), song);
+        QCOMPARE(f.mainPlayer.fileName(), song);
+        QVERIFY(f.mainPlayer.isPlaying());
+    }
+
+    void everyControlHasAGreekNameOfItsOwn()
+    {
+        Fixture& f = *m_fixture;
+        f.startWithUntaggedFiles();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QHash<QString, QString> named;
+        static const QRegularExpression greek(QStringLiteral("[\u0370-\u03ff\u1f00-\u1fff]"));
+        for (QWidget* control : f.window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus) ||
+                control->focusProxy() || qobject_cast<QComboBox*>(control->parentWidget()))
+                continue;
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(seen);
+            const QString name = seen->text(QAccessible::Name);
+            const QString what = QStringLiteral("%1 %2").arg(control->metaObject()->className(),
+                                                             control->objectName());
+            QVERIFY2(name.contains(greek), qPrintable(what + QStringLiteral(": ") + name));
+            QVERIFY2(!named.contains(name),
+                     qPrintable(what + QStringLiteral(" and ") + named.value(name)));
+            named.insert(name, what);
+            // A list is named for what it holds, never by its current value.
+            if (const auto* list = qobject_cast<QComboBox*>(control))
+                QVERIFY2(name != list->currentText(), qPrintable(what));
+        }
+        // Those a screen reader found without a name of their own, among the rest.
+        const QStringList checked = named.values();
+        for (const char* name : {"playList", "folderTree", "fileList", "subfolderList", "genreBox",
+                                 "messageLine", "driveChooser", "fileTypeBox", "volumeBar"})
+            QVERIFY2(std::any_of(checked.begin(), checked.end(),
+                                 [name](const QString& what) {
+                                     return what.endsWith(u' ' + QLatin1String(name));
+                                 }),
+                     name);
+        // The volume is a slider in percent, full volume at 100.
+        QAccessibleInterface* volume =
+            QAccessible::queryAccessibleInterface(f.find<QSlider>("volumeBar"));
+        QCOMPARE(volume->role(), QAccessible::Slider);
+        QCOMPARE(volume->valueInterface()->maximumValue().toInt(), 100);
+        QCOMPARE(volume->valueInterface()->currentValue().toInt(), 100);
+    }
+
+    void tabFollowsTheColumnsAndReachesTheVolume()
+    {
+        Fixture& f = *m_fixture;
+        f.startWithUntaggedFiles();
+        QStringList order;
+        QWidget* start = f.find<QWidget>("driveChooser");
+        for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+                w->window() == f.window.get())
+                order << w->objectName();
+        }
+        const QStringList expected {
+            "folderTree",    "fileList",    "scopeOneButton", "playList",     "playPauseButton",
+            "positionBar",   "speedBox",    "fileTypeBox",    "titleBox",     "genreBox",
+            "subfolderList", "messageLine", "searchBox",      "searchButton", "previousButton",
+            "nextButton",    "volumeBar"};
+        qsizetype at = -1;
+        for (const QString& name : expected) {
+            const qsizetype next = order.indexOf(name, at + 1);
+            QVERIFY2(next > at, qPrintable(name + QStringLiteral(" in ") + order.join(u' ')));
+            at = next;
+        }
+        // The volume moves by its keys.
+        auto* volume = f.find<QSlider>("volumeBar");
+        QTest::keyClick(volume, Qt::Key_Left);
+        QCOMPARE(volume->value(), 98);
+        QCOMPARE(f.window->volumeLevel(), VolumeLevelForPercent(98));
+        QCOMPARE(f.mainPlayer.volume(), -80);
+    }
+
+    void theCounterLineStaysOneLineOnALaptopsScreen()
+    {
+        Fixture& f = *m_fixture;
+        StateFileContent content;
+        for (int i = 0; i < 400; ++i)
+            content.playList << QStringLiteral("/m/%1.mp3").arg(i);
+        content.playedFlags.assign(400, false);
+        content.currentIndex = 199;
+        f.saveStateFile(content);
+        f.open();
+        f.window->start();
+        f.window->resize(1366, 740);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const auto* counter = f.find<QLabel>("counterLabel");
+        QVERIFY(counter->text().contains(QStringLiteral("400")));
+        QCOMPARE(counter->heightForWidth(counter->width()), counter->fontMetrics().height());
+        // At the smallest size the position bar is still a bar.
+        f.window->resize(f.window->minimumSizeHint());
+        const auto* bar = f.find<QSlider>("positionBar");
+        QVERIFY(bar->width() >= 4 * bar->height());
     }
 
     void searchSelectsTheFindsInTheCompletedList()
     {
         Fixture& f = *m_fixture;
         f.startWith(f.threeFiles());
-        f.find<QLineEdit>("messageLine")->setText(QStringLiteral("  C.MP3 "));
-        f.find<QPushButton>("searchButton")->click();
+        auto* searchBox = f.find<QLineEdit>("searchBox");
+        QTest::keyClicks(searchBox, QStringLiteral("  C.MP3 "));
+        QTest::keyClick(searchBox, Qt::Key_Return);
         QVERIFY(f.window->completedListWindow()->isVisible());
         const QModelIndexList selected =
             f.window->completedListWindow()->list()->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0].row(), 2);
+        // The search's message and any later one go to the message line; what was typed stays.
+        QVERIFY(!f.find<QLineEdit>("messageLine")->text().isEmpty());
+        f.window->showStatus(QStringLiteral("άλλο μήνυμα - another message"));
+        QCOMPARE(searchBox->text(), QStringLiteral("  C.MP3 "));
+        QVERIFY(f.find<QLineEdit>("messageLine")->isReadOnly());
     }
 
     void videoModesFromTheMenu()
@@ -1254,7 +1494,7 @@ private slots:
         QCOMPARE(f.mainPlayer.currentPosition(), 80.0);
         QVERIFY(f.mainPlayer.isPlaying());
 
-        f.find<QScrollBar>("volumeBar")->setValue(-4000);
+        f.find<QSlider>("volumeBar")->setValue(0);
         QCOMPARE(f.mainPlayer.volume(), -4000);
         QCOMPARE(f.window->state().volumeLevel, -4000);
     }
@@ -1281,12 +1521,15 @@ private slots:
 
         // The desktop's volume is the volume bar's, both ways.
         QSignalSpy volume(f.window.get(), &PlayerWindow::volumeChanged);
-        f.window->setVolumeLevel(-1200);
-        QCOMPARE(f.find<QScrollBar>("volumeBar")->value(), -1200);
-        QCOMPARE(f.mainPlayer.volume(), -1200);
+        // The slider shows the nearest percent; the level set from outside stays exact.
+        f.window->setVolumeLevel(-1210);
+        QCOMPARE(f.find<QSlider>("volumeBar")->value(), 70);
+        QCOMPARE(f.window->volumeLevel(), -1210);
+        QCOMPARE(f.mainPlayer.volume(), -1210);
         QCOMPARE(volume.count(), 1);
-        f.find<QScrollBar>("volumeBar")->setValue(-400);
+        f.find<QSlider>("volumeBar")->setValue(90);
         QCOMPARE(f.window->volumeLevel(), -400);
+        QCOMPARE(f.mainPlayer.volume(), -400);
         QCOMPARE(volume.count(), 2);
     }
 

@@ -217,7 +217,7 @@ private slots:
                  (QStringList {QString(), QStringLiteral("one/"), QStringLiteral("two/"),
                                QStringLiteral("one/deep/")}));
         QCOMPARE(counts.last(), 3);
-        QCOMPARE(SubfolderCaption(3), QStringLiteral("Υποφακέλοι - Subdirectories : 3"));
+        QCOMPARE(SubfolderCaption(3), QStringLiteral("Υποφάκελοι - Subdirectories : 3"));
     }
 
     void cancelledScanKeepsWhatItFound()
@@ -325,7 +325,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("firstIndex");
         const QString added =
-            QStringLiteral("Αριθμός Προστιθέμενων Αρχείων - Number of Added files = ");
+            QStringLiteral("Αριθμός αρχείων που Προστέθηκαν - Number of Added files :");
         QTest::newRow("upper-case extension") << QStringList {QStringLiteral(" /m/SONG.MP3 ")} << 1
                                               << added + QStringLiteral(" 1") << 1;
         QTest::newRow("short extension")
@@ -670,10 +670,10 @@ private slots:
         QCOMPARE(texts.percent, percent);
         const QString bracket =
             QStringLiteral("   [    ") + QString::number(percent) + QStringLiteral("%   ]   ");
-        QCOMPARE(texts.mainCaption, QStringLiteral("Runnel - Runnel ") + bracket);
+        QCOMPARE(texts.mainCaption, QStringLiteral("Trellan") + bracket);
         QCOMPARE(texts.completedCaption, QStringLiteral("Ολοκληρωμένα - Completed") + bracket);
         QCOMPARE(texts.modeLabel,
-                 shuffle ? QStringLiteral("Τυχαία Αναπαραγωγή - Suffle Play")
+                 shuffle ? QStringLiteral("Τυχαία Αναπαραγωγή - Shuffle Play")
                          : QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play"));
     }
 

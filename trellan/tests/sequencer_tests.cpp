@@ -246,6 +246,24 @@ private slots:
         QCOMPARE(rig.events.messages.size(), 2);
     }
 
+    void aPreviewPassEndsWithTheLastFileStopped()
+    {
+        // The preview time is over while the last file still plays: it must not play on while
+        // the player says it stopped.
+        Rig rig(Rig::Numbered(2));
+        rig.state.previewOn = true;
+        rig.events.entry = 1;
+        rig.state.currentIndex = 1;
+        rig.sequencer.pickNextEntry();
+        rig.setFlags({-1, -1});
+        QVERIFY(rig.main.isPlaying());
+        rig.main.setCurrentPosition(rig.state.previewStart + rig.state.previewSeconds);
+        rig.sequencer.tick();
+        QVERIFY(rig.sequencer.passEnded());
+        QVERIFY(!rig.main.isPlaying());
+        QCOMPARE(rig.events.messages, QStringList {PassFinishedMessage()});
+    }
+
     void replayOneRepeatsTheEntry()
     {
         Rig rig(Rig::Numbered(3));

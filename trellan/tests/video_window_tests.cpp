@@ -94,13 +94,13 @@ void VideoWindowTests::closingHandsBackTheSecondReached()
 void VideoWindowTests::captionFollowsTheGivenWindow()
 {
     QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Runnel   [ 40% ]"));
+    mainWindow.setWindowTitle(QStringLiteral("Trellan   [ 40% ]"));
     VideoWindow window(MpvPlayerOptions::silent());
     QCOMPARE(window.windowTitle(), QStringLiteral("Trellan Video"));
     window.followCaption(&mainWindow);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Runnel   [ 40% ]"));
-    mainWindow.setWindowTitle(QStringLiteral("Runnel   [ 60% ]"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Runnel   [ 60% ]"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Trellan   [ 40% ]"));
+    mainWindow.setWindowTitle(QStringLiteral("Trellan   [ 60% ]"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Trellan   [ 60% ]"));
 }
 
 QTEST_MAIN(VideoWindowTests)

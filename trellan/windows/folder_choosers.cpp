@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
 #include <QSplitter>
@@ -29,6 +30,7 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
 {
     m_chooserGroup = common::Named(new QGroupBox, QStringLiteral("chooserGroup"));
     m_driveChooser = common::Named(new QComboBox, QStringLiteral("driveChooser"));
+    m_driveChooser->setAccessibleName(QStringLiteral("Δίσκος"));
     NarrowChooser(m_driveChooser);
 
     m_folders = new QFileSystemModel(this);
@@ -37,6 +39,7 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
     m_folderTree = common::Named(new QTreeView, QStringLiteral("folderTree"));
     m_folderTree->setModel(m_folders);
     m_folderTree->setHeaderHidden(true);
+    m_folderTree->setAccessibleName(QStringLiteral("Δέντρο φακέλων"));
     for (int column = 1; column < m_folders->columnCount(); ++column)
         m_folderTree->hideColumn(column);
 
@@ -48,6 +51,16 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
     m_fileList = common::Named(new QListView, QStringLiteral("fileList"));
     m_fileList->setModel(m_files);
     m_fileList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_fileList->setAccessibleName(QStringLiteral("Αρχεία του φακέλου"));
+    m_fileList->setToolTip(QStringLiteral("Διπλό κλικ ή Enter: προσθήκη και αναπαραγωγή - "
+                                          "Double-click or Return: add and play"));
+    m_fileList->installEventFilter(this);
+
+    // With large fonts the window must still fit a laptop's screen: the lists give up rows
+    // before anything else gives up its room.
+    for (QAbstractItemView* list :
+         std::initializer_list<QAbstractItemView*> {m_folderTree, m_fileList})
+        list->setMinimumHeight(list->fontMetrics().height() * 3 + 2 * list->frameWidth());
 
     auto* layout = new QVBoxLayout(m_chooserGroup);
     layout->addWidget(m_driveChooser);
@@ -59,6 +72,7 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
 
     m_fileTypeBox = common::Named(new QComboBox, QStringLiteral("fileTypeBox"));
     m_fileTypeBox->addItems(FileTypeCaptions());
+    m_fileTypeBox->setAccessibleName(QStringLiteral("Είδος αρχείων"));
     NarrowChooser(m_fileTypeBox);
     WidenChooserList(m_fileTypeBox);
 
@@ -77,6 +91,35 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
             &FolderChoosers::onFolderChosen);
     connect(m_fileTypeBox, qOverload<int>(&QComboBox::activated), this,
             &FolderChoosers::onFileTypeChosen);
+    connect(m_fileList, &QListView::doubleClicked, this, &FolderChoosers::onFileActivated);
+}
+
+bool FolderChoosers::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return on a file does what a double-click does.
+    if (watched == m_fileList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            m_fileList->currentIndex().isValid()) {
+            onFileActivated(m_fileList->currentIndex());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FolderChoosers::onFileActivated(const QModelIndex& index)
+{
+    const QModelIndex file = m_files->mapToSource(index);
+    if (!file.isValid() || m_files->files()->isDir(file))
+        return;
+    emit fileActivated(m_files->files()->filePath(file));
+}
+
+QList<QWidget*> FolderChoosers::chooserControls() const
+{
+    return {m_driveChooser, m_folderTree, m_fileList};
 }
 
 void FolderChoosers::fillDrives()

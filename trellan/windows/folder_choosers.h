@@ -35,6 +35,8 @@ public:
     /// The drive chooser over the folder tree over the file list.
     QGroupBox* chooserGroup() const { return m_chooserGroup; }
     QComboBox* fileTypeBox() const { return m_fileTypeBox; }
+    /// The drive chooser, the folder tree and the file list, in the order shown.
+    QList<QWidget*> chooserControls() const;
 
     QString drive() const;
     /// Shows the drive's folders, when it is one of the chooser's and can be read.
@@ -54,8 +56,14 @@ signals:
     /// The user, or a load, chose another folder in the tree.
     void folderChosen();
     void fileTypeChosen(int index);
+    /// A file of the file list was double-clicked or had Return pressed on it.
+    void fileActivated(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void onFileActivated(const QModelIndex& index);
     void fillDrives();
     void onDriveChosen(int index);
     void onFolderChosen();

@@ -6,7 +6,7 @@ namespace trellan {
 
 QString MessageBoxCaption()
 {
-    return QStringLiteral("Runnel");
+    return QStringLiteral("Trellan");
 }
 
 QString GreekInformation()

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace trellan {
 
@@ -30,6 +32,24 @@ PlaybackStatus PlayingStatus(const Sequencer& sequencer)
     return player.fileName().isEmpty() ? PlaybackStatus::Stopped : PlaybackStatus::Paused;
 }
 
+namespace {
+
+constexpr int QuietestLevel = -4000;
+constexpr int LevelPerPercent = -QuietestLevel / 100;
+
+} // namespace
+
+int VolumePercent(int hundredthsOfDecibel)
+{
+    const int level = std::clamp(hundredthsOfDecibel, QuietestLevel, 0);
+    return RoundHalfEven(double(level - QuietestLevel) / LevelPerPercent);
+}
+
+int VolumeLevelForPercent(int percent)
+{
+    return QuietestLevel + std::clamp(percent, 0, 100) * LevelPerPercent;
+}
+
 ListeningControls::ListeningControls(Sequencer& sequencer, QObject* parent)
     : QObject(parent)
     , m_sequencer(sequencer)
@@ -39,8 +59,10 @@ ListeningControls::ListeningControls(Sequencer& sequencer, QObject* parent)
 
     m_lengthBox = common::Named(new QLineEdit, QStringLiteral("lengthBox"));
     m_lengthBox->setReadOnly(true);
+    m_lengthBox->setAccessibleName(QStringLiteral("Διάρκεια αρχείου"));
     m_elapsedBox = common::Named(new QLineEdit, QStringLiteral("elapsedBox"));
     m_elapsedBox->setReadOnly(true);
+    m_elapsedBox->setAccessibleName(QStringLiteral("Χρόνος που διανύθηκε"));
 
     // The main player's own controls: pause and go on, and move within the file.
     m_playPauseButton = common::Named(new QToolButton, QStringLiteral("playPauseButton"));
@@ -57,39 +79,67 @@ ListeningControls::ListeningControls(Sequencer& sequencer, QObject* parent)
     m_positionBar->setPageStep(30);
     m_positionBar->setRange(0, 0);
     m_positionBar->setEnabled(false);
+    // Even in the smallest window the bar is a bar, not a square.
+    m_positionBar->setMinimumWidth(m_positionBar->fontMetrics().averageCharWidth() * 10);
     m_playerBar = new QHBoxLayout;
     m_playerBar->addWidget(m_playPauseButton);
     m_playerBar->addWidget(m_positionBar, 1);
 
+    m_previousButton = common::Named(new QPushButton(QStringLiteral("Προηγούμενο - Previous")),
+                                     QStringLiteral("previousButton"));
+    m_previousButton->setToolTip(
+        QStringLiteral("Στην αρχή του αρχείου, ή στο προηγούμενο αρχείο στα πρώτα δευτερόλεπτα - "
+                       "To the file's start, or to the file before it in its first seconds"));
     m_nextButton = common::Named(new QPushButton(QStringLiteral("Επόμενο - Next")),
                                  QStringLiteral("nextButton"));
-    m_volumeBar = common::Named(new QScrollBar(Qt::Horizontal), QStringLiteral("volumeBar"));
-    m_volumeBar->setRange(-4000, 0);
-    m_volumeBar->setSingleStep(25);
-    m_volumeBar->setPageStep(400);
-    m_volumeBar->setValue(0);
-    m_volumeBar->setMinimumWidth(200);
+    // A slider from 0 to 100 %: the keys move it, a screen reader says its percent.
+    m_volumeBar = common::Named(new QSlider(Qt::Horizontal), QStringLiteral("volumeBar"));
+    m_volumeBar->setRange(0, 100);
+    m_volumeBar->setSingleStep(2);
+    m_volumeBar->setPageStep(10);
+    m_volumeBar->setValue(100);
+    m_volumeBar->setFocusPolicy(Qt::StrongFocus);
+    m_volumeBar->setAccessibleName(QStringLiteral("Ένταση ήχου"));
+    m_volumeBar->setToolTip(QStringLiteral("Ένταση - Volume: 100 %"));
+    m_volumeBar->setMinimumWidth(m_volumeBar->fontMetrics().averageCharWidth() * 10);
     auto* volumeLabel =
         common::Named(new QLabel(QStringLiteral("Ένταση - Volume")), QStringLiteral("volumeLabel"));
     volumeLabel->setBuddy(m_volumeBar);
     m_modeLabel = common::Named(new QLabel(QStringLiteral("Σειριακή Αναπαραγωγή - Serial Play")),
                                 QStringLiteral("modeLabel"));
-    m_bottomBar = new QHBoxLayout;
-    m_bottomBar->addWidget(m_nextButton);
-    m_bottomBar->addSpacing(16);
-    m_bottomBar->addWidget(volumeLabel);
-    m_bottomBar->addWidget(m_volumeBar, 1);
-    m_bottomBar->addSpacing(16);
+    // Short rows under the play list rather than one across the window, which would make the
+    // window too tall for large fonts on a laptop's screen, and too wide for a small screen.
+    m_modeLabel->setWordWrap(true);
+    auto* volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(volumeLabel);
+    volumeRow->addWidget(m_volumeBar, 1);
+    m_bottomBar = new QVBoxLayout;
     m_bottomBar->addWidget(m_modeLabel);
+    m_bottomBar->addWidget(m_previousButton);
+    m_bottomBar->addWidget(m_nextButton);
+    m_bottomBar->addLayout(volumeRow);
 
     connect(m_tickTimer, &QTimer::timeout, this, &ListeningControls::onTick);
     connect(m_playPauseButton, &QToolButton::clicked, this, &ListeningControls::playPauseClicked);
     connect(m_positionBar, &QSlider::valueChanged, this, &ListeningControls::onPositionChosen);
+    connect(m_previousButton, &QPushButton::clicked, this, &ListeningControls::previousClicked);
     connect(m_nextButton, &QPushButton::clicked, this, &ListeningControls::nextClicked);
-    connect(m_volumeBar, &QScrollBar::valueChanged, this, [this](int level) {
-        m_sequencer.setVolume(level);
+    connect(m_volumeBar, &QSlider::valueChanged, this, [this](int percent) {
+        m_volumeLevel = VolumeLevelForPercent(percent);
+        m_volumeBar->setToolTip(QStringLiteral("Ένταση - Volume: %1 %").arg(percent));
+        m_sequencer.setVolume(m_volumeLevel);
         emit volumeChanged();
     });
+}
+
+QList<QWidget*> ListeningControls::playerBarControls() const
+{
+    return {m_playPauseButton, m_positionBar};
+}
+
+QList<QWidget*> ListeningControls::bottomBarControls() const
+{
+    return {m_previousButton, m_nextButton, m_volumeBar};
 }
 
 bool ListeningControls::isTicking() const
@@ -109,17 +159,40 @@ void ListeningControls::stopTicking()
     m_tickTimer->stop();
 }
 
+bool ListeningControls::isShown() const
+{
+    const QWidget* window = m_elapsedBox->window();
+    return window->isVisible() && !window->isMinimized();
+}
+
 void ListeningControls::onTick()
 {
+    // The sequencer moves on whether the window shows or not; only what is seen is painted, and
+    // only what changed: the elapsed text once a second, the bar when its handle moves.
     const TickTexts texts = m_sequencer.tick();
-    m_elapsedBox->setText(texts.elapsed);
+    m_elapsedText = texts.elapsed;
+    const bool shown = isShown();
+    if (shown)
+        showElapsed(texts.elapsed);
     emit ticked();
     if (!m_sequencer.playingPlayer().isPlaying()) {
         m_tickTimer->stop();
         emit playbackChanged();
-    } else {
+    } else if (shown) {
         refreshPlayerBar();
     }
+}
+
+void ListeningControls::showElapsed(const QString& text)
+{
+    if (m_elapsedBox->text() != text)
+        m_elapsedBox->setText(text);
+}
+
+void ListeningControls::refreshShown()
+{
+    showElapsed(m_elapsedText);
+    refreshPlayerBar();
 }
 
 void ListeningControls::refreshPlayerBar()
@@ -139,9 +212,24 @@ void ListeningControls::refreshPlayerBar()
     // A bar the user holds is theirs until they let go.
     if (m_positionBar->isSliderDown())
         return;
+    showPosition(length, int(player.currentPosition()));
+}
+
+void ListeningControls::showPosition(int length, int second)
+{
     const QSignalBlocker quiet(m_positionBar);
-    m_positionBar->setRange(0, length);
-    m_positionBar->setValue(int(player.currentPosition()));
+    if (m_positionBar->maximum() != length) {
+        m_positionBar->setRange(0, length);
+        m_positionPixel = -1;
+    }
+    // A long file moves the handle by a pixel only every few seconds; a bar with the focus
+    // keeps its value exact for the keys and a screen reader.
+    const int pixel = QStyle::sliderPositionFromValue(0, std::max(length, 1), second,
+                                                      std::max(m_positionBar->width(), 1));
+    if (pixel == m_positionPixel && !m_positionBar->hasFocus())
+        return;
+    m_positionPixel = pixel;
+    m_positionBar->setValue(second);
 }
 
 void ListeningControls::onPositionChosen(int second)
@@ -170,6 +258,7 @@ void ListeningControls::clearTimes()
 {
     m_lengthBox->clear();
     m_elapsedBox->clear();
+    m_elapsedText.clear();
 }
 
 void ListeningControls::setModeText(const QString& text)
@@ -177,14 +266,19 @@ void ListeningControls::setModeText(const QString& text)
     m_modeLabel->setText(text);
 }
 
-int ListeningControls::volumeLevel() const
-{
-    return m_volumeBar->value();
-}
-
 void ListeningControls::setVolumeLevel(int hundredthsOfDecibel)
 {
-    m_volumeBar->setValue(hundredthsOfDecibel);
+    const int level = std::clamp(hundredthsOfDecibel, QuietestLevel, 0);
+    if (level == m_volumeLevel)
+        return;
+    m_volumeLevel = level;
+    {
+        const QSignalBlocker quiet(m_volumeBar);
+        m_volumeBar->setValue(VolumePercent(level));
+    }
+    m_volumeBar->setToolTip(QStringLiteral("Ένταση - Volume: %1 %").arg(m_volumeBar->value()));
+    m_sequencer.setVolume(level);
+    emit volumeChanged();
 }
 
 void ListeningControls::focusNextButton()

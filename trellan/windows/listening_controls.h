@@ -4,16 +4,18 @@
 
 #include "trellan/desktop/remote_controls.h"
 
+#include <QList>
 #include <QObject>
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 class QSlider;
 class QTimer;
+class QVBoxLayout;
 class QToolButton;
+class QWidget;
 
 namespace trellan {
 
@@ -22,9 +24,16 @@ class Sequencer;
 /// Whether the player that plays holds a file, plays it or waits.
 PlaybackStatus PlayingStatus(const Sequencer& sequencer);
 
+/// The volume slider's percent for a loudness in hundredths of a decibel (-4000 to 0): 0 % is
+/// the quietest the player goes, 100 % full volume, in even steps of loudness.
+int VolumePercent(int hundredthsOfDecibel);
+/// The loudness in hundredths of a decibel the volume slider's percent stands for.
+int VolumeLevelForPercent(int percent);
+
 /// What the listener plays with: the play/pause button and the position bar, the length and
-/// elapsed boxes, Next, the volume bar and the mode label; and the 60 ms tick that moves them
-/// while a file plays.
+/// elapsed boxes, Previous and Next, the volume slider and the mode label; and the 60 ms tick
+/// that moves them while a file plays. While the window is hidden or minimised the tick keeps
+/// the sequencer going and paints nothing.
 class ListeningControls : public QObject
 {
     Q_OBJECT
@@ -33,8 +42,8 @@ public:
 
     /// Play/pause beside the position bar.
     QHBoxLayout* playerBar() const { return m_playerBar; }
-    /// Next, the volume bar and the mode label.
-    QHBoxLayout* bottomBar() const { return m_bottomBar; }
+    /// Previous and Next, the volume slider, the mode label: rows under the play list.
+    QVBoxLayout* bottomBar() const { return m_bottomBar; }
     QLineEdit* lengthBox() const { return m_lengthBox; }
     QLineEdit* elapsedBox() const { return m_elapsedBox; }
 
@@ -52,12 +61,20 @@ public:
     void setLengthText(const QString& text);
     void clearTimes();
     void setModeText(const QString& text);
-    int volumeLevel() const;
+    /// In hundredths of a decibel, as set: the slider shows it to the nearest percent.
+    int volumeLevel() const { return m_volumeLevel; }
     void setVolumeLevel(int hundredthsOfDecibel);
     void focusNextButton();
+    /// The controls the eye meets in the player bar and the bottom bar, in that order: for the
+    /// window's Tab order.
+    QList<QWidget*> playerBarControls() const;
+    QList<QWidget*> bottomBarControls() const;
+    /// The window is shown again: what changed while it was hidden is painted once.
+    void refreshShown();
 
 signals:
     void playPauseClicked();
+    void previousClicked();
     void nextClicked();
     /// The playback status or the position changed.
     void playbackChanged();
@@ -71,19 +88,30 @@ signals:
 private:
     void onTick();
     void onPositionChosen(int second);
+    /// Whether the window shows its controls: not while hidden or minimised.
+    bool isShown() const;
+    void showElapsed(const QString& text);
+    /// Moves the position bar to the second, when that moves its handle by a pixel at least.
+    void showPosition(int length, int second);
 
     Sequencer& m_sequencer;
     QTimer* m_tickTimer = nullptr;
     bool m_playIconShowsPause = false;
+    int m_volumeLevel = 0;
+    /// The elapsed text as the tick last gave it; shown when the window shows again.
+    QString m_elapsedText;
+    /// The position bar's handle as last painted: its pixel and the range it stood in.
+    int m_positionPixel = -1;
 
     QHBoxLayout* m_playerBar = nullptr;
-    QHBoxLayout* m_bottomBar = nullptr;
+    QVBoxLayout* m_bottomBar = nullptr;
     QToolButton* m_playPauseButton = nullptr;
     QSlider* m_positionBar = nullptr;
     QLineEdit* m_lengthBox = nullptr;
     QLineEdit* m_elapsedBox = nullptr;
+    QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;
-    QScrollBar* m_volumeBar = nullptr;
+    QSlider* m_volumeBar = nullptr;
     QLabel* m_modeLabel = nullptr;
 };
 

@@ -78,6 +78,17 @@ void ListeningMenu::buildMenu(QWidget* window)
 {
     m_menu = new QMenu(QStringLiteral("Ακρόαση - Listening"), window);
     m_menu->setObjectName(QStringLiteral("listeningMenu"));
+    // A text box keeps Ctrl and the arrows for moving by words.
+    m_previousAction = m_menu->addAction(QStringLiteral("Προηγούμενο - Previous"));
+    m_previousAction->setObjectName(QStringLiteral("previousAction"));
+    m_previousAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    m_nextAction = m_menu->addAction(QStringLiteral("Επόμενο - Next"));
+    m_nextAction->setObjectName(QStringLiteral("nextAction"));
+    m_nextAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    window->addActions({m_previousAction, m_nextAction});
+    connect(m_previousAction, &QAction::triggered, this, &ListeningMenu::previousRequested);
+    connect(m_nextAction, &QAction::triggered, this, &ListeningMenu::nextRequested);
+    m_menu->addSeparator();
     m_slowerAction = m_menu->addAction(QStringLiteral("Πιο αργά - Slower"));
     m_slowerAction->setObjectName(QStringLiteral("slowerAction"));
     m_slowerAction->setShortcut(QKeySequence(Qt::Key_BracketLeft));
@@ -128,6 +139,11 @@ void ListeningMenu::buildMenu(QWidget* window)
             [this] { setSpeed(SteppedSpeed(speed(), 1)); });
     connect(m_normalSpeedAction, &QAction::triggered, this, [this] { setSpeed(1.0); });
     connect(sleepChoices, &QActionGroup::triggered, this, &ListeningMenu::chooseSleep);
+}
+
+QList<QWidget*> ListeningMenu::barControls() const
+{
+    return {m_speedBox};
 }
 
 double ListeningMenu::speed() const

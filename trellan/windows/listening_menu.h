@@ -34,8 +34,12 @@ public:
 
     /// The menu, for the window's menu bar.
     QMenu* menu() const { return m_menu; }
+    /// The sleep timer's submenu, which the tray menu shows too.
+    QMenu* sleepMenu() const { return m_sleepMenu; }
     /// The speed box and the time left, for beside the position bar.
     QWidget* bar() const { return m_bar; }
+    /// The bar's controls that take the focus, in the order shown.
+    QList<QWidget*> barControls() const;
 
     double speed() const;
     /// Sets the nearest speed offered, shows and keeps it.
@@ -50,6 +54,9 @@ signals:
     void speedChanged();
     /// A line for the message line: the settings could not be kept.
     void statusMessage(const QString& text);
+    /// The keys of Previous and Next, which the menu lists.
+    void previousRequested();
+    void nextRequested();
 
 private:
     void buildBar(QWidget* window);
@@ -71,6 +78,8 @@ private:
     QLabel* m_sleepLeftLabel = nullptr;
 
     QMenu* m_menu = nullptr;
+    QAction* m_previousAction = nullptr;
+    QAction* m_nextAction = nullptr;
     QAction* m_slowerAction = nullptr;
     QAction* m_fasterAction = nullptr;
     QAction* m_normalSpeedAction = nullptr;

@@ -33,6 +33,15 @@ QString WithUnnamable(const QString& message, int unnamable)
 
 } // namespace
 
+QString AddButtonTip()
+{
+    return QStringLiteral(
+        "Προσθέτει τα αρχεία του φακέλου· ενεργό με «Άλλα - More > Υποφάκελοι - Subdirectories» "
+        "(Ctrl+U). Ένα αρχείο προστίθεται και παίζει με διπλό κλικ ή Enter στη λίστα αρχείων - "
+        "Adds the folder's files; enabled by \"Άλλα - More > Υποφάκελοι - Subdirectories\" "
+        "(Ctrl+U). A double-click or Return on a file of the file list adds it and plays it");
+}
+
 PlayListBuilder::PlayListBuilder(PlayerState& state, const CompletedList& completed,
                                  CompletedListWindow& completedWindow, const FileSource& source,
                                  QObject* parent)
@@ -42,19 +51,31 @@ PlayListBuilder::PlayListBuilder(PlayerState& state, const CompletedList& comple
     , m_completedWindow(completedWindow)
     , m_source(source)
 {
-    m_subfolderGroup = common::Named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")),
+    m_subfolderGroup = common::Named(new QGroupBox(QStringLiteral("Υποφάκελοι - Subdirectories")),
                                      QStringLiteral("subfolderGroup"));
     m_subfolderList = common::Named(new QListWidget, QStringLiteral("subfolderList"));
     m_subfolderList->setSelectionMode(QAbstractItemView::MultiSelection);
     m_subfolderList->setUniformItemSizes(true);
-    m_messageLine = common::Named(new QLineEdit(QStringLiteral("Κείμενο - Text")),
-                                  QStringLiteral("messageLine"));
+    m_subfolderList->setMinimumHeight(m_subfolderList->fontMetrics().height() * 3 +
+                                      2 * m_subfolderList->frameWidth());
+    m_subfolderList->setAccessibleName(QStringLiteral("Λίστα υποφακέλων"));
+    // Messages have a line of their own: none of them ever replaces what the user typed to
+    // search for.
+    m_messageLine = common::Named(new QLineEdit, QStringLiteral("messageLine"));
+    m_messageLine->setReadOnly(true);
+    m_messageLine->setAccessibleName(QStringLiteral("Γραμμή μηνυμάτων"));
+    m_searchBox = common::Named(new QLineEdit, QStringLiteral("searchBox"));
+    m_searchBox->setPlaceholderText(QStringLiteral("Κείμενο - Text"));
+    m_searchBox->setAccessibleName(QStringLiteral("Κείμενο αναζήτησης στα αρχεία της λίστας"));
+    m_searchBox->setClearButtonEnabled(true);
     m_searchButton = common::Named(new QPushButton(QStringLiteral("Αναζήτηση - Εύρεση")),
                                    QStringLiteral("searchButton"));
+    // Return in the box searches as the button does.
+    connect(m_searchBox, &QLineEdit::returnPressed, m_searchButton, &QPushButton::click);
     auto* subfolderLayout = new QVBoxLayout(m_subfolderGroup);
     subfolderLayout->addWidget(m_subfolderList, 1);
 
-    m_scopeGroup = common::Named(new QGroupBox(QStringLiteral("Υποφακέλοι - Subdirectories")),
+    m_scopeGroup = common::Named(new QGroupBox(QStringLiteral("Υποφάκελοι - Subdirectories")),
                                  QStringLiteral("scopeGroup"));
     m_scopeOneButton = common::Named(new QRadioButton(QStringLiteral("Έναν - One")),
                                      QStringLiteral("scopeOneButton"));
@@ -66,6 +87,9 @@ PlayListBuilder::PlayListBuilder(PlayerState& state, const CompletedList& comple
                       QStringLiteral("scopeSelectedButton"));
     m_addButton = common::Named(new QPushButton(QStringLiteral("Πρόσθεσε Αρχεία - Add Files")),
                                 QStringLiteral("addButton"));
+    // Disabled, it says how it is enabled; a file of the file list is added by a double-click
+    // or Return in any mode.
+    m_addButton->setToolTip(AddButtonTip());
     m_subtractButton =
         common::Named(new QPushButton(QStringLiteral("Αφαίρεσε Αρχεία - Subtract files")),
                       QStringLiteral("subtractButton"));
@@ -92,6 +116,12 @@ PlayListBuilder::PlayListBuilder(PlayerState& state, const CompletedList& comple
     connect(m_subtractButton, &QPushButton::clicked, this, &PlayListBuilder::onSubtractClicked);
     connect(m_cancelSearchButton, &QPushButton::clicked, this, &PlayListBuilder::cancelSearch);
     connect(m_searchButton, &QPushButton::clicked, this, &PlayListBuilder::onSearchClicked);
+}
+
+QList<QWidget*> PlayListBuilder::scopeControls() const
+{
+    return {m_scopeOneButton, m_scopeAllButton, m_scopeSelectedButton, m_addButton,
+            m_subtractButton, m_allNoneButton,  m_cancelSearchButton};
 }
 
 PlayListBuilder::~PlayListBuilder()
@@ -146,7 +176,7 @@ void PlayListBuilder::onAllNoneClicked()
 void PlayListBuilder::onSearchClicked()
 {
     const SearchOutcome found =
-        SearchPlayList(m_state.playList, m_completed.entries(), m_messageLine->text());
+        SearchPlayList(m_state.playList, m_completed.entries(), m_searchBox->text());
     if (found.matched)
         m_completedWindow.selectRows(found.positions);
     showStatus(found.message);

@@ -42,6 +42,9 @@ protected:
 /// What adds files to the play list and takes them off: the scope buttons with Add, Subtract,
 /// All/None and Cancel; the subfolder list and the background scan that fills it; the worker of
 /// an Add over subfolders; drops; the message line with the search of the played files.
+/// The tip of the Add button: what enables it, and how to add one file in any mode.
+QString AddButtonTip();
+
 class PlayListBuilder : public QObject
 {
     Q_OBJECT
@@ -55,8 +58,14 @@ public:
     /// The scope buttons over Add, Subtract, All/None and Cancel.
     QGroupBox* scopeGroup() const { return m_scopeGroup; }
     QGroupBox* subfolderGroup() const { return m_subfolderGroup; }
+    QListWidget* subfolderList() const { return m_subfolderList; }
+    /// The messages' own line, read only.
     QLineEdit* messageLine() const { return m_messageLine; }
+    /// The text to look for among the played files, and its button.
+    QLineEdit* searchBox() const { return m_searchBox; }
     QPushButton* searchButton() const { return m_searchButton; }
+    /// The scope buttons with Add, Subtract, All/None and Cancel, in the order shown.
+    QList<QWidget*> scopeControls() const;
 
     /// A line for the message box under the subfolder list.
     void showStatus(const QString& text);
@@ -122,6 +131,7 @@ private:
     QGroupBox* m_subfolderGroup = nullptr;
     QListWidget* m_subfolderList = nullptr;
     QLineEdit* m_messageLine = nullptr;
+    QLineEdit* m_searchBox = nullptr;
     QPushButton* m_searchButton = nullptr;
 };
 

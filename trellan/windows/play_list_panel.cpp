@@ -8,6 +8,7 @@
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/text_list_model.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 
@@ -21,7 +22,10 @@ PlayListPanel::PlayListPanel(const PlayerState& state, CompletedList& completed,
     , m_completedWindow(completedWindow)
 {
     m_entries = new TextListModel(this);
+    // Rows of one folder would all begin alike: each shows its name, its path in the tip.
+    m_entries->setShowsNames(true);
     m_playList = common::Named(new QListView, QStringLiteral("playList"));
+    m_playList->setAccessibleName(QStringLiteral("Λίστα αναπαραγωγής"));
     m_playList->setModel(m_entries);
     m_playList->setUniformItemSizes(true);
     m_playList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -37,6 +41,21 @@ PlayListPanel::PlayListPanel(const PlayerState& state, CompletedList& completed,
     connect(m_playList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PlayListPanel::entrySelected);
     connect(m_playList, &QListView::doubleClicked, this, &PlayListPanel::entryActivated);
+    // Return plays the current entry as a double-click does.
+    m_playList->installEventFilter(this);
+}
+
+bool PlayListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_playList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentEntry() >= 0) {
+            emit entryActivated();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int PlayListPanel::currentEntry() const
@@ -74,7 +93,11 @@ void PlayListPanel::followList()
 
 void PlayListPanel::showCounters(const CounterTexts& texts)
 {
-    m_counterLabel->setText(texts.counterLabel);
+    // The counts' wide gaps are for a line of their own; beside the list a narrower gap keeps
+    // three-digit counts on one line.
+    QString shown = texts.counterLabel;
+    shown.replace(QString(10, u' '), QString(3, u' '));
+    m_counterLabel->setText(shown);
     m_completedWindow.setCounters(texts.completedCounter);
     m_completedWindow.setWindowTitle(texts.completedCaption);
     if (m_completedWindow.isVisible())

@@ -46,8 +46,11 @@ public:
 signals:
     /// Another entry became current.
     void entrySelected();
-    /// An entry was double-clicked.
+    /// An entry was double-clicked, or Return was pressed on it.
     void entryActivated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const PlayerState& m_state;

@@ -72,6 +72,7 @@ PlayerMenus::PlayerMenus(const Services& services, PlayerState& state, Sequencer
     connect(m_programmingAction, &QAction::triggered, this, &PlayerMenus::openAboutWindow);
 
     // The tray menu gives the same commands as the window's.
+    connect(m_trayPreviousAction, &QAction::triggered, this, &PlayerMenus::previousTriggered);
     connect(m_trayNextAction, &QAction::triggered, this, &PlayerMenus::nextTriggered);
     connect(m_trayPauseAction, &QAction::triggered, this, &PlayerMenus::playPauseTriggered);
     connect(m_trayShuffleAction, &QAction::triggered, this, &PlayerMenus::shuffleTriggered);
@@ -83,9 +84,9 @@ void PlayerMenus::buildMenus()
     QMenuBar* bar = m_window.menuBar();
     QMenu* more = bar->addMenu(QStringLiteral("Άλλα - More"));
     more->setObjectName(QStringLiteral("moreMenu"));
-    m_shuffleAction = AddMenuAction(more, QStringLiteral("Τυχαία Εκτέλεση - Suffle Play"),
+    m_shuffleAction = AddMenuAction(more, QStringLiteral("Τυχαία Εκτέλεση - Shuffle Play"),
                                     "shuffleAction", Ctrl(Qt::Key_R));
-    m_subfoldersAction = AddMenuAction(more, QStringLiteral("Υποφακέλλοι - Subdirectories"),
+    m_subfoldersAction = AddMenuAction(more, QStringLiteral("Υποφάκελοι - Subdirectories"),
                                        "subfoldersAction", Ctrl(Qt::Key_U));
     m_completedAction = AddMenuAction(more, QStringLiteral("Αναπαραγμένα - Reproduced"),
                                       "completedAction", Ctrl(Qt::Key_C));
@@ -151,15 +152,26 @@ void PlayerMenus::buildTrayMenu()
 {
     m_trayMenu = new QMenu(QStringLiteral("System Tray"), &m_window);
     m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    m_trayPreviousAction =
+        AddMenuAction(m_trayMenu, QStringLiteral("Προηγούμενο - Previous"), "trayPreviousAction");
+    // One item plays and pauses; its check mark says that playback is held.
+    m_trayPauseAction = AddMenuAction(
+        m_trayMenu, QStringLiteral("Αναπαραγωγή / Παύση - Play / Pause"), "trayPauseAction");
+    m_trayPauseAction->setCheckable(true);
     m_trayNextAction =
         AddMenuAction(m_trayMenu, QStringLiteral("Επόμενο - Next"), "trayNextAction");
-    m_trayPauseAction =
-        AddMenuAction(m_trayMenu, QStringLiteral("Παύση - Pause"), "trayPauseAction");
-    m_trayPauseAction->setCheckable(true);
     m_trayShuffleAction =
-        AddMenuAction(m_trayMenu, QStringLiteral("Τυχαία - Suffle"), "trayShuffleAction");
+        AddMenuAction(m_trayMenu, QStringLiteral("Τυχαία - Shuffle"), "trayShuffleAction");
     m_trayShuffleAction->setCheckable(true);
+    m_trayMenu->addSeparator();
     m_trayQuitAction = AddMenuAction(m_trayMenu, QStringLiteral("Έξοδος - Quit"), "trayQuitAction");
+}
+
+void PlayerMenus::addToTrayMenu(QMenu* menu)
+{
+    // Before the separator over Quit.
+    const QList<QAction*> items = m_trayMenu->actions();
+    m_trayMenu->insertMenu(items.at(items.size() - 2), menu);
 }
 
 void PlayerMenus::showShuffle(bool on)

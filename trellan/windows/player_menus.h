@@ -43,6 +43,8 @@ public:
                 QMainWindow& window);
 
     QMenu* trayMenu() const { return m_trayMenu; }
+    /// Puts a menu of the window (the sleep timer's) into the tray menu too, above Quit.
+    void addToTrayMenu(QMenu* menu);
 
     void showShuffle(bool on);
     void showSubfolders(bool on);
@@ -65,6 +67,7 @@ signals:
     void previewToggled();
     void saveTagsTriggered();
     void nextTriggered();
+    void previousTriggered();
     void playPauseTriggered();
     void quitTriggered();
 
@@ -103,6 +106,7 @@ private:
     QAction* m_programmingAction = nullptr;
 
     QMenu* m_trayMenu = nullptr;
+    QAction* m_trayPreviousAction = nullptr;
     QAction* m_trayNextAction = nullptr;
     QAction* m_trayPauseAction = nullptr;
     QAction* m_trayShuffleAction = nullptr;

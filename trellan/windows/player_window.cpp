@@ -13,12 +13,14 @@
 #include "trellan/windows/information_texts.h"
 #include "trellan/windows/listening_controls.h"
 #include "trellan/windows/listening_menu.h"
+#include "trellan/windows/named_lists.h"
 #include "trellan/windows/play_list_builder.h"
 #include "trellan/windows/play_list_panel.h"
 #include "trellan/windows/player_menus.h"
 #include "trellan/windows/sequencer_link.h"
 #include "trellan/windows/tag_panel.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,15 +30,19 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trellan {
@@ -51,8 +57,9 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     , m_keeper(StateFilePath(services.stateFolder))
     , m_placesFile(FilePlacesPath(services.stateFolder))
 {
+    NameListsByTheirAccessibleNames();
     setObjectName(QStringLiteral("playerWindow"));
-    setWindowTitle(QStringLiteral("Runnel -  Runnel"));
+    setWindowTitle(QStringLiteral("Trellan"));
     setWindowIcon(QIcon(QStringLiteral(":/trellan/trellan.svg")));
     setAcceptDrops(true);
     m_completedListWindow = new CompletedListWindow(this);
@@ -75,6 +82,14 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     setupConnections();
     attachListeningMenu();
     attachStateSaving();
+    // The folder tree, the file list and the play list: Space plays and pauses there too. The
+    // buttons keep Space for pressing them and give the arrows up to moving in the file.
+    for (QWidget* list : m_choosers->chooserControls().mid(1))
+        list->installEventFilter(this);
+    m_playList->playList()->installEventFilter(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (!qobject_cast<QRadioButton*>(button))
+            button->installEventFilter(this);
     m_choosers->chooseFileType(StartingFileType);
     m_menus->showAutostart();
     giveStartingFocus();
@@ -93,6 +108,7 @@ void PlayerWindow::buildWindow()
     playListLayout->addWidget(m_playList->playList(), 1);
     playListLayout->addLayout(m_controls->playerBar());
     playListLayout->addWidget(m_playList->counterLabel());
+    playListLayout->addLayout(m_controls->bottomBar());
     auto* middle = new QVBoxLayout;
     middle->addWidget(playListGroup, 1);
 
@@ -112,19 +128,38 @@ void PlayerWindow::buildWindow()
     columns->addLayout(middle, 4);
     columns->addLayout(right, 3);
 
-    // The message line spans the window: its messages run to sixty characters and more.
+    // The message line runs under the columns: its messages run to sixty characters and more.
+    // The search has a box of its own beside it.
     auto* messageRow = new QHBoxLayout;
-    messageRow->addWidget(m_listBuilder->messageLine(), 1);
+    messageRow->addWidget(m_listBuilder->messageLine(), 3);
+    messageRow->addWidget(m_listBuilder->searchBox(), 1);
     messageRow->addWidget(m_listBuilder->searchButton());
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(columns, 1);
     layout->addLayout(messageRow);
-    layout->addLayout(m_controls->bottomBar());
     setCentralWidget(central);
+    orderTabs();
 
     common::ResizeToFitScreen(*this, QSize(1280, 700));
+}
+
+void PlayerWindow::orderTabs()
+{
+    QList<QWidget*> order = m_choosers->chooserControls();
+    order << m_listBuilder->scopeControls();
+    order << m_playList->playList();
+    order << m_controls->playerBarControls();
+    order << m_listeningMenu->barControls();
+    order << m_choosers->fileTypeBox() << m_tags->titleBox();
+    order << m_tags->tagControls();
+    order << m_listBuilder->subfolderList();
+    order << m_listBuilder->messageLine() << m_listBuilder->searchBox()
+          << m_listBuilder->searchButton();
+    order << m_controls->bottomBarControls();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void PlayerWindow::setupConnections()
@@ -132,6 +167,7 @@ void PlayerWindow::setupConnections()
     // sequencer -> window
     connect(m_link, &SequencerLink::captionChanged, this, &PlayerWindow::setWindowTitle);
     connect(m_link, &SequencerLink::fileOpened, this, [this] {
+        notePlayedEntry();
         showPlayingTitle();
         startTicking();
         emit playbackChanged();
@@ -145,6 +181,9 @@ void PlayerWindow::setupConnections()
         m_state.folderChanged = true;
         m_listBuilder->scanSubfoldersIfDue();
     });
+    // A file of the file list is added and played at once, in any mode.
+    connect(m_choosers, &FolderChoosers::fileActivated, this,
+            [this](const QString& path) { openFiles({path}); });
     connect(m_choosers, &FolderChoosers::fileTypeChosen, this, [this](int index) {
         if (const auto saveTags = SaveTagsEnabledFor(index))
             m_menus->setSaveTagsEnabled(*saveTags);
@@ -168,6 +207,7 @@ void PlayerWindow::setupConnections()
     // listening controls -> playback, and back
     connect(m_controls, &ListeningControls::playPauseClicked, this, &PlayerWindow::playPause);
     connect(m_controls, &ListeningControls::nextClicked, this, &PlayerWindow::next);
+    connect(m_controls, &ListeningControls::previousClicked, this, &PlayerWindow::previous);
     connect(m_controls, &ListeningControls::playbackChanged, this, &PlayerWindow::playbackChanged);
     connect(m_controls, &ListeningControls::positionMoved, this, &PlayerWindow::positionMoved);
     connect(m_controls, &ListeningControls::volumeChanged, this, &PlayerWindow::volumeChanged);
@@ -180,6 +220,7 @@ void PlayerWindow::setupConnections()
     connect(m_menus, &PlayerMenus::previewToggled, this, &PlayerWindow::startTicking);
     connect(m_menus, &PlayerMenus::saveTagsTriggered, this, &PlayerWindow::onSaveTagsTriggered);
     connect(m_menus, &PlayerMenus::nextTriggered, this, &PlayerWindow::next);
+    connect(m_menus, &PlayerMenus::previousTriggered, this, &PlayerWindow::previous);
     connect(m_menus, &PlayerMenus::playPauseTriggered, this, &PlayerWindow::playPause);
     connect(m_menus, &PlayerMenus::quitTriggered, this, &PlayerWindow::quitProgram);
 }
@@ -200,11 +241,118 @@ void PlayerWindow::attachListeningMenu()
             &ListeningMenu::refreshSleepLeft);
     connect(this, &PlayerWindow::playbackChanged, m_listeningMenu,
             &ListeningMenu::refreshSleepLeft);
+    // the listening menu's keys -> the window's commands
+    connect(m_listeningMenu, &ListeningMenu::previousRequested, this, &PlayerWindow::previous);
+    connect(m_listeningMenu, &ListeningMenu::nextRequested, this, &PlayerWindow::next);
+    m_menus->addToTrayMenu(m_listeningMenu->sleepMenu());
     // sleep timer -> the tray's pause item
     connect(m_link, &SequencerLink::sleepTimerStoppedPlayback, this, [this] {
         m_menus->showPaused(true);
         m_listeningMenu->refreshSleepLeft();
     });
+}
+
+void PlayerWindow::notePlayedEntry()
+{
+    const int index = m_state.currentIndex;
+    if (index < 0 || (!m_playedEntries.isEmpty() && m_playedEntries.last() == index))
+        return;
+    // A new pass begins with its first file played alone.
+    if (std::count(m_state.playedFlags.begin(), m_state.playedFlags.end(), true) <= 1)
+        m_playedEntries.clear();
+    m_playedEntries.append(index);
+}
+
+void PlayerWindow::previous()
+{
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    if (player.fileName().isEmpty())
+        return;
+    const bool atTheStart =
+        m_link->playingPosition() < PreviousGoesBackWithinSeconds || m_sequencer->passEnded();
+    // The entry that plays is the last one noted; the one before it is where Previous goes.
+    if (atTheStart && m_playedEntries.size() >= 2 &&
+        m_playedEntries.last() == m_state.currentIndex) {
+        m_playedEntries.removeLast();
+        const int before = m_playedEntries.last();
+        if (before < m_state.playList.size()) {
+            m_playList->setCurrentEntry(before);
+            m_state.userPick = true;
+            m_sequencer->playChosenEntry();
+            startTicking();
+            emit playbackChanged();
+            return;
+        }
+    }
+    m_controls->moveTo(0);
+    emit positionMoved();
+}
+
+void PlayerWindow::moveBy(double seconds)
+{
+    const MediaPlayer& player = m_sequencer->playingPlayer();
+    if (player.fileName().isEmpty() || playbackStatus() == PlaybackStatus::Stopped)
+        return;
+    m_controls->moveTo(std::clamp(player.currentPosition() + seconds, 0.0, player.duration()));
+    m_controls->refreshPlayerBar();
+    emit positionMoved();
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        playPause();
+        break;
+    case Qt::Key_Left:
+        moveBy(-ArrowSeekSeconds);
+        break;
+    case Qt::Key_Right:
+        moveBy(ArrowSeekSeconds);
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The lists that choose with the arrows and play with Return would take Space for a
+    // selection nobody needs there: it plays and pauses, as elsewhere.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool button = qobject_cast<QAbstractButton*>(watched);
+        if (key->modifiers() != Qt::NoModifier)
+            return QMainWindow::eventFilter(watched, event);
+        if (key->key() == Qt::Key_Space && !button) {
+            playPause();
+            return true;
+        }
+        if (button && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            moveBy(key->key() == Qt::Key_Left ? -ArrowSeekSeconds : ArrowSeekSeconds);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PlayerWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_controls->refreshShown();
+}
+
+void PlayerWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_controls->refreshShown();
 }
 
 void PlayerWindow::giveStartingFocus()
@@ -412,6 +560,8 @@ void PlayerWindow::playedChanged()
 
 void PlayerWindow::playListChanged()
 {
+    // Entries have moved: the ones noted no longer name the same files.
+    m_playedEntries.clear();
     m_playList->followList();
     playedChanged();
 }

@@ -97,6 +97,7 @@ public:
     void play() override;
     void pause() override;
     void next() override;
+    void previous() override;
     void openFiles(const QStringList& paths) override;
     bool playListTakes(const QString& path) const override;
     PlaybackStatus playbackStatus() const override;
@@ -126,6 +127,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Space plays and pauses, Left and Right move 10 seconds, wherever the control that has
+    /// the focus does not use the key itself.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -133,6 +140,12 @@ private:
     void buildWindow();
     void setupConnections();
     void giveStartingFocus();
+    /// The Tab order follows the columns left to right, then the rows under them.
+    void orderTabs();
+    /// Moves the file that plays by seconds, within it.
+    void moveBy(double seconds);
+    /// A file has started: it is the last of those played in this pass.
+    void notePlayedEntry();
     void startTicking();
     /// Places the listening menu and its bar, and wires them.
     void attachListeningMenu();
@@ -178,6 +191,14 @@ private:
     ListeningMenu* m_listeningMenu = nullptr;
     PlayerMenus* m_menus = nullptr;
     QGroupBox* m_titleGroup = nullptr;
+    /// The entries started in this pass, the one that plays last: where Previous goes back to.
+    QList<int> m_playedEntries;
 };
+
+/// Within this many seconds of a file's start, Previous goes to the file before it; later it
+/// goes back to the file's start.
+constexpr double PreviousGoesBackWithinSeconds = 3.0;
+/// How far Left and Right move in the file that plays.
+constexpr double ArrowSeekSeconds = 10.0;
 
 } // namespace trellan

@@ -19,25 +19,36 @@ TagPanel::TagPanel(common::Dialogs& dialogs, QObject* parent)
     , m_dialogs(dialogs)
 {
     m_titleBox = common::Named(new QLineEdit, QStringLiteral("titleBox"));
+    m_titleBox->setAccessibleName(QStringLiteral("Τίτλος"));
     m_tagGroup = common::Named(new QGroupBox, QStringLiteral("tagGroup"));
     m_artistBox = common::Named(new QLineEdit, QStringLiteral("artistBox"));
+    m_artistBox->setAccessibleName(QStringLiteral("Καλλιτέχνης"));
     m_albumBox = common::Named(new QLineEdit, QStringLiteral("albumBox"));
+    m_albumBox->setAccessibleName(QStringLiteral("Άλμπουμ"));
     m_yearBox = common::Named(new QLineEdit, QStringLiteral("yearBox"));
+    m_yearBox->setAccessibleName(QStringLiteral("Έτος"));
     m_commentBox = common::Named(new QLineEdit, QStringLiteral("commentBox"));
+    m_commentBox->setAccessibleName(QStringLiteral("Σχόλια"));
     m_genreBox = common::Named(new QComboBox, QStringLiteral("genreBox"));
     m_genreBox->setEditable(true);
     m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     m_genreBox->addItems(GenreNames);
     m_genreBox->setCurrentIndex(-1);
+    m_genreBox->setAccessibleName(QStringLiteral("Είδος μουσικής"));
     NarrowChooser(m_genreBox);
     WidenChooserList(m_genreBox);
 
     auto* layout = new QFormLayout(m_tagGroup);
     layout->addRow(QStringLiteral("Καλλιτέχνης - Artist"), m_artistBox);
-    layout->addRow(QStringLiteral("Άλμπουμς - Album"), m_albumBox);
+    layout->addRow(QStringLiteral("Άλμπουμ - Album"), m_albumBox);
     layout->addRow(QStringLiteral("Έτος - Year"), m_yearBox);
     layout->addRow(QStringLiteral("Σχόλια - Comment"), m_commentBox);
     layout->addRow(QStringLiteral("Είδος - Genre"), m_genreBox);
+}
+
+QList<QWidget*> TagPanel::tagControls() const
+{
+    return {m_artistBox, m_albumBox, m_yearBox, m_commentBox, m_genreBox};
 }
 
 void TagPanel::clear()

@@ -8,6 +8,7 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QWidget;
 
 namespace common {
 class Dialogs;
@@ -26,6 +27,8 @@ public:
     QLineEdit* titleBox() const { return m_titleBox; }
     /// Artist, album, year, comment and genre.
     QGroupBox* tagGroup() const { return m_tagGroup; }
+    /// The tag group's boxes in the order shown.
+    QList<QWidget*> tagControls() const;
 
     void clear();
     /// Shows the file's tag; a file without one leaves the boxes as they are.

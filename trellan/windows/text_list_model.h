@@ -16,6 +16,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setTexts(QStringList texts);
+    /// Shows each text, a path, by the name after its last separator, with the whole path in
+    /// the entry's tip; off at first.
+    void setShowsNames(bool names) { m_showsNames = names; }
     const QStringList& texts() const { return m_texts; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +26,7 @@ public:
 
 private:
     QStringList m_texts;
+    bool m_showsNames = false;
 };
 
 } // namespace trellan
