@@ -81,7 +81,7 @@ void StandardDialogsTests::aNoticeLeavesTheProgramGoingOn()
     QWidget window;
     window.show();
     common::WidgetDialogs dialogs(&window);
-    dialogs.notice(u"Τέλος"_s, u"Runnel"_s, common::Icon::Information);
+    dialogs.notice(u"Τέλος"_s, u"Trellan"_s, common::Icon::Information);
     // Returned at once, with the box standing and nothing modal: the window goes on working.
     QMessageBox* box = window.findChild<QMessageBox*>();
     QVERIFY(box);

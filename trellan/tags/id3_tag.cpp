@@ -173,7 +173,7 @@ QList<TagFieldName> AlteredTagFields(const TagEdit& edit)
     };
     check(edit.title, stored->title, "Τίτλος - Title", "title");
     check(edit.artist, stored->artist, "Καλλιτέχνης - Artist", "artist");
-    check(edit.album, stored->album, "Άλμπουμς - Album", "album");
+    check(edit.album, stored->album, "Άλμπουμ - Album", "album");
     check(edit.year, stored->year, "Έτος - Year", "year");
     check(edit.comment, stored->comment, "Σχόλια - Comment", "comment");
     return altered;
