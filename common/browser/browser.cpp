@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 
+#include "common/core/regular_file.h"
+#include "common/core/text_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -358,10 +361,10 @@ bool Browser::replaceShownPage(bool atEnd)
     const QUrl shown = address();
     if (!m_pageShown || m_loading || !shown.isLocalFile())
         return false;
-    QFile file(shown.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead page = ReadRegularFile(shown.toLocalFile(), MaxPageFileBytes);
+    if (page.failure)
         return false;
-    sendPage(DecodePage(file.readAll()), atEnd);
+    sendPage(DecodePage(page.bytes), atEnd);
     return true;
 }
 
