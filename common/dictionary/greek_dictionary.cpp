@@ -198,13 +198,29 @@ struct DictionaryFile
     // letters, not control characters.
     static bool wellOrdered(const GreekDictionary& dictionary)
     {
+        const uint8_t* keys = GreekDictionary::KeyBytes.data();
+        const uint32_t* offsets = dictionary.m_offsets;
+        const auto* letters = reinterpret_cast<const uint8_t*>(dictionary.m_letters);
         for (qsizetype i = 0; i < dictionary.m_wordCount; ++i) {
-            const QByteArrayView word = dictionary.encodedWord(i);
-            if (word.isEmpty() ||
-                std::any_of(word.begin(), word.end(), [](char c) { return uint8_t(c) < 0x20; }))
+            const uint8_t* word = letters + offsets[i];
+            const uint32_t length = offsets[i + 1] - offsets[i];
+            if (length == 0 || std::any_of(word, word + length, [](uint8_t c) { return c < 0x20; }))
                 return false;
-            if (i > 0 && !KeyLess(dictionary.encodedWord(i - 1), word, GreekDictionary::KeyBytes))
+            if (i == 0)
+                continue;
+            const uint8_t* before = letters + offsets[i - 1];
+            const uint32_t beforeLength = offsets[i] - offsets[i - 1];
+            const uint32_t common = std::min(length, beforeLength);
+            uint32_t k = 0;
+            while (k < common && keys[before[k]] == keys[word[k]])
+                ++k;
+            if (k < common) {
+                if (keys[before[k]] > keys[word[k]])
+                    return false;
+            } else if (beforeLength > length ||
+                       (beforeLength == length && std::memcmp(before, word, length) >= 0)) {
                 return false;
+            }
         }
         return true;
     }
