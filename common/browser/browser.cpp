@@ -3,6 +3,8 @@
 #include "common/browser/browser.h"
 
 #include "common/browser/screen_reader.h"
+#include "common/core/regular_file.h"
+#include "common/core/text_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -362,10 +364,10 @@ bool Browser::replaceShownPage(bool atEnd)
     const QUrl shown = address();
     if (!m_pageShown || m_loading || !shown.isLocalFile())
         return false;
-    QFile file(shown.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead page = ReadRegularFile(shown.toLocalFile(), MaxPageFileBytes);
+    if (page.failure)
         return false;
-    sendPage(DecodePage(file.readAll()), atEnd);
+    sendPage(DecodePage(page.bytes), atEnd);
     return true;
 }
 

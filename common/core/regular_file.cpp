@@ -89,4 +89,18 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     return read;
 }
 
+std::optional<QString> RegularFileRefusal(const QString& path, qint64 maxBytes)
+{
+    QFile file;
+    if (auto failure = OpenRegularFile(file, path, QIODevice::ReadOnly)) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return std::nullopt;
+        return failure;
+    }
+    if (file.size() > maxBytes)
+        return TooLargeReason(maxBytes);
+    return std::nullopt;
+}
+
 } // namespace common

@@ -30,6 +30,11 @@ struct FileRead
 /// anything is read, as is anything that is not a regular file.
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes);
 
+/// Why ReadRegularFile(path, maxBytes) would refuse the file, found without reading it, for a
+/// reader of its own (QSettings) that must not be handed a FIFO or a device. Nothing when the
+/// file is a regular file within the limit, or does not exist.
+std::optional<QString> RegularFileRefusal(const QString& path, qint64 maxBytes);
+
 /// The reason given for a path that names something other than a regular file.
 QString NotRegularFileReason();
 

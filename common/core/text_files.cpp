@@ -6,10 +6,16 @@
 #include "common/core/windows1253.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
+
+#include <unistd.h>
 
 namespace common {
 namespace {
@@ -45,19 +51,35 @@ QStringList SplitLines(QStringView text)
     return lines;
 }
 
-std::optional<QStringList> ReadLines(const QString& path)
+LinesRead ReadLinesOrReason(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return SplitLines(FromWindows1253(bytes));
+    LinesRead read;
+    try {
+        FileRead file = ReadRegularFile(path, maxBytes);
+        if (file.failure) {
+            read.failure = *file.failure;
+            read.missing = file.missing;
+            return read;
+        }
+        read.lines = SplitLines(FromWindows1253(file.bytes));
+    } catch (const std::bad_alloc&) {
+        read.lines.reset();
+        read.failure = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    }
+    return read;
+}
+
+std::optional<QStringList> ReadLines(const QString& path, qint64 maxBytes)
+{
+    return ReadLinesOrReason(path, maxBytes).lines;
 }
 
 std::optional<QString> WriteFileAtomicallyOrReason(const QString& path, const QByteArray& bytes)
 {
+    // QSaveFile would write into a FIFO or a device's folder and rename over the device.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return NotRegularFileReason();
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered
     // QSaveFile may report a commit as done after a failed flush.
@@ -73,12 +95,40 @@ std::optional<QString> WriteFileAtomicallyOrReason(const QString& path, const QB
     return std::nullopt;
 }
 
+std::optional<QString> ReplaceFileOrReason(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo place(path);
+    QTemporaryFile file(place.absolutePath() + u'/' + place.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return file.errorString();
+    // Reopened unbuffered, so that a short write (a full disk) shows here.
+    QFile unbuffered;
+    if (!unbuffered.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                         QFileDevice::DontCloseHandle))
+        return unbuffered.errorString();
+    if (unbuffered.write(bytes) != bytes.size())
+        return unbuffered.errorString();
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    // rename() replaces the name at `path`: a link there is replaced, not followed.
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(place.absoluteFilePath()).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    file.setAutoRemove(false);
+    return std::nullopt;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     return !WriteFileAtomicallyOrReason(path, bytes);
 }
 
 bool WriteLines(const QString& path, const QStringList& lines)
+{
+    return !WriteLinesOrReason(path, lines);
+}
+
+std::optional<QString> WriteLinesOrReason(const QString& path, const QStringList& lines)
 {
     QString text;
     qsizetype size = 0;
@@ -89,7 +139,7 @@ bool WriteLines(const QString& path, const QStringList& lines)
         text += line;
         text += u"\r\n";
     }
-    return WriteFileAtomically(path, ToWindows1253(text));
+    return WriteFileAtomicallyOrReason(path, ToWindows1253(text));
 }
 
 std::optional<qsizetype> FirstInvalidUtf8(QByteArrayView bytes)

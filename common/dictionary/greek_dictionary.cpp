@@ -3,18 +3,25 @@
 #include "common/dictionary/greek_dictionary.h"
 
 #include "common/core/greek_letters.h"
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <vector>
 
@@ -35,6 +42,7 @@ constexpr std::array<char16_t, 0x60> UpperHalf = {
     0x03C4, 0x03C5, 0x03C6, 0x03C7, 0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0};
 
 // The cache file: this header, the word offsets (one more than the words), then the letters.
+// The checksum is the MD5 of everything after the header.
 struct CacheHeader
 {
     char magic[8];
@@ -42,8 +50,21 @@ struct CacheHeader
     qint64 sourceModified;
     qint64 wordCount;
     qint64 letterBytes;
+    char checksum[16];
 };
-constexpr char CacheMagic[8] = {'G', 'R', 'D', 'I', 'C', 'T', '0', '1'};
+constexpr char CacheMagic[8] = {'G', 'R', 'D', 'I', 'C', 'T', '0', '2'};
+
+// The largest files of each kind that the dictionary reads: the Debian list is 10 MB, its
+// affix file 16 KB and the cache made of it 13 MB. A cache takes at most three bytes for each
+// byte of its list (a word of one letter and its line end: four bytes of offset, one letter).
+constexpr qint64 MaxWordListBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxAffixFileBytes = 1024 * 1024;
+constexpr qint64 MaxCacheBytes = 3 * MaxWordListBytes;
+
+QByteArray CacheChecksum(QByteArrayView content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Md5);
+}
 
 // The word in ISO 8859-7, or nothing when it has a character that the encoding lacks.
 std::optional<QByteArray> EncodeWord(QStringView word)
@@ -68,19 +89,42 @@ QString CacheFileName(const QString& cacheFolder, const QString& wordList)
         .filePath(u"greek-words-"_s + QString::fromLatin1(hash.toHex().left(16)) + u".cache"_s);
 }
 
-// The encoding that the affix file beside the word list declares ("SET ISO8859-7").
-QByteArray DeclaredEncoding(const QString& wordList)
+// The encoding that the affix file beside the word list declares ("SET ISO8859-7"); UTF-8 when
+// there is no affix file, or it declares none.
+struct DeclaredEncoding
 {
-    QFileInfo info(wordList);
-    QFile affixes(info.dir().filePath(info.completeBaseName() + u".aff"_s));
-    if (!affixes.open(QIODevice::ReadOnly))
-        return "UTF-8";
-    while (!affixes.atEnd()) {
-        const QByteArray line = affixes.readLine().trimmed();
-        if (line.startsWith("SET ") || line.startsWith("SET\t"))
-            return line.mid(4).trimmed();
+    QByteArray name;
+    QString affixFile;
+    /// Why the affix file that is there could not be read.
+    std::optional<QString> failure;
+};
+
+DeclaredEncoding ReadDeclaredEncoding(const QString& wordList)
+{
+    const QFileInfo info(wordList);
+    DeclaredEncoding declared {"UTF-8", info.dir().filePath(info.completeBaseName() + u".aff"_s),
+                               std::nullopt};
+    const FileRead affixes = ReadRegularFile(declared.affixFile, MaxAffixFileBytes);
+    if (affixes.failure) {
+        if (!affixes.missing)
+            declared.failure = affixes.failure;
+        return declared;
     }
-    return "UTF-8";
+    for (const QByteArray& raw : affixes.bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("SET ") || line.startsWith("SET\t")) {
+            declared.name = line.mid(4).trimmed();
+            break;
+        }
+    }
+    return declared;
+}
+
+bool IsSingleByteEncoding(const QByteArray& encoding)
+{
+    const QByteArray name = encoding.toUpper();
+    return name.startsWith("ISO8859") || name.startsWith("ISO-8859") || name.startsWith("CP") ||
+        name.startsWith("WINDOWS-") || name.startsWith("KOI8");
 }
 
 std::optional<QString> DecodeWordList(const QByteArray& bytes, const QByteArray& encoding)
@@ -106,6 +150,21 @@ std::optional<QString> DecodeWordList(const QByteArray& bytes, const QByteArray&
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// The order of the dictionary: by key letter, a shorter word before the longer ones it starts,
+// then by the words' bytes.
+bool KeyLess(QByteArrayView a, QByteArrayView b, const std::array<uint8_t, 256>& keyBytes)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint8_t ka = keyBytes[uint8_t(a[i])], kb = keyBytes[uint8_t(b[i])];
+        if (ka != kb)
+            return ka < kb;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a.compare(b) < 0;
 }
 
 } // namespace
@@ -135,29 +194,104 @@ struct DictionaryFile
 
     static QByteArray bytes(const GreekDictionary& dictionary) { return dictionary.m_storage; }
 
+    // Whether every word comes after the one before it, as look-ups need, and is made of
+    // letters, not control characters.
+    static bool wellOrdered(const GreekDictionary& dictionary)
+    {
+        const uint8_t* keys = GreekDictionary::KeyBytes.data();
+        const uint32_t* offsets = dictionary.m_offsets;
+        const auto* letters = reinterpret_cast<const uint8_t*>(dictionary.m_letters);
+        for (qsizetype i = 0; i < dictionary.m_wordCount; ++i) {
+            const uint8_t* word = letters + offsets[i];
+            const uint32_t length = offsets[i + 1] - offsets[i];
+            if (length == 0 || std::any_of(word, word + length, [](uint8_t c) { return c < 0x20; }))
+                return false;
+            if (i == 0)
+                continue;
+            const uint8_t* before = letters + offsets[i - 1];
+            const uint32_t beforeLength = offsets[i] - offsets[i - 1];
+            const uint32_t common = std::min(length, beforeLength);
+            uint32_t k = 0;
+            while (k < common && keys[before[k]] == keys[word[k]])
+                ++k;
+            if (k < common) {
+                if (keys[before[k]] > keys[word[k]])
+                    return false;
+            } else if (beforeLength > length ||
+                       (beforeLength == length && std::memcmp(before, word, length) >= 0)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The words, encoded, in key order without repeats, in the layout of the cache file.
     static std::shared_ptr<const GreekDictionary> build(std::vector<QByteArray> encoded);
 };
 
 namespace {
 
-std::shared_ptr<const GreekDictionary> ReadCache(const QString& path, const QFileInfo& source)
+// The size and time of the word list that a cache records.
+struct SourceStamp
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+// The cache, when it was made of the list with this stamp and is whole: its checksum matches
+// and its words are in order. Anything else (a FIFO, a device, a folder, a file too large to be
+// one) gives nothing, and the cache is made again.
+std::shared_ptr<const GreekDictionary> ReadCache(const QString& path, SourceStamp source)
+{
+    QFile file;
+    if (OpenRegularFile(file, path, QIODevice::ReadOnly))
         return nullptr;
-    QByteArray bytes = file.readAll();
+    const qint64 size = file.size();
     CacheHeader header;
-    if (bytes.size() < qsizetype(sizeof header))
+    if (size < qint64(sizeof header) || size > MaxCacheBytes ||
+        file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
         return nullptr;
-    std::memcpy(&header, bytes.constData(), sizeof header);
+    // The header is checked before the rest is read: a file that is no cache of this list
+    // costs no more than its first bytes.
+    const qint64 contentBytes = size - qint64(sizeof header);
     if (std::memcmp(header.magic, CacheMagic, sizeof CacheMagic) != 0 ||
-        header.sourceSize != source.size() ||
-        header.sourceModified != source.lastModified().toMSecsSinceEpoch() ||
-        header.wordCount < 0 || header.letterBytes < 0 ||
-        bytes.size() != qsizetype(sizeof header) + (header.wordCount + 1) * 4 + header.letterBytes)
+        header.sourceSize != source.size || header.sourceModified != source.modified ||
+        header.wordCount < 0 || header.letterBytes < 0 || header.wordCount >= contentBytes / 4 ||
+        contentBytes != (header.wordCount + 1) * 4 + header.letterBytes)
         return nullptr;
-    return DictionaryFile::adopt(std::move(bytes), header.wordCount);
+    if (!file.seek(0))
+        return nullptr;
+    QByteArray bytes;
+    try {
+        // One byte past the size shows a file that grew since it was measured.
+        bytes = file.read(size + 1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (bytes.size() != size || file.error() != QFileDevice::NoError)
+        return nullptr;
+    const QByteArray checksum = CacheChecksum(QByteArrayView(bytes).sliced(sizeof header));
+    if (std::memcmp(header.checksum, checksum.constData(), sizeof header.checksum) != 0)
+        return nullptr;
+    auto dictionary = DictionaryFile::adopt(std::move(bytes), header.wordCount);
+    if (!dictionary || !DictionaryFile::wellOrdered(*dictionary))
+        return nullptr;
+    return dictionary;
+}
+
+// Says on the error stream, once for each cache in a process, that the cache cannot be
+// written: each start builds the dictionary again until it can.
+void WarnOnceOfUnwrittenCache(const QString& cachePath, const QString& problem)
+{
+    static QMutex mutex;
+    static QSet<QString> warned;
+    {
+        const QMutexLocker lock(&mutex);
+        if (warned.contains(cachePath))
+            return;
+        warned.insert(cachePath);
+    }
+    qWarning("%s", qUtf8Printable(problem));
 }
 
 } // namespace
@@ -279,17 +413,8 @@ std::shared_ptr<const GreekDictionary> GreekDictionary::fromWords(const QStringL
 
 std::shared_ptr<const GreekDictionary> DictionaryFile::build(std::vector<QByteArray> encoded)
 {
-    const auto& KeyBytes = GreekDictionary::KeyBytes;
     auto keyLess = [](const QByteArray& a, const QByteArray& b) {
-        const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            const uint8_t ka = KeyBytes[uint8_t(a[i])], kb = KeyBytes[uint8_t(b[i])];
-            if (ka != kb)
-                return ka < kb;
-        }
-        if (a.size() != b.size())
-            return a.size() < b.size();
-        return a < b;
+        return KeyLess(a, b, GreekDictionary::KeyBytes);
     };
     std::sort(encoded.begin(), encoded.end(), keyLess);
     encoded.erase(std::unique(encoded.begin(), encoded.end()), encoded.end());
@@ -314,6 +439,10 @@ std::shared_ptr<const GreekDictionary> DictionaryFile::build(std::vector<QByteAr
         at += uint32_t(encoded[i].size());
     }
     offsets[count] = at;
+    const QByteArray checksum =
+        CacheChecksum(QByteArrayView(storage).sliced(qsizetype(sizeof header)));
+    std::memcpy(storage.data() + offsetof(CacheHeader, checksum), checksum.constData(),
+                sizeof header.checksum);
     return adopt(std::move(storage), count);
 }
 
@@ -329,16 +458,63 @@ QString DefaultDictionaryCacheFolder()
         u"/greek-writing-suite"_s;
 }
 
+namespace {
+
+// The words of a word list's text: one a line, after a first line that counts them; a word may
+// carry affix flags after a slash.
+std::vector<QByteArray> WordsOfList(const QString& text)
+{
+    std::vector<QByteArray> words;
+    words.reserve(text.count(u'\n') + 1);
+    bool first = true;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = QStringView(text).mid(start, end - start).trimmed();
+        start = end + 1;
+        if (std::exchange(first, false) && !line.isEmpty() &&
+            std::all_of(line.begin(), line.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        const qsizetype slash = line.indexOf(u'/');
+        if (slash >= 0)
+            line = line.left(slash);
+        if (auto bytes = EncodeWord(line))
+            words.push_back(std::move(*bytes));
+    }
+    return words;
+}
+
+QString UnreadableListProblem(const QString& path, const QString& reason)
+{
+    return u"Το ελληνικό λεξικό (%1) δεν διαβάζεται: %2"_s.arg(path, reason);
+}
+
+} // namespace
+
 DictionaryLoad LoadGreekDictionary(const QString& wordList, const QString& cacheFolder)
 {
     DictionaryLoad load;
-    const QFileInfo source(wordList);
-    if (!source.isFile()) {
-        load.problem =
-            u"Δεν βρέθηκε το ελληνικό λεξικό (%1). Εγκαταστήστε το πακέτο hunspell-el."_s.arg(
-                wordList);
+    // Opened without waiting, so that a FIFO or a device in the list's place is named as such
+    // rather than taken for a missing package.
+    QFile list;
+    if (auto failure = OpenRegularFile(list, wordList, QIODevice::ReadOnly)) {
+        const QFileInfo info(wordList);
+        if (!info.exists() && !info.isSymLink())
+            load.problem =
+                u"Δεν βρέθηκε το ελληνικό λεξικό (%1). Εγκαταστήστε το πακέτο hunspell-el."_s.arg(
+                    wordList);
+        else
+            load.problem = UnreadableListProblem(wordList, *failure);
         return load;
     }
+    if (list.size() > MaxWordListBytes) {
+        load.problem = UnreadableListProblem(
+            wordList, u"μεγαλύτερο από %1 byte - larger than %1 bytes"_s.arg(MaxWordListBytes));
+        return load;
+    }
+    const SourceStamp source {list.size(),
+                              list.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()};
     const QString cachePath =
         cacheFolder.isEmpty() ? QString() : CacheFileName(cacheFolder, wordList);
     if (!cachePath.isEmpty()) {
@@ -348,53 +524,65 @@ DictionaryLoad LoadGreekDictionary(const QString& wordList, const QString& cache
             return load;
         }
     }
-    QFile file(wordList);
-    if (!file.open(QIODevice::ReadOnly)) {
-        load.problem =
-            u"Το ελληνικό λεξικό (%1) δεν διαβάζεται: %2"_s.arg(wordList, file.errorString());
+    const DeclaredEncoding encoding = ReadDeclaredEncoding(wordList);
+    if (encoding.failure) {
+        load.problem = u"Το αρχείο %1 του ελληνικού λεξικού δεν διαβάζεται: %2"_s.arg(
+            encoding.affixFile, *encoding.failure);
         return load;
     }
+    const QString wrongEncoding =
+        u"Το ελληνικό λεξικό (%1) δεν είναι στην κωδικοποίηση που δηλώνει (%2)."_s.arg(
+            wordList, QString::fromLatin1(encoding.name));
     // The decoded text lives only while the words are taken out of it: the two together are
     // the most memory the first reading needs.
     std::vector<QByteArray> words;
-    {
-        const std::optional<QString> text =
-            DecodeWordList(file.readAll(), DeclaredEncoding(wordList));
-        if (!text) {
-            load.problem =
-                u"Το ελληνικό λεξικό (%1) δεν είναι στην κωδικοποίηση που δηλώνει."_s.arg(wordList);
+    try {
+        const QByteArray bytes = list.read(list.size() + 1);
+        if (list.error() != QFileDevice::NoError || bytes.size() != list.size()) {
+            load.problem = UnreadableListProblem(wordList, list.errorString());
             return load;
         }
-        words.reserve(text->count(u'\n') + 1);
-        bool first = true;
-        for (qsizetype start = 0; start < text->size();) {
-            qsizetype end = text->indexOf(u'\n', start);
-            if (end < 0)
-                end = text->size();
-            QStringView line = QStringView(*text).mid(start, end - start).trimmed();
-            start = end + 1;
-            // The first line counts the words; a word may carry affix flags after a slash.
-            if (std::exchange(first, false) && !line.isEmpty() &&
-                std::all_of(line.begin(), line.end(), [](QChar c) { return c.isDigit(); }))
-                continue;
-            const qsizetype slash = line.indexOf(u'/');
-            if (slash >= 0)
-                line = line.left(slash);
-            if (auto bytes = EncodeWord(line))
-                words.push_back(std::move(*bytes));
+        // Greek in UTF-8 read as a single-byte encoding would give words of no language, all
+        // unknown: a list that is valid UTF-8 beyond ASCII is not in the encoding it declares.
+        if (IsSingleByteEncoding(encoding.name) && !FirstInvalidUtf8(bytes) &&
+            std::any_of(bytes.begin(), bytes.end(), [](char c) { return uint8_t(c) >= 0x80; })) {
+            load.problem = wrongEncoding;
+            return load;
         }
+        const std::optional<QString> text = DecodeWordList(bytes, encoding.name);
+        if (!text) {
+            load.problem = wrongEncoding;
+            return load;
+        }
+        words = WordsOfList(*text);
+    } catch (const std::bad_alloc&) {
+        load.problem =
+            UnreadableListProblem(wordList, QString::fromLocal8Bit(std::strerror(ENOMEM)));
+        return load;
+    }
+    if (words.empty()) {
+        load.problem = u"Το ελληνικό λεξικό (%1) δεν έχει καμία λέξη."_s.arg(wordList);
+        return load;
     }
     load.dictionary = DictionaryFile::build(std::move(words));
     if (!cachePath.isEmpty() && load.dictionary) {
-        QDir().mkpath(cacheFolder);
         QByteArray bytes = DictionaryFile::bytes(*load.dictionary);
         CacheHeader header;
         std::memcpy(&header, bytes.constData(), sizeof header);
-        header.sourceSize = source.size();
-        header.sourceModified = source.lastModified().toMSecsSinceEpoch();
+        header.sourceSize = source.size;
+        header.sourceModified = source.modified;
         std::memcpy(bytes.data(), &header, sizeof header);
-        // A cache that cannot be written only costs the next start its time.
-        WriteFileAtomically(cachePath, bytes);
+        std::optional<QString> failure;
+        if (!QDir().mkpath(cacheFolder))
+            failure = u"δεν δημιουργείται ο φάκελος - the folder cannot be made"_s;
+        else
+            failure = ReplaceFileOrReason(cachePath, bytes);
+        if (failure) {
+            load.cacheProblem =
+                u"Η προσωρινή μνήμη του ελληνικού λεξικού (%1) δεν γράφεται: %2. Το λεξικό "
+                u"θα διαβάζεται από την αρχή σε κάθε εκκίνηση."_s.arg(cachePath, *failure);
+            WarnOnceOfUnwrittenCache(cachePath, load.cacheProblem);
+        }
     }
     return load;
 }

@@ -73,6 +73,9 @@ struct DictionaryLoad
     std::shared_ptr<const GreekDictionary> dictionary;
     QString problem;
     bool fromCache = false;
+    /// Why the cache could not be written, in Greek; empty when it was, or was not needed. The
+    /// load also says it once on the error stream.
+    QString cacheProblem;
 };
 
 /// The Debian Greek word list, /usr/share/hunspell/el_GR.dic (its affix file beside it names
@@ -84,9 +87,11 @@ QString DefaultDictionaryCacheFolder();
 
 /// Reads the word list (the encoding that the affix file beside it declares with SET, UTF-8
 /// without one), or its cache in `cacheFolder` when the cache was made from the same list
-/// (same path, size and time); a new cache is written when there is none. An empty
-/// `cacheFolder` uses no cache. A list that is missing or unreadable gives the problem, in
-/// Greek, for the user.
+/// (same path, size and time) and is whole (its checksum matches, its words are in order); a
+/// new cache is written beside the old one and renamed into its place when there is none or it
+/// fails. An empty `cacheFolder` uses no cache. Every file is read through the bounded reader.
+/// A list that is missing, is not a regular file, is too large, holds no word or is not in the
+/// encoding it declares gives the problem, in Greek, for the user.
 DictionaryLoad LoadGreekDictionary(const QString& wordList, const QString& cacheFolder);
 
 /// The same load off the calling thread, for windows.

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/dictionary/greek_dictionary.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +61,10 @@ private slots:
     void cacheIsUsedAndRebuiltWhenTheListChanges();
     void damagedCacheIsRebuilt();
     void missingListIsAProblemNotACrash();
+    void cacheReplacesALinkInItsPlace();
+    void unwritableCacheIsSaidOnce();
+    void listWithoutUsableWordsIsAProblem_data();
+    void listWithoutUsableWordsIsAProblem();
     void systemDictionary();
 };
 
@@ -164,6 +171,85 @@ void DictionaryTests::missingListIsAProblemNotACrash()
     QVERIFY(!load.dictionary);
     QVERIFY(load.problem.contains(u"hunspell-el"_s));
     QVERIFY(load.problem.contains(u"none.dic"_s));
+}
+
+void DictionaryTests::cacheReplacesALinkInItsPlace()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    const QString cacheFolder = folder.filePath(u"cache"_s);
+    WriteWordList(list, SampleWords, "ISO8859-7");
+    QVERIFY(common::LoadGreekDictionary(list, cacheFolder).dictionary);
+    const QString cache = QDir(cacheFolder).filePath(QDir(cacheFolder).entryList(QDir::Files)[0]);
+    // Someone's file, and a link to it in the cache's place (with a list changed since, so that
+    // the cache is written again).
+    const QString victim = folder.filePath(u"victim.txt"_s);
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly));
+    victimFile.write("precious");
+    victimFile.close();
+    QVERIFY(QFile::remove(cache));
+    QVERIFY(QFile::link(victim, cache));
+    WriteWordList(list, SampleWords + QStringList {u"θάλασσα"_s}, "ISO8859-7");
+    const auto load = common::LoadGreekDictionary(list, cacheFolder);
+    QVERIFY(load.dictionary && !load.fromCache && load.cacheProblem.isEmpty());
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("precious"));
+    QVERIFY(!QFileInfo(cache).isSymLink());
+    QVERIFY(common::LoadGreekDictionary(list, cacheFolder).fromCache);
+    QCOMPARE(QDir(cacheFolder).entryList(QDir::Files).size(), 1); // no temporary file left
+}
+
+void DictionaryTests::unwritableCacheIsSaidOnce()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    WriteWordList(list, SampleWords, "ISO8859-7");
+    // A file where the cache's folder should be.
+    const QString cacheFolder = folder.filePath(u"cache"_s);
+    QFile blocker(cacheFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"δεν γράφεται"_s));
+    auto load = common::LoadGreekDictionary(list, cacheFolder);
+    QVERIFY(load.dictionary);
+    QVERIFY(load.cacheProblem.contains(cacheFolder));
+    // The next load of the same process rebuilds again and keeps the problem for its caller,
+    // but the error stream has heard it.
+    QTest::failOnWarning(QRegularExpression(u"δεν γράφεται"_s));
+    load = common::LoadGreekDictionary(list, cacheFolder);
+    QVERIFY(load.dictionary && !load.cacheProblem.isEmpty());
+}
+
+void DictionaryTests::listWithoutUsableWordsIsAProblem_data()
+{
+    QTest::addColumn<QByteArray>("listBytes");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << QByteArray() << QByteArray("ISO8859-7") << u"καμία λέξη"_s;
+    QTest::newRow("only a count") << QByteArray("0\n") << QByteArray("UTF-8") << u"καμία λέξη"_s;
+    QTest::newRow("UTF-8 declared as ISO8859-7")
+        << (u"2\nκαλημέρα\nψυχή\n"_s).toUtf8() << QByteArray("ISO8859-7") << u"κωδικοποίηση"_s;
+    QTest::newRow("ISO8859-7 declared as UTF-8")
+        << QByteArray("1\n\xEA\xE1\xE9\n") << QByteArray("UTF-8") << u"κωδικοποίηση"_s;
+}
+
+void DictionaryTests::listWithoutUsableWordsIsAProblem()
+{
+    QFETCH(QByteArray, listBytes);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"el_GR.dic"_s);
+    WriteWordList(list, {}, encoding);
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(listBytes);
+    file.close();
+    const auto load = common::LoadGreekDictionary(list, folder.filePath(u"cache"_s));
+    QVERIFY(!load.dictionary);
+    QVERIFY2(load.problem.contains(problem) && load.problem.contains(list),
+             qPrintable(load.problem));
 }
 
 void DictionaryTests::systemDictionary()

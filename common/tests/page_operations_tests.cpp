@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/page_view.h"
 #include "common/core/app_folder.h"
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
+#include "common/page/page_texts.h"
+#include "common/testing/file_kinds.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/widgets/page_operations.h"
 
@@ -13,12 +16,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using common::Answer;
@@ -137,7 +144,95 @@ private slots:
     void previewerSelectAll();
     void closingMainWindowEndsProgram();
     void refusedCloseEndsNothing();
+    void onlyOneWindowWritesThePage();
+    void lockOfAnEndedProcessIsTakenOver();
+    void pageOfAnotherKindIsReadOnly_data();
+    void pageOfAnotherKindIsReadOnly();
 };
+
+void PageOperationsTests::onlyOneWindowWritesThePage()
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<Window>(Kind::Previewer);
+    const QString path = first->open(folder.path());
+    QVERIFY(first->dialogs.shown.isEmpty());
+    QVERIFY(first->ops->mayWritePage());
+
+    // A second window on the same page, as a second copy of the program would open it.
+    Window second(Kind::Previewer);
+    second.ops->openPageAtLoad(folder.path());
+    QCOMPARE(second.dialogs.messageTexts(),
+             QStringList {common::PageInUseMessage(path, QCoreApplication::applicationPid())});
+    QCOMPARE(second.dialogs.shown.first().caption, u"Veskara"_s);
+    QVERIFY(!second.log.calls.contains(u"write new"_s));
+    QVERIFY(second.log.calls.contains(u"navigate "_s + path)); // it still shows the page
+    QVERIFY(!second.ops->mayWritePage());
+    // Its "Σβήσιμο" neither asks nor deletes.
+    second.ops->pageRelease();
+    QCOMPARE(second.dialogs.shown.size(), 1);
+    QVERIFY(QFileInfo::exists(path));
+
+    // Once the first window is gone, the next one writes the page again.
+    first.reset();
+    Window third(Kind::Previewer);
+    third.open(folder.path());
+    QVERIFY(third.dialogs.shown.isEmpty());
+    QVERIFY(third.ops->mayWritePage());
+}
+
+void PageOperationsTests::lockOfAnEndedProcessIsTakenOver()
+{
+    QTemporaryDir folder;
+    const QString lockPath = common::JoinPath(folder.path(), u"Veskara.htm.lock"_s);
+    // A copy killed while it held the page leaves its lock behind.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFileInfo::exists(lockPath));
+
+    Window window(Kind::Editor);
+    window.open(folder.path());
+    QVERIFY(window.dialogs.shown.isEmpty());
+    QVERIFY(window.ops->mayWritePage());
+}
+
+void PageOperationsTests::pageOfAnotherKindIsReadOnly_data()
+{
+    QTest::addColumn<common::FileKind>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const auto& [name, kind] : common::FileKinds()) {
+        QTest::newRow(name) << kind
+                            << (kind == common::FileKind::SparseOversized
+                                    ? u"larger than"_s
+                                    : common::NotRegularFileReason());
+    }
+}
+
+void PageOperationsTests::pageOfAnotherKindIsReadOnly()
+{
+    QFETCH(common::FileKind, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = common::JoinPath(folder.path(), u"Veskara.htm"_s);
+    QVERIFY(common::MakeFileOfKind(path, kind));
+    Window window(Kind::Editor);
+    window.ops->openPageAtLoad(folder.path());
+    QCOMPARE(window.dialogs.shown.size(), 1);
+    QVERIFY2(window.dialogs.shown.first().text.contains(reason),
+             qPrintable(window.dialogs.shown.first().text));
+    // Neither read, written nor shown: the preview's engine would read it without end.
+    QCOMPARE(window.log.calls, QStringList {u"offline 1"_s});
+    QVERIFY(!window.ops->mayWritePage());
+    window.ops->pageRelease();
+    QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+    QCOMPARE(window.dialogs.shown.size(), 1);
+}
 
 void PageOperationsTests::openPageAtLoad_data()
 {

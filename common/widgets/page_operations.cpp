@@ -4,6 +4,8 @@
 
 #include "common/browser/page_view.h"
 #include "common/core/app_folder.h"
+#include "common/core/regular_file.h"
+#include "common/core/text_files.h"
 #include "common/page/page_texts.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
@@ -16,8 +18,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -37,19 +42,81 @@ PageOperations::PageOperations(PageProgram program, PageControls controls, Dialo
     Q_ASSERT(m_program.kind == PageProgram::Kind::Editor || m_controls.clipboardBox);
 }
 
+PageOperations::~PageOperations() = default;
+
 QString PageOperations::openPageAtLoad(const QString& appFolder)
 {
     m_controls.preview->setOffline(true);
     m_pagePath = JoinPath(appFolder, m_program.pageFileName);
-    if (m_program.pageMissing(m_pagePath))
+    m_controls.pagePathBox->setText(m_pagePath);
+    // A FIFO or a device in the page's place would hang the reader or fill the memory, the
+    // preview's too: it is neither read, written nor shown.
+    if (const std::optional<QString> refusal = RegularFileRefusal(m_pagePath, MaxPageFileBytes)) {
+        m_readOnly = PageRefusedMessage(m_pagePath, *refusal);
+        m_dialogs.message(*m_readOnly, m_program.caption, Buttons::Ok, Icon::Exclamation);
+        showNotice(ReadOnlyPageNotice(m_pagePath));
+        return m_pagePath;
+    }
+    takePage();
+    if (m_program.pageMissing(m_pagePath) && !m_readOnly)
         m_program.writeNewPage(m_pagePath);
     m_controls.preview->navigate(m_pagePath);
-    m_controls.pagePathBox->setText(m_pagePath);
     return m_pagePath;
+}
+
+void PageOperations::takePage()
+{
+    auto lock = std::make_unique<QLockFile>(m_pagePath + QStringLiteral(".lock"));
+    // Held as long as the window is open, however long: only a lock whose process has ended
+    // is stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return;
+    }
+    // A folder where no lock can be made cannot take the page either: its writes say why.
+    if (lock->error() != QLockFile::LockFailedError)
+        return;
+    qint64 process = 0;
+    QString host, program;
+    lock->getLockInfo(&process, &host, &program);
+    m_readOnly = PageInUseMessage(m_pagePath, process);
+    m_dialogs.message(*m_readOnly, m_program.caption, Buttons::Ok, Icon::Exclamation);
+    showNotice(ReadOnlyPageNotice(m_pagePath));
+}
+
+bool PageOperations::mayWritePage()
+{
+    if (!m_readOnly)
+        return true;
+    showNotice(ReadOnlyPageNotice(m_pagePath));
+    return false;
+}
+
+void PageOperations::showNotice(const QString& text)
+{
+    auto* window = qobject_cast<QMainWindow*>(m_controls.editBox->window());
+    if (!window)
+        return;
+    QStatusBar* line = window->findChild<QStatusBar*>(QStringLiteral("noticeLine"));
+    if (!line) {
+        if (text.isEmpty())
+            return;
+        line = window->statusBar();
+        line->setObjectName(QStringLiteral("noticeLine"));
+        line->setAccessibleName(QStringLiteral("Μηνύματα σελίδας"));
+        line->setSizeGripEnabled(false);
+    }
+    if (text.isEmpty())
+        line->clearMessage();
+    else if (line->currentMessage() != text)
+        line->showMessage(text);
 }
 
 void PageOperations::pageRelease()
 {
+    if (!mayWritePage())
+        return;
     const Answer answer = m_dialogs.choose(PageReleaseQuestion(m_pagePath), m_program.caption,
                                            PageReleaseWholeButton(), PageReleaseContentButton());
     if (answer != Answer::Yes && answer != Answer::No)

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QLabel;
+class QLockFile;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -60,6 +63,7 @@ class PageOperations
 {
 public:
     PageOperations(PageProgram program, PageControls controls, Dialogs& dialogs, Shell& shell);
+    ~PageOperations();
 
     /// The page file's full path; empty until openPageAtLoad.
     const QString& pagePath() const { return m_pagePath; }
@@ -67,7 +71,22 @@ public:
     /// Part of the main window's load: puts the preview offline, sets the page path from the
     /// program's folder, writes a new page when the check finds none, shows the page in the
     /// preview and its path in the page-path box. Returns the page path.
+    ///
+    /// Only one window writes a page: the load takes the page's lock (a file beside it, named
+    /// after it with ".lock"; a lock left by a process that has ended is taken over). When
+    /// another window, of this process or another, holds it, or the page is something the
+    /// program does not read (a FIFO, a device, a folder, a file too large), the load says so
+    /// and the page is read-only for this window: nothing is written or deleted, and the preview
+    /// still shows the page when it is one.
     QString openPageAtLoad(const QString& appFolder);
+
+    /// Whether this window writes the page (see openPageAtLoad). The programs ask before each
+    /// write; while it is false, the window's status line says so.
+    bool mayWritePage();
+
+    /// A line in the main window's status line, for what must not stop the typing (a box would
+    /// take the keys typed next). An empty text clears it.
+    void showNotice(const QString& text);
 
     /// "Σβήσιμο": asks whether to delete the whole page (Yes), only its content (No) or nothing
     /// (Cancel). Yes and No delete the file; after No, when the file is really gone, the
@@ -111,12 +130,17 @@ public:
 
 private:
     void copyThroughClipboardBox(const QString& text);
+    /// Takes the page's lock; otherwise tells why the page is read-only here.
+    void takePage();
 
     PageProgram m_program;
     PageControls m_controls;
     Dialogs& m_dialogs;
     Shell& m_shell;
     QString m_pagePath;
+    std::unique_ptr<QLockFile> m_lock;
+    /// Why this window does not write the page; nothing while it does.
+    std::optional<QString> m_readOnly;
 };
 
 /// Makes closing `mainWindow` end the whole program: once its close is accepted, every other

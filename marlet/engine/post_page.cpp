@@ -3,6 +3,7 @@
 #include "marlet/engine/post_page.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 #include "common/page/page_template.h"
@@ -149,10 +150,16 @@ std::optional<QString> WritePostPage(const QString& pagePath, const QStringList&
     return std::nullopt;
 }
 
+std::optional<QString> WritePostPageOrReason(const QString& pagePath, const QStringList& postLines)
+{
+    return common::WriteLinesOrReason(pagePath, PageLines(postLines));
+}
+
 bool PageMissing(const QString& pagePath)
 {
-    QFile file(pagePath);
-    return !file.open(QIODevice::ReadOnly);
+    // Opened without waiting: a FIFO in the page's place is no page.
+    QFile file;
+    return common::OpenRegularFile(file, pagePath, QIODevice::ReadOnly).has_value();
 }
 
 PostReadBack ReadPostLines(const QStringList& pageLines)

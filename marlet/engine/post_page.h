@@ -62,6 +62,10 @@ QStringList PageLines(const QStringList& postLines);
 /// the page was written, otherwise the message to show; the earlier page is then left whole.
 std::optional<QString> WritePostPage(const QString& pagePath, const QStringList& postLines);
 
+/// The same page write, for the window that types into it: nothing when the page was written,
+/// otherwise the system's reason (a full disk, a folder in the page's place...).
+std::optional<QString> WritePostPageOrReason(const QString& pagePath, const QStringList& postLines);
+
 /// Whether the page file at `pagePath` cannot be opened for reading.
 bool PageMissing(const QString& pagePath);
 

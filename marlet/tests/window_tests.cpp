@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/browser/browser.h"
 #include "common/browser/page_view.h"
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
+#include "common/page/page_texts.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -26,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -85,7 +90,7 @@ private slots:
     void emptyPostAsksFirst_data();
     void emptyPostAsksFirst();
     void unwritablePageIsReported();
-    void releaseOfAnsweringKeyIsNotTyping_data();
+    void fullDiskWhileTypingIsSaidOnceAndKeysKept();
     void releaseOfAnsweringKeyIsNotTyping();
     void composedLetterAfterAnswerConverts();
     void tagButtonsAddAtTheEnd_data();
@@ -141,6 +146,13 @@ private:
     {
         box()->setPlainText(post);
         QTest::keyClick(box(), Qt::Key_End);
+    }
+
+    /// What the window's status line says; empty when it says nothing or there is none.
+    QString noticeLine()
+    {
+        auto* line = form->findChild<QStatusBar*>(u"noticeLine"_s);
+        return line ? line->currentMessage() : QString();
     }
 
     /// The lines of the page's paragraph, between "<p>" and "</p>".
@@ -413,56 +425,65 @@ void WindowTests::emptyPostAsksFirst()
 
 void WindowTests::unwritablePageIsReported()
 {
-    // A folder in the page's place can be neither read as a page nor replaced by one.
+    // A folder in the page's place can be neither read as a page nor replaced by one: the start
+    // says so once, and the page is read-only.
     form.reset();
     QVERIFY(QFile::remove(pagePath()));
     QVERIFY(QDir(folder->path()).mkdir(u"marlet.htm"_s));
     start();
-    const QString message = u"Λάθος κατά την δημιουργία του \""_s + pagePath() + u"\""_s;
-    QCOMPARE(dialogs.messageTexts(), QStringList {message});
+    QCOMPARE(dialogs.messageTexts(),
+             QStringList {common::PageRefusedMessage(pagePath(), common::NotRegularFileReason())});
     QCOMPARE(dialogs.shown.first().caption, u"Marlet"_s);
     QCOMPARE(counter(), u"Παράγραφοι = 0"_s);
+    QCOMPARE(calls(), QStringList {u"offline"_s}); // the preview never loads it
 
-    // Each conversion reports it once and still reloads the preview.
-    browsers->calls.clear();
+    // Typing converts and asks nothing; the status line says nothing is saved.
     type(u"α"_s);
-    QCOMPARE(dialogs.messageTexts(), QStringList({message, message}));
-    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
+    QCOMPARE(dialogs.messageTexts().size(), 1);
     QCOMPARE(counter(), u"Παράγραφοι = 1"_s);
+    QCOMPARE(noticeLine(), common::ReadOnlyPageNotice(pagePath()));
+    QVERIFY(QFileInfo(pagePath()).isDir());
 }
 
-void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
+void WindowTests::fullDiskWhileTypingIsSaidOnceAndKeysKept()
 {
-    QTest::addColumn<bool>("unwritable");
-    QTest::addColumn<int>("answerKey");
-    QTest::newRow("write failure answered with return") << true << int(Qt::Key_Return);
+    type(u"πρώτο"_s);
+    QCOMPARE(pageBody(), QStringList({u"πρώτο<br>"_s, u"<br>"_s}));
+    {
+        // No file can grow past 64 bytes: each write of the page fails as on a full disk.
+        common::FileSizeLimit fullDisk(64);
+        QTest::keyClicks(box(), u" kai deytero"_s);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(noticeLine().count(u"δεν γράφεται"_s), 1);
+        QVERIFY(noticeLine().contains(pagePath()));
+        QCOMPARE(pageBody(), QStringList({u"πρώτο<br>"_s, u"<br>"_s})); // the old page is whole
+        fullDisk.lift();
+        // Written again without another key once there is room, and the status line clears.
+        QTRY_COMPARE_WITH_TIMEOUT(pageBody().value(0), u"πρώτο kai deytero<br>"_s, 15000);
+        QTRY_VERIFY(noticeLine().isEmpty());
+    }
+    QCOMPARE(box()->toPlainText(), u"πρώτο kai deytero"_s); // every key kept
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 {
-    QFETCH(bool, unwritable);
-    QFETCH(int, answerKey);
-    if (unwritable) {
-        form.reset();
-        QVERIFY(QFile::remove(pagePath()));
-        QVERIFY(QDir(folder->path()).mkdir(u"marlet.htm"_s));
-        start();
-        box()->setPlainText(u"α"_s);
-    }
-    dialogs.shown.clear();
-    QTest::keyClick(box(), Qt::Key_Left);
+    // "Μετατροπή" on an empty post asks first; the user answers with Return.
+    box()->clear();
+    dialogs.answers.enqueue(Answer::Cancel);
+    click(u"convertButton"_s);
     QCOMPARE(dialogs.shown.size(), 1);
 
     // The key that answered the message box was pressed there; its release comes to the box.
     browsers->calls.clear();
-    QTest::keyRelease(box(), Qt::Key(answerKey));
+    QTest::keyRelease(box(), Qt::Key_Return);
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(calls().isEmpty());
 
     // The next keystroke in the box converts again.
-    QTest::keyClick(box(), Qt::Key_Left);
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown[1].text, dialogs.shown[0].text);
+    QTest::keyClick(box(), Qt::Key_A);
+    QCOMPARE(calls(), QStringList {u"refresh at end"_s});
+    QCOMPARE(dialogs.shown.size(), 1);
 }
 
 void WindowTests::composedLetterAfterAnswerConverts()

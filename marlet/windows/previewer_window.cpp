@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -126,6 +127,10 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_colourList, &QComboBox::activated, this, &PreviewerWindow::onColourChosen);
     // editing box's key releases -> conversion
     m_typedKeys = new common::TypedKeyFilter(*m_editBox, [this](int) { convertTypedPost(); });
+    // a failed page write -> the same write a little later
+    m_writeAgain = new QTimer(this);
+    m_writeAgain->setInterval(5000);
+    connect(m_writeAgain, &QTimer::timeout, this, [this] { writePostPage(m_page->pagePath()); });
 
     loadPage(services.folder);
     // The post is what the user came to write, not the page path above it.
@@ -454,9 +459,19 @@ void PreviewerWindow::showAboutWindow()
 
 void PreviewerWindow::writePostPage(const QString& pagePath)
 {
-    if (const std::optional<QString> failure = WritePostPage(pagePath, m_postLines)) {
-        m_dialogs.message(*failure, MessageCaption(), common::Buttons::Ok, common::Icon::None);
-        m_typedKeys->setPressedElsewhere();
+    if (!m_page->mayWritePage())
+        return;
+    if (const std::optional<QString> failure = WritePostPageOrReason(pagePath, m_postLines)) {
+        // The keys go on to the editing box and stay there: the post is written whole at the
+        // next try.
+        if (!m_writeAgain->isActive())
+            m_page->showNotice(common::PageNotWrittenNotice(pagePath, *failure));
+        m_writeAgain->start();
+        return;
+    }
+    if (m_writeAgain->isActive()) {
+        m_writeAgain->stop();
+        m_page->showNotice(QString());
     }
 }
 

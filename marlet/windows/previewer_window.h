@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace common {
 class Dialogs;
@@ -72,7 +73,10 @@ private:
     void onColourChosen();
     void showAboutWindow();
 
-    /// Writes the page from m_postLines; a failure is reported and the caller goes on.
+    /// Writes the page from m_postLines. A failure (a full disk) is said once in the window's
+    /// status line, never in a box that would take the keys typed next; the page is written
+    /// again at the next change and every few seconds until it is, and the status line then
+    /// clears. A read-only page (another window holds it) is not written.
     void writePostPage(const QString& pagePath);
     void showSwatch(int index);
     void setPost(const QString& post);
@@ -84,6 +88,8 @@ private:
     QStringList m_postLines;
     /// The keys typed in the editing box; a key pressed in a message box or a list is not.
     common::TypedKeyFilter* m_typedKeys = nullptr;
+    /// Writes the page again while its last write failed.
+    QTimer* m_writeAgain = nullptr;
 
     QGroupBox* m_previewGroup;
     std::unique_ptr<common::BrowserView> m_preview;

@@ -3,6 +3,7 @@
 #include "veskara/editing/editor_settings.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/regular_file.h"
 
 #include <QSettings>
 
@@ -40,19 +41,31 @@ void Write(QSettings& file, const Setting<Value>& setting, const Value& value)
 const QString EditorSettings::FileName = u"veskara.ini"_s;
 
 EditorSettings::EditorSettings(const QString& folder)
-    : m_file(std::make_unique<QSettings>(common::JoinPath(folder, FileName), QSettings::IniFormat))
-{ }
+{
+    const QString path = common::JoinPath(folder, FileName);
+    // QSettings would wait on a FIFO for ever and read a device without end.
+    if (const std::optional<QString> refusal = common::RegularFileRefusal(path, MaxFileBytes)) {
+        qWarning("%s: %s; the editor starts with its default settings and does not save them",
+                 qUtf8Printable(path), qUtf8Printable(*refusal));
+        m_previewSplitter = PreviewSplitter.initial;
+        return;
+    }
+    m_file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
 EditorSettings::~EditorSettings() = default;
 
 QByteArray EditorSettings::previewSplitter() const
 {
-    return Read(*m_file, PreviewSplitter);
+    return m_file ? Read(*m_file, PreviewSplitter) : m_previewSplitter;
 }
 
 void EditorSettings::setPreviewSplitter(const QByteArray& state)
 {
-    Write(*m_file, PreviewSplitter, state);
+    if (m_file)
+        Write(*m_file, PreviewSplitter, state);
+    else
+        m_previewSplitter = state;
 }
 
 } // namespace veskara

@@ -13,7 +13,10 @@ namespace veskara {
 
 /// The editor's own settings file, "veskara.ini" beside its page in the program's folder (an
 /// INI file). Each setting is declared once in editor_settings.cpp, with its key and the value
-/// it has while the file holds none; a value is written to the file as soon as it is set.
+/// it has while the file holds none; a value is written to the file as soon as it is set. A
+/// settings file that is not a regular file (a FIFO, a device, a folder) or is larger than any
+/// the editor writes is never opened: the defaults are used, the values set are kept only while
+/// the program runs, and the error stream says so.
 class EditorSettings
 {
 public:
@@ -30,8 +33,12 @@ public:
     QByteArray previewSplitter() const;
     void setPreviewSplitter(const QByteArray& state);
 
+    /// The largest settings file the editor reads.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
 private:
-    std::unique_ptr<QSettings> m_file;
+    std::unique_ptr<QSettings> m_file; // none when the file was refused
+    QByteArray m_previewSplitter; // the value while there is no file
 };
 
 } // namespace veskara

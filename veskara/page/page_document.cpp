@@ -250,11 +250,13 @@ QStringList ParagraphsOfPageLines(const QStringList& pageLines, bool* complete)
 PageParagraphs ReadPageParagraphs(const QString& pagePath)
 {
     const QString failure = u"Λάθος κατά την ανάγνωση του αρχείου \""_s + pagePath + u'"';
-    const auto lines = ReadPageLines(pagePath);
-    if (!lines)
-        return {QStringList(), failure};
+    const common::LinesRead lines = common::ReadLinesOrReason(pagePath);
+    if (!lines.lines) {
+        // A page that is there but refused (a FIFO, a device, a file too large) says why.
+        return {QStringList(), lines.missing ? failure : failure + u": "_s + lines.failure};
+    }
     bool complete = true;
-    PageParagraphs read {ParagraphsOfPageLines(*lines, &complete), QString()};
+    PageParagraphs read {ParagraphsOfPageLines(*lines.lines, &complete), QString()};
     if (!complete)
         read.message = failure;
     return read;

@@ -3,6 +3,7 @@
 #include "common/browser/browser.h"
 #include "common/core/text_files.h"
 #include "common/page/page_texts.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/find_child.h"
 #include "common/testing/recording_browser.h"
 #include "common/testing/scripted_dialogs.h"
@@ -40,6 +41,7 @@
 #include <QTextBlock>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using common::Answer;
@@ -72,6 +74,7 @@ private slots:
     void emptyTextAsksFirst_data();
     void emptyTextAsksFirst();
     void appendToMissingPageWarnsAndWritesOnce();
+    void secondCopyOnTheSamePageWritesNothing();
     void releaseOfAnsweringKeyIsNotTyping_data();
     void releaseOfAnsweringKeyIsNotTyping();
     void appendKeepsOneBlockPerEditing_data();
@@ -344,6 +347,29 @@ void WindowTests::appendToMissingPageWarnsAndWritesOnce()
     QVERIFY(form->appendMode());
 }
 
+void WindowTests::secondCopyOnTheSamePageWritesNothing()
+{
+    open();
+    const QStringList page = paragraphs();
+    common::ScriptedDialogs secondDialogs;
+    veskara::EditorWindow second(common::ProgramServices {secondDialogs, shell, dir->path(),
+                                                          RecordingBrowser::maker(browsers)});
+    QCOMPARE(secondDialogs.messageTexts(),
+             QStringList {common::PageInUseMessage(path, QCoreApplication::applicationPid())});
+    QVERIFY(dialogs.shown.isEmpty());
+
+    // What the second copy converts stays out of the page; the first still writes it.
+    auto* secondEditor = second.findChild<QPlainTextEdit*>(u"editBox"_s);
+    QVERIFY(secondEditor);
+    secondEditor->setPlainText(u"]ο"_s);
+    second.findChild<QPushButton*>(u"convertButton"_s)->click();
+    QCOMPARE(paragraphs(), page);
+    QCOMPARE(secondDialogs.shown.size(), 1);
+    typeAndRelease(u"]α"_s);
+    QVERIFY(paragraphs() != page);
+    QVERIFY(paragraphs().join(QString()).contains(u"&#7936;"_s));
+}
+
 void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
 {
     QTest::addColumn<bool>("unwritable");
@@ -354,10 +380,12 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping_data()
 void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 {
     QFETCH(bool, unwritable);
-    if (unwritable)
-        QVERIFY(QDir(dir->path()).mkdir(u"Veskara.htm"_s));
     open();
-    if (!unwritable) {
+    // No file can grow past 64 bytes: the page's write fails as on a full disk.
+    std::optional<common::FileSizeLimit> fullDisk;
+    if (unwritable) {
+        fullDisk.emplace(64);
+    } else {
         child<QRadioButton>(u"appendOption"_s)->click();
         QVERIFY(QFile::remove(path));
     }

@@ -170,6 +170,8 @@ void EditorWindow::loadPage(const QString& appFolder)
 
 void EditorWindow::convert()
 {
+    if (!m_pageOps->mayWritePage())
+        return;
     const QString& path = m_page.path();
     const QString text = m_editing->text();
     if (text.isEmpty()) {
@@ -261,6 +263,8 @@ void EditorWindow::onMethodClicked(bool append)
 void EditorWindow::onFontReleased(PageFont font)
 {
     setFontChoice(font);
+    if (!m_pageOps->mayWritePage())
+        return;
     report(SwitchPageFont(m_page.path(), m_font));
     m_page.switchFont(m_font);
     m_previewPane->preview().navigate(m_page.path());
