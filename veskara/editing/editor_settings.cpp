@@ -20,6 +20,7 @@ struct Setting
 };
 
 const Setting<QByteArray> PreviewSplitter {u"window/previewSplitter"_s, QByteArray()};
+const Setting<bool> OrthographicMonotonic {u"monotonic/orthographic"_s, false};
 
 template<typename Value>
 Value Read(const QSettings& file, const Setting<Value>& setting)
@@ -53,6 +54,16 @@ QByteArray EditorSettings::previewSplitter() const
 void EditorSettings::setPreviewSplitter(const QByteArray& state)
 {
     Write(*m_file, PreviewSplitter, state);
+}
+
+bool EditorSettings::orthographicMonotonic() const
+{
+    return Read(*m_file, OrthographicMonotonic);
+}
+
+void EditorSettings::setOrthographicMonotonic(bool orthographic)
+{
+    Write(*m_file, OrthographicMonotonic, orthographic);
 }
 
 } // namespace veskara

@@ -30,6 +30,10 @@ public:
     QByteArray previewSplitter() const;
     void setPreviewSplitter(const QByteArray& state);
 
+    /// Whether "Μονοτονικό" follows the monotonic system's rules ("Ορθογραφικό"); false at first.
+    bool orthographicMonotonic() const;
+    void setOrthographicMonotonic(bool orthographic);
+
 private:
     std::unique_ptr<QSettings> m_file;
 };

@@ -16,6 +16,7 @@
 #include "veskara/windows/keyboard_picture.h"
 #include "veskara/windows/keyboard_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +69,9 @@ private slots:
     void firstStartWritesAndShowsTheSample();
     void opensToFitWithFocusInTheEditBox();
     void previewSplitterKeepsItsPlace();
+    void orthographicChoiceIsKeptAcrossStarts();
+    void everyControlHasItsOwnName();
+    void tabFollowsTheEyeAndCtrlTabLeavesTheEditor();
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
@@ -235,6 +241,79 @@ void WindowTests::previewSplitterKeepsItsPlace()
     open();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(child<QSplitter>(u"previewSplitter"_s)->sizes(), moved);
+}
+
+void WindowTests::orthographicChoiceIsKeptAcrossStarts()
+{
+    open();
+    auto* orthographic = child<QCheckBox>(u"orthographicBox"_s);
+    QVERIFY(!orthographic->isChecked());
+    orthographic->click();
+    form.reset();
+    open();
+    QVERIFY(child<QCheckBox>(u"orthographicBox"_s)->isChecked());
+    // The next monotonic conversion follows it: the monosyllable loses its accent.
+    QGuiApplication::clipboard()->setText(u"ἡ μὲν"_s);
+    click(u"monotonicButton"_s);
+    QCOMPARE(child<QPlainTextEdit>(u"clipboardBox"_s)->toPlainText(), u"η μεν"_s);
+    child<QCheckBox>(u"orthographicBox"_s)->click();
+    form.reset();
+    open();
+    QVERIFY(!child<QCheckBox>(u"orthographicBox"_s)->isChecked());
+}
+
+void WindowTests::everyControlHasItsOwnName()
+{
+    // What a screen reader says for each control the keyboard reaches: a name of its own.
+    open();
+    QMap<QString, QString> named;
+    QList<QWidget*> controls = form->findChildren<QWidget*>();
+    for (QWidget* widget : controls) {
+        const bool focusable = widget->focusPolicy() & Qt::TabFocus;
+        const bool shown = widget->objectName() == u"preview"_s || widget == form->menuBar();
+        if (!(focusable || shown) || widget->objectName().isEmpty() && widget != form->menuBar())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString what = widget->objectName().isEmpty() ? u"menu bar"_s : widget->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(what));
+        QVERIFY2(!named.contains(name),
+                 qPrintable(u"%1 and %2: %3"_s.arg(what, named.value(name), name)));
+        named.insert(name, what);
+    }
+    // Among them those that had none or another's.
+    for (const QString& name :
+         {u"preview"_s, u"menu bar"_s, u"signList"_s, u"editBox"_s, u"readBackButton"_s,
+          u"copyButton"_s, u"copyResultButton"_s, u"monotonicButton"_s, u"clipboardBox"_s})
+        QVERIFY2(named.values().contains(name), qPrintable(name));
+}
+
+void WindowTests::tabFollowsTheEyeAndCtrlTabLeavesTheEditor()
+{
+    open();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The clipboard group's controls row by row: "Ορθογραφικό" right after "Μονοτονικό".
+    auto* monotonic = child<QPushButton>(u"monotonicButton"_s);
+    monotonic->setFocus();
+    QTest::keyClick(monotonic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(u"orthographicBox"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(u"translateButton"_s));
+
+    // The editor keeps Tab for its text; Ctrl+Tab goes on to the sign list, Ctrl+Shift+Tab back.
+    editor()->setFocus();
+    editor()->setPlainText(u"α"_s);
+    editor()->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(editor()->toPlainText(), u"α\t"_s);
+    QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QListWidget>(u"signList"_s));
+    QCOMPARE(editor()->toPlainText(), u"α\t"_s);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QRadioButton>(u"appendOption"_s));
 }
 
 void WindowTests::startTakesTheFontOfThePage()

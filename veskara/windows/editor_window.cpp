@@ -17,6 +17,7 @@
 #include "veskara/windows/preview_pane.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +50,8 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
         new EditorMenus(*this, m_dialogs, m_shell, m_makePreview, [this] { return pagePath(); });
     connect(m_menus, &EditorMenus::markupChosen, m_editing->editBox(),
             &QPlainTextEdit::insertPlainText);
+    menuBar()->setAccessibleName(u"Γραμμή μενού"_s);
+    followTheEyeWithTab();
     common::ResizeToFitScreen(*this, QSize(1220, 900));
     common::GiveAltShortcuts(*this);
     loadPage(services.folder);
@@ -92,6 +95,29 @@ void EditorWindow::buildWindow()
     setCentralWidget(central);
 }
 
+void EditorWindow::followTheEyeWithTab()
+{
+    // Row by row as the window shows them, each group's controls left to right, top to bottom.
+    QStringList order {u"pagePathBox"_s,         u"reloadButton"_s,      u"deleteButton"_s,
+                       u"openInBrowserButton"_s, u"convertButton"_s,     u"readBackButton"_s,
+                       u"clearButton"_s,         u"pasteButton"_s,       u"copyButton"_s,
+                       u"copyUnicodeButton"_s,   u"copyBetaCodeButton"_s};
+    for (std::size_t font = 0; font < PageFonts().size(); ++font)
+        order.append(u"fontOption"_s + QString::number(font));
+    order << u"newPageOption"_s << u"appendOption"_s << u"editBox"_s << u"signList"_s
+          << u"clipboardBox"_s << u"monotonicButton"_s << u"orthographicBox"_s
+          << u"translateButton"_s << u"copyResultButton"_s << u"fromBetaCodeButton"_s;
+    QWidget* previous = nullptr;
+    for (const QString& name : order) {
+        auto* widget = findChild<QWidget*>(name);
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void EditorWindow::wireParts()
 {
     // editing box -> conversion
@@ -126,6 +152,12 @@ void EditorWindow::keepPreviewPlace()
     // preview's border -> settings
     connect(m_previewPane, &PreviewPane::placeMoved, this,
             [this](const QByteArray& state) { m_settings->setPreviewSplitter(state); });
+    // "Ορθογραφικό" stays as the user left it, too.
+    QCheckBox* orthographic = m_clipboard->orthographicBox();
+    orthographic->setChecked(m_settings->orthographicMonotonic());
+    // orthographic box -> settings
+    connect(orthographic, &QCheckBox::toggled, this,
+            [this](bool checked) { m_settings->setOrthographicMonotonic(checked); });
 }
 
 void EditorWindow::loadPage(const QString& appFolder)

@@ -49,6 +49,7 @@ public:
 private:
     void buildWindow();
     void wireParts();
+    void followTheEyeWithTab();
     void keepPreviewPlace();
     void loadPage(const QString& appFolder);
 
