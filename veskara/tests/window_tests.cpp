@@ -16,6 +16,7 @@
 #include "veskara/windows/keyboard_picture.h"
 #include "veskara/windows/keyboard_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -68,6 +71,7 @@ private slots:
 
     void firstStartWritesAndShowsTheSample();
     void opensToFitWithFocusInTheEditBox();
+    void everyButtonShowsWithoutScrolling();
     void previewSplitterKeepsItsPlace();
     void orthographicChoiceIsKeptAcrossStarts();
     void everyControlHasItsOwnName();
@@ -220,6 +224,50 @@ void WindowTests::opensToFitWithFocusInTheEditBox()
 {
     open();
     VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
+}
+
+void WindowTests::everyButtonShowsWithoutScrolling()
+{
+    // Run on each screen the editor is used on (see CMakeLists.txt): the window opens as large
+    // as the screen lets it, and every button is there whole, with nothing scrolled away.
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect available = form->screen()->availableGeometry();
+    if (available.width() < 1024)
+        QSKIP("on a screen narrower than 1024 pixels the boxes below the preview may scroll");
+    const QString screen = u"%1x%2 at %3 dpi"_s.arg(available.width())
+                               .arg(available.height())
+                               .arg(form->logicalDpiY());
+    for (const QAbstractScrollArea* area : form->findChildren<QAbstractScrollArea*>()) {
+        if (!qobject_cast<const QScrollArea*>(area))
+            continue;
+        QVERIFY2(!area->verticalScrollBar()->isVisible() &&
+                     !area->horizontalScrollBar()->isVisible(),
+                 qPrintable(area->objectName() + u" scrolls on "_s + screen));
+    }
+    const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+    QVERIFY(buttons.contains(child<QPushButton>(u"fromBetaCodeButton"_s)));
+    for (const QAbstractButton* button : buttons) {
+        if (!button->isVisibleTo(form.get()) || button->objectName().isEmpty())
+            continue;
+        const QRect inWindow(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        const QRegion hidden = QRegion(button->rect()) - button->visibleRegion();
+        QVERIFY2(form->rect().contains(inWindow) && hidden.isEmpty(),
+                 qPrintable(u"%1 is not all in view on %2: %3,%4 %5x%6 in a window %7x%8"_s
+                                .arg(button->objectName(), screen)
+                                .arg(inWindow.x())
+                                .arg(inWindow.y())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height())
+                                .arg(form->width())
+                                .arg(form->height())));
+    }
+    // The preview keeps its third of the window.
+    const auto* preview = child<QGroupBox>(u"previewGroup"_s);
+    QVERIFY2(
+        preview->height() * 3 >= form->height(),
+        qPrintable(
+            u"preview %1 of %2 on %3"_s.arg(preview->height()).arg(form->height()).arg(screen)));
 }
 
 void WindowTests::previewSplitterKeepsItsPlace()

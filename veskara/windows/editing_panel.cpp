@@ -43,9 +43,16 @@ EditingPanel::EditingPanel(QWidget* parent)
     auto* writingOrderLabel =
         Named(new QLabel(u"Σειρά Γραφής: Πνεύμα, Τόνος, Υπογεγραμμένη, Φωνήεν"_s, m_editingGroup),
               u"writingOrderLabel"_s);
-    // Wrapped when the window is narrow, so that it fits a screen 800 pixels wide.
+    // Wrapped when the window is narrow, so that it fits a screen 800 pixels wide, into room for
+    // two lines whatever its width: a height that follows the width would make the scroll area
+    // below the preview ask for the boxes' full height, and scroll where they fit.
     writingOrderLabel->setWordWrap(true);
     writingOrderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // (after the wrapping and the alignment, which set the label's own policy)
+    QSizePolicy fixedLines = writingOrderLabel->sizePolicy();
+    fixedLines.setHeightForWidth(false);
+    writingOrderLabel->setSizePolicy(fixedLines);
+    writingOrderLabel->setMinimumHeight(2 * writingOrderLabel->fontMetrics().lineSpacing());
     auto* labels = new QHBoxLayout;
     labels->addWidget(m_paragraphCounter);
     labels->addStretch();

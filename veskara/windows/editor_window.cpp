@@ -53,6 +53,7 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
     menuBar()->setAccessibleName(u"Γραμμή μενού"_s);
     followTheEyeWithTab();
     common::ResizeToFitScreen(*this, QSize(1220, 900));
+    arrangeBoxes(wideEnough());
     common::GiveAltShortcuts(*this);
     loadPage(services.folder);
     keepPreviewPlace();
@@ -73,15 +74,15 @@ void EditorWindow::buildWindow()
     m_clipboard = new ClipboardPanel(central);
 
     // The preview above, the page and action groups between, the editing below.
-    // The font and method choices one above the other, so that the window fits a screen 800
-    // pixels wide.
-    auto* choices = new QVBoxLayout;
-    choices->addWidget(m_choices->fontGroup());
-    choices->addWidget(m_choices->methodGroup());
+    // The font and method choices side by side where the window is wide enough, one above the
+    // other where it is narrow, so that the window fits a screen 800 pixels wide.
+    m_choicesLayout = new QVBoxLayout;
+    m_choicesLayout->addWidget(m_choices->fontGroup());
+    m_choicesLayout->addWidget(m_choices->methodGroup());
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_pagePanel->group(), 3);
     middle->addWidget(m_actions->group(), 3);
-    middle->addLayout(choices, 1);
+    middle->addLayout(m_choicesLayout, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_editing->editingGroup(), 5);
     bottom->addWidget(m_editing->signLegendGroup(), 3);
@@ -93,6 +94,35 @@ void EditorWindow::buildWindow()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_previewPane->splitAbove(boxes));
     setCentralWidget(central);
+
+    // The boxes take the narrow arrangement's width as their least: measure the wide one's.
+    QWidget* boxesWidget = boxes->parentWidget();
+    arrangeBoxes(true);
+    m_wideBoxesWidth = boxesWidget->minimumSizeHint().width();
+    arrangeBoxes(false);
+}
+
+void EditorWindow::arrangeBoxes(bool wide)
+{
+    const QBoxLayout::Direction direction =
+        wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_choicesLayout->direction() == direction)
+        return;
+    m_choicesLayout->setDirection(direction);
+    m_choicesLayout->activate();
+}
+
+bool EditorWindow::wideEnough() const
+{
+    // The layout's margins are all that lies between the window's sides and the boxes.
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    return width() - margins.left() - margins.right() >= m_wideBoxesWidth;
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeBoxes(wideEnough());
+    QMainWindow::resizeEvent(event);
 }
 
 void EditorWindow::followTheEyeWithTab()
