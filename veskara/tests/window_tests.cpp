@@ -79,6 +79,8 @@ private slots:
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
+    void previewFollowsWritingAtTheEnd_data();
+    void previewFollowsWritingAtTheEnd();
     void emptyTextAsksFirst_data();
     void emptyTextAsksFirst();
     void appendToMissingPageWarnsAndWritesOnce();
@@ -406,6 +408,35 @@ void WindowTests::keyReleaseConverts()
     }
 }
 
+void WindowTests::previewFollowsWritingAtTheEnd_data()
+{
+    QTest::addColumn<int>("caretParagraph");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("previewCall");
+    QTest::newRow("space at the end") << 2 << Qt::Key_Space << u"refresh at end"_s;
+    QTest::newRow("return at the end") << 2 << Qt::Key_Return << u"refresh at end"_s;
+    QTest::newRow("space in the first paragraph") << 0 << Qt::Key_Space << u"refresh"_s;
+    QTest::newRow("return in the middle") << 1 << Qt::Key_Return << u"refresh"_s;
+}
+
+void WindowTests::previewFollowsWritingAtTheEnd()
+{
+    // The preview shows the end of the page after text typed in the last paragraph, and stays
+    // where the user left it after text typed further up.
+    QFETCH(int, caretParagraph);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, previewCall);
+    open();
+    editor()->setPlainText(u"]α\n[ο\n]ε"_s);
+    QTextCursor caret(editor()->document()->findBlockByNumber(caretParagraph));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    editor()->setTextCursor(caret);
+    browsers->calls.clear();
+    QTest::keyClick(editor(), key);
+    QCOMPARE(previewCalls(), QStringList {previewCall});
+    QCOMPARE(paragraphs().size(), key == Qt::Key_Return ? 4 : 3);
+}
+
 void WindowTests::emptyTextAsksFirst_data()
 {
     QTest::addColumn<bool>("append");
@@ -500,7 +531,7 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 
     // The next keystroke in the box converts again.
     typeAndRelease(u"[ο"_s);
-    QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    QCOMPARE(previewCalls(), QStringList {u"refresh at end"_s});
     QCOMPARE(dialogs.shown.size(), unwritable ? 2 : 1);
 }
 

@@ -262,7 +262,17 @@ void EditorWindow::convert()
             report(m_page.appendBlock(m_paragraphs, m_font));
         }
     }
-    m_previewPane->preview().refresh();
+    // Writing on at the end, the user sees what is written there, below the view until now.
+    if (caretOnLastParagraph())
+        m_previewPane->preview().refreshAtEnd();
+    else
+        m_previewPane->preview().refresh();
+}
+
+bool EditorWindow::caretOnLastParagraph() const
+{
+    const QPlainTextEdit* editBox = m_editing->editBox();
+    return editBox->textCursor().blockNumber() >= editBox->document()->blockCount() - 1;
 }
 
 void EditorWindow::readPageBack()

@@ -64,6 +64,8 @@ private:
 
     void convert();
     void readPageBack();
+    /// Whether the caret is in the editor's last paragraph, where the preview follows the end.
+    bool caretOnLastParagraph() const;
     void onClearClicked();
     void onMethodClicked(bool append);
     void onFontReleased(PageFont font);
