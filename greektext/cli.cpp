@@ -71,15 +71,115 @@ int UsageError(Context& context, const QString& problem)
 
 } // namespace
 
+Context::Context(std::function<QByteArray()> readInput)
+    : Context(
+          [readInput = std::move(readInput), input = QByteArray(), given = qsizetype(0),
+           read = false](char* data, qint64 capacity) mutable {
+              if (!read) {
+                  input = readInput();
+                  read = true;
+              }
+              const qint64 size = std::min<qint64>(capacity, input.size() - given);
+              std::copy_n(input.constData() + given, size, data);
+              given += size;
+              return InputRead {size, std::nullopt};
+          },
+          {})
+{ }
+
+Context::Context(InputReader reader, OutputWriter writer, qint64 pieceBytes)
+    : m_reader(std::move(reader))
+    , m_writer(std::move(writer))
+    , m_pieceBytes(std::max<qint64>(1, pieceBytes))
+{ }
+
+QByteArray Context::inputBytes()
+{
+    QByteArray bytes = m_bytes;
+    m_bytes.clear();
+    while (!m_inputEnded) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + m_pieceBytes);
+        const InputRead read = m_reader(bytes.data() + had, m_pieceBytes);
+        bytes.resize(had + std::max<qint64>(0, read.size));
+        if (read.failure) {
+            error(QStringLiteral("greektext: cannot read standard input: ") + *read.failure);
+            m_inputFailed = m_inputEnded = true;
+        } else if (read.size == 0) {
+            m_inputEnded = true;
+        }
+    }
+    return bytes;
+}
+
+bool Context::readMore()
+{
+    if (m_inputEnded)
+        return false;
+    const qsizetype had = m_bytes.size();
+    m_bytes.resize(had + m_pieceBytes);
+    const InputRead read = m_reader(m_bytes.data() + had, m_pieceBytes);
+    m_bytes.resize(had + std::max<qint64>(0, read.size));
+    if (read.failure) {
+        error(QStringLiteral("greektext: cannot read standard input: ") + *read.failure);
+        m_inputFailed = m_inputEnded = true;
+        return false;
+    }
+    if (read.size == 0)
+        m_inputEnded = true;
+    decodeComplete();
+    return !m_inputFailed;
+}
+
+// Decodes what was read up to the last whole character; the start of a character that the read
+// cut stays for the next one.
+void Context::decodeComplete()
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    if (!m_markChecked) {
+        if (!m_inputEnded && m_bytes.size() < mark.size() && mark.startsWith(m_bytes))
+            return;
+        if (m_bytes.startsWith(mark)) {
+            m_bytes.remove(0, mark.size());
+            m_offset += mark.size();
+        }
+        m_markChecked = true;
+    }
+    qsizetype complete = m_bytes.size();
+    if (!m_inputEnded) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.constData());
+        for (qsizetype back = 1; back <= std::min<qsizetype>(3, complete); ++back) {
+            const unsigned char b = bytes[complete - back];
+            if ((b & 0xC0) == 0x80)
+                continue;
+            const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (length > back)
+                complete -= back;
+            break;
+        }
+    }
+    const QByteArrayView whole(m_bytes.constData(), complete);
+    if (const auto bad = common::FirstInvalidUtf8(whole)) {
+        error(QStringLiteral("greektext: the input is not valid UTF-8 (at byte offset %1)")
+                  .arg(m_offset + *bad));
+        m_inputFailed = m_inputEnded = true;
+        return;
+    }
+    // Decoded on its own: a mark after the first one is a character of the text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    m_text += decoder.decode(whole);
+    m_bytes.remove(0, complete);
+    m_offset += complete;
+}
+
 std::optional<QString> Context::readText()
 {
-    const QByteArray bytes = m_readInput();
-    if (const auto bad = common::FirstInvalidUtf8(bytes)) {
-        error(QStringLiteral("greektext: the input is not valid UTF-8 (at byte offset %1)")
-                  .arg(*bad));
+    while (readMore()) { }
+    if (m_inputFailed)
         return std::nullopt;
-    }
-    return common::DecodeUtf8WithoutMark(bytes);
+    QString text = std::move(m_text);
+    m_text.clear();
+    return text;
 }
 
 std::optional<QString> Context::inputText()
@@ -92,7 +192,7 @@ std::optional<QString> Context::inputWithCrLf()
     auto text = readText();
     if (!text)
         return std::nullopt;
-    m_inputBreaks = LineBreaksOf(*text);
+    keepBreaksOf(*text);
     return common::AnyBreaksToCrLf(*text);
 }
 
@@ -101,7 +201,7 @@ std::optional<QStringList> Context::inputLines()
     auto text = readText();
     if (!text)
         return std::nullopt;
-    m_inputBreaks = LineBreaksOf(*text);
+    keepBreaksOf(*text);
     QString lf = common::EngineToBox(*text);
     if (lf.endsWith(u'\n'))
         lf.chop(1);
@@ -110,18 +210,100 @@ std::optional<QStringList> Context::inputLines()
     return lf.split(u'\n');
 }
 
+std::optional<QString> Context::nextPiece(PieceBreaks breaks)
+{
+    for (;;) {
+        if (m_outputFailed || m_inputFailed)
+            return std::nullopt;
+        // The piece ends after the last line break read; a CR at the very end may be the first
+        // half of a CR LF, so it waits for what follows.
+        qsizetype end = -1;
+        for (qsizetype i = m_text.size() - 1; i >= m_searchedForBreak; --i) {
+            const QChar c = m_text[i];
+            if (c == u'\n' || (c == u'\r' && (i + 1 < m_text.size() || m_inputEnded))) {
+                end = i + 1;
+                break;
+            }
+        }
+        if (end < 0 && m_inputEnded)
+            end = m_text.size();
+        if (end <= 0 && !m_inputEnded) {
+            m_searchedForBreak = std::max<qsizetype>(0, m_text.size() - 1);
+            if (!readMore() && m_inputFailed)
+                return std::nullopt;
+            continue;
+        }
+        if (end <= 0)
+            return std::nullopt;
+        QString piece = m_text.left(end);
+        m_text.remove(0, end);
+        m_searchedForBreak = 0;
+        if (breaks == PieceBreaks::AsWritten)
+            return piece;
+        keepBreaksOf(piece);
+        return common::AnyBreaksToCrLf(piece);
+    }
+}
+
+void Context::keepBreaksOf(QStringView text)
+{
+    // The breaks already written are dropped, so that the list holds only what is to come.
+    m_inputBreaks.remove(0, m_nextBreak);
+    m_nextBreak = 0;
+    const QStringList breaks = LineBreaksOf(text);
+    if (breaks.isEmpty())
+        return;
+    if (m_firstBreak.isEmpty())
+        m_firstBreak = breaks.constFirst();
+    m_lastBreak = breaks.constLast();
+    m_inputBreaks += breaks;
+}
+
+int ForEachPiece(Context& context, const std::function<void(const QString& piece)>& convert)
+{
+    while (const auto piece = context.nextPiece())
+        convert(*piece);
+    return context.inputFailed() ? Failure : Ok;
+}
+
+QString EachLineOf(QStringView text, const std::function<QString(QStringView line)>& convert)
+{
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(u"\r\n", start);
+        if (end < 0) {
+            out += convert(text.sliced(start));
+            break;
+        }
+        out += convert(text.sliced(start, end - start));
+        out += QStringLiteral("\r\n");
+        start = end + 2;
+    }
+    return out;
+}
+
 void Context::write(const QString& text)
 {
     out += text.toUtf8();
+    if (out.size() >= DefaultPieceBytes)
+        flush();
+}
+
+void Context::flush()
+{
+    if (!m_writer || out.isEmpty())
+        return;
+    if (!m_outputFailed && !m_writer(out))
+        m_outputFailed = true;
+    out.clear();
 }
 
 void Context::writeWithInputBreaks(const QString& text)
 {
-    const QString fallback =
-        m_inputBreaks.isEmpty() ? QStringLiteral("\n") : m_inputBreaks.constLast();
+    const QString fallback = m_lastBreak.isEmpty() ? QStringLiteral("\n") : m_lastBreak;
     QString written;
     written.reserve(text.size());
-    qsizetype breaks = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n') {
@@ -130,15 +312,14 @@ void Context::writeWithInputBreaks(const QString& text)
         }
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
-        written += breaks < m_inputBreaks.size() ? m_inputBreaks[breaks] : fallback;
-        ++breaks;
+        written += m_nextBreak < m_inputBreaks.size() ? m_inputBreaks[m_nextBreak++] : fallback;
     }
     write(written);
 }
 
 QString Context::inputLineBreak() const
 {
-    return m_inputBreaks.isEmpty() ? QStringLiteral("\n") : m_inputBreaks.constFirst();
+    return m_firstBreak.isEmpty() ? QStringLiteral("\n") : m_firstBreak;
 }
 
 void Context::error(const QString& message)
@@ -174,16 +355,9 @@ Command EachLineCommand(const QString& name, const QString& summary,
                         QString (*convert)(QStringView))
 {
     return {name, {}, summary, {}, [convert](const Arguments&, Context& context) {
-                const auto lines = context.inputLines();
-                if (!lines)
-                    return int(Failure);
-                QString out;
-                for (const QString& line : *lines) {
-                    out += convert(line);
-                    out += u'\n';
-                }
-                context.writeWithInputBreaks(out);
-                return int(Ok);
+                return ForEachPiece(context, [&](const QString& piece) {
+                    context.writeWithInputBreaks(EachLineOf(piece, convert));
+                });
             }};
 }
 
@@ -255,9 +429,17 @@ int Run(const QStringList& arguments, Context& context)
     return UsageError(context, QStringLiteral("unknown command \"%1\"").arg(arguments[0]));
 }
 
-Outcome RunOn(const QStringList& arguments, const QByteArray& input)
+Outcome RunOn(const QStringList& arguments, const QByteArray& input, qint64 pieceBytes)
 {
-    Context context([&input] { return input; });
+    qsizetype given = 0;
+    Context context(
+        [&input, &given](char* data, qint64 capacity) {
+            const qint64 size = std::min<qint64>(capacity, input.size() - given);
+            std::copy_n(input.constData() + given, size, data);
+            given += size;
+            return InputRead {size, std::nullopt};
+        },
+        {}, pieceBytes);
     const int status = Run(arguments, context);
     // Decoded as written: QString::fromUtf8 would hide a mark at the start of the output.
     const auto decode = [](const QByteArray& bytes) -> QString {

@@ -15,23 +15,26 @@ QString MarkupToUnicode(QStringView paragraph)
     return veskara::ReferencesToCharacters(veskara::MarkupToReferences(paragraph));
 }
 
-// A Beta Code conversion of the whole input, line ends kept as they are. What it could not
-// convert is in the output as it stood, and a line on the error stream says how much.
+// A Beta Code conversion of the input, piece by piece, line ends kept as they are. What it could
+// not convert is in the output as it stood, and a line on the error stream says how much.
 Command BetaCodeCommand(const QString& name, const QString& summary,
                         BetaCodeText (*convert)(QStringView), const QString& leftOver)
 {
-    return {name, {}, summary, {}, [name, convert, leftOver](const Arguments&, Context& context) {
-                const auto text = context.inputText();
-                if (!text)
-                    return int(Failure);
-                const BetaCodeText converted = convert(*text);
+    return {
+        name, {}, summary, {}, [name, convert, leftOver](const Arguments&, Context& context) {
+            qsizetype unconverted = 0;
+            while (const auto piece = context.nextPiece(PieceBreaks::AsWritten)) {
+                const BetaCodeText converted = convert(*piece);
                 context.write(converted.text);
-                if (converted.unconverted > 0)
-                    context.error(QStringLiteral("greektext: %1: %2: %3")
-                                      .arg(name, leftOver)
-                                      .arg(converted.unconverted));
-                return int(Ok);
-            }};
+                unconverted += converted.unconverted;
+            }
+            if (context.inputFailed())
+                return int(Failure);
+            if (unconverted > 0)
+                context.error(
+                    QStringLiteral("greektext: %1: %2: %3").arg(name, leftOver).arg(unconverted));
+            return int(Ok);
+        }};
 }
 
 } // namespace

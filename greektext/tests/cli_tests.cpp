@@ -28,6 +28,7 @@ private slots:
     void onlyTheFirstByteOrderMarkIsDropped_data();
     void onlyTheFirstByteOrderMarkIsDropped();
     void runsAsAProcess();
+    void aFailedReadOfStandardInputGivesTheReason();
     void versionIsTheProjects();
     void manualDescribesEveryCommandOfTheHelp();
     void dictionaryCommands();
@@ -186,6 +187,22 @@ void CliTests::runsAsAProcess()
         QCOMPARE(full.exitCode(), 1);
         QVERIFY(full.readAllStandardError().contains("cannot write standard output"));
     }
+}
+
+void CliTests::aFailedReadOfStandardInputGivesTheReason()
+{
+    // A folder opens but cannot be read: the message says why, in the system's words.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C"_s);
+    tool.setProcessEnvironment(environment);
+    tool.start(u"/bin/sh"_s,
+               {u"-c"_s, u"exec \"$0\" to-greek < /"_s, QStringLiteral(GREEKTEXT_BINARY)});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(tool.readAllStandardOutput().isEmpty());
+    QCOMPARE(tool.readAllStandardError(),
+             QByteArray("greektext: cannot read standard input: Is a directory\n"));
 }
 
 void CliTests::versionIsTheProjects()

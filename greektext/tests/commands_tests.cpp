@@ -41,15 +41,14 @@ void CommandsTests::conversions_data()
     QTest::newRow("to-greeklish keeps LF")
         << QStringList {u"to-greeklish"_s} << u"Θεός\nΩμέγα\n"_s << u"8eos\nVmega\n"_s;
     // veskara
-    QTest::newRow("markup-to-refs line by line")
-        << QStringList {u"markup-to-refs"_s} << u"[/_α;\r\n]εν"_s
-        << u"&#8069;&#894;\r\n&#7952;ν\r\n"_s;
+    QTest::newRow("markup-to-refs line by line, no break added after the last line")
+        << QStringList {u"markup-to-refs"_s} << u"[/_α;\r\n]εν"_s << u"&#8069;&#894;\r\n&#7952;ν"_s;
     QTest::newRow("refs-to-markup line by line")
         << QStringList {u"refs-to-markup"_s} << u"&#7952;ν\n&#-;\n"_s << u"]εν\n\u2013\n"_s;
     QTest::newRow("markup-to-unicode") << QStringList {u"markup-to-unicode"_s}
-                                       << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x\n"_s;
+                                       << u"[/_α; \u2014 x"_s << u"\u1F85\u037E \u2014 x"_s;
     QTest::newRow("unicode-to-markup")
-        << QStringList {u"unicode-to-markup"_s} << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n]υ\n"_s;
+        << QStringList {u"unicode-to-markup"_s} << u"\u1F10ν\u037E\n\u1F50"_s << u"]εν;\n]υ"_s;
     QTest::newRow("monotonic whole input")
         << QStringList {u"monotonic"_s} << u"\u1FA7\r\n\u1FE5"_s << u"\u03CE\r\n\u03C1"_s;
     QTest::newRow("monotonic keeps a lone CR")
@@ -101,7 +100,7 @@ void CommandsTests::searchAndValues_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("values, each line's own break")
         << QStringList {u"isopsephy"_s} << u"Αποκάλυψη\nΣταυρός\r\n\n  \nabc"_s << 0
-        << u"1310\n1271\r\n0\n0\n0\n"_s << QString();
+        << u"1310\n1271\r\n0\n0\n0"_s << QString();
     QTest::newRow("values with stigma") << QStringList {u"isopsephy"_s, u"--stigma"_s}
                                         << u"Σταυρός\n"_s << 0 << u"777\n"_s << QString();
     QTest::newRow("values take no number")

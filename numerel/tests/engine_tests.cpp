@@ -82,6 +82,8 @@ private slots:
     void listingIsBounded();
     void longQuotesAreCut();
     void worstCaseStaysSmall();
+    void longRunsTakeLinearTime_data();
+    void longRunsTakeLinearTime();
     void newTestamentSearchFindsMarkedWords();
     void progressAndCancel();
     void progressRule();
@@ -491,6 +493,38 @@ void EngineTests::worstCaseStaysSmall()
     QVERIFY(found);
     QCOMPARE(found->count, qsizetype(4000 * 5 + 1));
     QVERIFY(found->text.size() < numerel::ListedFindLimit * (2 * numerel::ShownTextLimit + 64));
+}
+
+void EngineTests::longRunsTakeLinearTime_data()
+{
+    // A million characters of the shapes that cost a search the most: a run of words of one
+    // letter each (a find at every start, runs as long as the number allows), one word of a
+    // million letters, a letter with a million marks, a million signs that end no word. A search
+    // whose time grew with the square of the length would take minutes on them.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<qsizetype>("count");
+    const qsizetype n = 1'000'000;
+    QTest::newRow("half a million words of value 1, runs of 30000")
+        << u"α "_s.repeated(n / 2) << 30000 << qsizetype(n / 2 - 30000 + 1);
+    QTest::newRow("half a million words of value 1, runs of 1")
+        << u"α "_s.repeated(n / 2) << 1 << qsizetype(n / 2);
+    QTest::newRow("one word of a million letters") << u"α"_s.repeated(n) << 1 << qsizetype(0);
+    QTest::newRow("a letter with a million marks")
+        << u"α"_s + u"\u0301"_s.repeated(n) << 1 << qsizetype(1);
+    QTest::newRow("a million signs") << u"%"_s.repeated(n) << 6 << qsizetype(0);
+    QTest::newRow("a million spaces, then a letter")
+        << u" "_s.repeated(n) + u"α"_s << 1 << qsizetype(1);
+}
+
+void EngineTests::longRunsTakeLinearTime()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(qsizetype, count);
+    const auto found = numerel::NumberSearch(text, number, StigmaMode::Off);
+    QVERIFY(found);
+    QCOMPARE(found->count, count);
 }
 
 void EngineTests::newTestamentSearchFindsMarkedWords()

@@ -21,6 +21,7 @@ struct Setting
 };
 
 const Setting<QByteArray> PreviewSplitter {u"window/previewSplitter"_s, QByteArray()};
+const Setting<bool> OrthographicMonotonic {u"monotonic/orthographic"_s, false};
 
 template<typename Value>
 Value Read(const QSettings& file, const Setting<Value>& setting)
@@ -66,6 +67,19 @@ void EditorSettings::setPreviewSplitter(const QByteArray& state)
         Write(*m_file, PreviewSplitter, state);
     else
         m_previewSplitter = state;
+}
+
+bool EditorSettings::orthographicMonotonic() const
+{
+    return m_file ? Read(*m_file, OrthographicMonotonic) : m_orthographicMonotonic;
+}
+
+void EditorSettings::setOrthographicMonotonic(bool orthographic)
+{
+    if (m_file)
+        Write(*m_file, OrthographicMonotonic, orthographic);
+    else
+        m_orthographicMonotonic = orthographic;
 }
 
 } // namespace veskara

@@ -33,12 +33,18 @@ public:
     QByteArray previewSplitter() const;
     void setPreviewSplitter(const QByteArray& state);
 
+    /// Whether "Μονοτονικό" follows the monotonic system's rules ("Ορθογραφικό"); false at first.
+    bool orthographicMonotonic() const;
+    void setOrthographicMonotonic(bool orthographic);
+
     /// The largest settings file the editor reads.
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
 private:
     std::unique_ptr<QSettings> m_file; // none when the file was refused
-    QByteArray m_previewSplitter; // the value while there is no file
+    // The values while there is no file.
+    QByteArray m_previewSplitter;
+    bool m_orthographicMonotonic = false;
 };
 
 } // namespace veskara

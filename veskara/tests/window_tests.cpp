@@ -17,6 +17,8 @@
 #include "veskara/windows/keyboard_picture.h"
 #include "veskara/windows/keyboard_window.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,11 +31,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -67,10 +73,16 @@ private slots:
 
     void firstStartWritesAndShowsTheSample();
     void opensToFitWithFocusInTheEditBox();
+    void everyButtonShowsWithoutScrolling();
     void previewSplitterKeepsItsPlace();
+    void orthographicChoiceIsKeptAcrossStarts();
+    void everyControlHasItsOwnName();
+    void tabFollowsTheEyeAndCtrlTabLeavesTheEditor();
     void startTakesTheFontOfThePage();
     void keyReleaseConverts_data();
     void keyReleaseConverts();
+    void previewFollowsWritingAtTheEnd_data();
+    void previewFollowsWritingAtTheEnd();
     void emptyTextAsksFirst_data();
     void emptyTextAsksFirst();
     void appendToMissingPageWarnsAndWritesOnce();
@@ -219,6 +231,50 @@ void WindowTests::opensToFitWithFocusInTheEditBox()
     VERIFY_NO_FAULT(common::CheckOpensToFitWithFocusIn(*form, u"editBox"_s));
 }
 
+void WindowTests::everyButtonShowsWithoutScrolling()
+{
+    // Run on each screen the editor is used on (see CMakeLists.txt): the window opens as large
+    // as the screen lets it, and every button is there whole, with nothing scrolled away.
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect available = form->screen()->availableGeometry();
+    if (available.width() < 1024)
+        QSKIP("on a screen narrower than 1024 pixels the boxes below the preview may scroll");
+    const QString screen = u"%1x%2 at %3 dpi"_s.arg(available.width())
+                               .arg(available.height())
+                               .arg(form->logicalDpiY());
+    for (const QAbstractScrollArea* area : form->findChildren<QAbstractScrollArea*>()) {
+        if (!qobject_cast<const QScrollArea*>(area))
+            continue;
+        QVERIFY2(!area->verticalScrollBar()->isVisible() &&
+                     !area->horizontalScrollBar()->isVisible(),
+                 qPrintable(area->objectName() + u" scrolls on "_s + screen));
+    }
+    const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+    QVERIFY(buttons.contains(child<QPushButton>(u"fromBetaCodeButton"_s)));
+    for (const QAbstractButton* button : buttons) {
+        if (!button->isVisibleTo(form.get()) || button->objectName().isEmpty())
+            continue;
+        const QRect inWindow(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        const QRegion hidden = QRegion(button->rect()) - button->visibleRegion();
+        QVERIFY2(form->rect().contains(inWindow) && hidden.isEmpty(),
+                 qPrintable(u"%1 is not all in view on %2: %3,%4 %5x%6 in a window %7x%8"_s
+                                .arg(button->objectName(), screen)
+                                .arg(inWindow.x())
+                                .arg(inWindow.y())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height())
+                                .arg(form->width())
+                                .arg(form->height())));
+    }
+    // The preview keeps its third of the window.
+    const auto* preview = child<QGroupBox>(u"previewGroup"_s);
+    QVERIFY2(
+        preview->height() * 3 >= form->height(),
+        qPrintable(
+            u"preview %1 of %2 on %3"_s.arg(preview->height()).arg(form->height()).arg(screen)));
+}
+
 void WindowTests::previewSplitterKeepsItsPlace()
 {
     // On the small test screen the preview gets at least a third of the window's height.
@@ -238,6 +294,79 @@ void WindowTests::previewSplitterKeepsItsPlace()
     open();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(child<QSplitter>(u"previewSplitter"_s)->sizes(), moved);
+}
+
+void WindowTests::orthographicChoiceIsKeptAcrossStarts()
+{
+    open();
+    auto* orthographic = child<QCheckBox>(u"orthographicBox"_s);
+    QVERIFY(!orthographic->isChecked());
+    orthographic->click();
+    form.reset();
+    open();
+    QVERIFY(child<QCheckBox>(u"orthographicBox"_s)->isChecked());
+    // The next monotonic conversion follows it: the monosyllable loses its accent.
+    QGuiApplication::clipboard()->setText(u"ἡ μὲν"_s);
+    click(u"monotonicButton"_s);
+    QCOMPARE(child<QPlainTextEdit>(u"clipboardBox"_s)->toPlainText(), u"η μεν"_s);
+    child<QCheckBox>(u"orthographicBox"_s)->click();
+    form.reset();
+    open();
+    QVERIFY(!child<QCheckBox>(u"orthographicBox"_s)->isChecked());
+}
+
+void WindowTests::everyControlHasItsOwnName()
+{
+    // What a screen reader says for each control the keyboard reaches: a name of its own.
+    open();
+    QMap<QString, QString> named;
+    QList<QWidget*> controls = form->findChildren<QWidget*>();
+    for (QWidget* widget : controls) {
+        const bool focusable = widget->focusPolicy() & Qt::TabFocus;
+        const bool shown = widget->objectName() == u"preview"_s || widget == form->menuBar();
+        if (!(focusable || shown) || widget->objectName().isEmpty() && widget != form->menuBar())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString what = widget->objectName().isEmpty() ? u"menu bar"_s : widget->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(what));
+        QVERIFY2(!named.contains(name),
+                 qPrintable(u"%1 and %2: %3"_s.arg(what, named.value(name), name)));
+        named.insert(name, what);
+    }
+    // Among them those that had none or another's.
+    for (const QString& name :
+         {u"preview"_s, u"menu bar"_s, u"signList"_s, u"editBox"_s, u"readBackButton"_s,
+          u"copyButton"_s, u"copyResultButton"_s, u"monotonicButton"_s, u"clipboardBox"_s})
+        QVERIFY2(named.values().contains(name), qPrintable(name));
+}
+
+void WindowTests::tabFollowsTheEyeAndCtrlTabLeavesTheEditor()
+{
+    open();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The clipboard group's controls row by row: "Ορθογραφικό" right after "Μονοτονικό".
+    auto* monotonic = child<QPushButton>(u"monotonicButton"_s);
+    monotonic->setFocus();
+    QTest::keyClick(monotonic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(u"orthographicBox"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(u"translateButton"_s));
+
+    // The editor keeps Tab for its text; Ctrl+Tab goes on to the sign list, Ctrl+Shift+Tab back.
+    editor()->setFocus();
+    editor()->setPlainText(u"α"_s);
+    editor()->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(editor()->toPlainText(), u"α\t"_s);
+    QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QListWidget>(u"signList"_s));
+    QCOMPARE(editor()->toPlainText(), u"α\t"_s);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QRadioButton>(u"appendOption"_s));
 }
 
 void WindowTests::startTakesTheFontOfThePage()
@@ -280,6 +409,35 @@ void WindowTests::keyReleaseConverts()
         QCOMPARE(FileBytes(path), before);
         QVERIFY(previewCalls().isEmpty());
     }
+}
+
+void WindowTests::previewFollowsWritingAtTheEnd_data()
+{
+    QTest::addColumn<int>("caretParagraph");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("previewCall");
+    QTest::newRow("space at the end") << 2 << Qt::Key_Space << u"refresh at end"_s;
+    QTest::newRow("return at the end") << 2 << Qt::Key_Return << u"refresh at end"_s;
+    QTest::newRow("space in the first paragraph") << 0 << Qt::Key_Space << u"refresh"_s;
+    QTest::newRow("return in the middle") << 1 << Qt::Key_Return << u"refresh"_s;
+}
+
+void WindowTests::previewFollowsWritingAtTheEnd()
+{
+    // The preview shows the end of the page after text typed in the last paragraph, and stays
+    // where the user left it after text typed further up.
+    QFETCH(int, caretParagraph);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, previewCall);
+    open();
+    editor()->setPlainText(u"]α\n[ο\n]ε"_s);
+    QTextCursor caret(editor()->document()->findBlockByNumber(caretParagraph));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    editor()->setTextCursor(caret);
+    browsers->calls.clear();
+    QTest::keyClick(editor(), key);
+    QCOMPARE(previewCalls(), QStringList {previewCall});
+    QCOMPARE(paragraphs().size(), key == Qt::Key_Return ? 4 : 3);
 }
 
 void WindowTests::emptyTextAsksFirst_data()
@@ -401,7 +559,7 @@ void WindowTests::releaseOfAnsweringKeyIsNotTyping()
 
     // The next keystroke in the box converts again.
     typeAndRelease(u"[ο"_s);
-    QCOMPARE(previewCalls(), QStringList {u"refresh"_s});
+    QCOMPARE(previewCalls(), QStringList {u"refresh at end"_s});
     QCOMPARE(dialogs.shown.size(), unwritable ? 2 : 1);
 }
 

@@ -30,6 +30,11 @@ ActionPanel::ActionPanel(QWidget* parent)
         Named(new QPushButton(u"Αντιγραφή Beta Code"_s, m_group), u"copyBetaCodeButton"_s);
     copyBetaCodeButton->setToolTip(
         u"Αντιγράφει το κείμενο σε Beta Code, με λατινικούς χαρακτήρες"_s);
+    // Each one's own name for a screen reader: "Επεξεργασία" and "Αντιγραφή" are captions of other
+    // controls too.
+    readBackButton->setAccessibleName(u"Επεξεργασία σελίδας"_s);
+    clearButton->setAccessibleName(u"Καθαρισμός κειμένου"_s);
+    copyButton->setAccessibleName(u"Αντιγραφή σήμανσης"_s);
     auto* layout = new QGridLayout(m_group);
     layout->addWidget(convertButton, 0, 0);
     layout->addWidget(readBackButton, 0, 1);

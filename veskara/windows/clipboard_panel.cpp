@@ -56,6 +56,12 @@ ClipboardPanel::ClipboardPanel(QWidget* parent)
     m_orthographicBox = Named(new QCheckBox(u"Ορθογραφικό"_s, m_group), u"orthographicBox"_s);
     m_orthographicBox->setToolTip(
         u"Μονοτονικό με τους κανόνες του μονοτονικού: χωρίς τόνο τα μονοσύλλαβα"_s);
+    // Each one's own name for a screen reader: the group and the button share a caption.
+    m_clipboardBox->setAccessibleName(u"Κείμενο της μνήμης"_s);
+    monotonicButton->setAccessibleName(u"Μετατροπή σε μονοτονικό"_s);
+    m_orthographicBox->setAccessibleName(u"Ορθογραφικό μονοτονικό"_s);
+    translateButton->setAccessibleName(u"Μετάφραση σε σήμανση"_s);
+    copyResultButton->setAccessibleName(u"Αντιγραφή αποτελέσματος"_s);
     auto* buttons = new QGridLayout;
     buttons->addWidget(monotonicButton, 0, 0);
     buttons->addWidget(m_orthographicBox, 0, 1);

@@ -24,6 +24,7 @@ public:
     explicit ClipboardPanel(QWidget* parent);
 
     QGroupBox* group() const { return m_group; }
+    QCheckBox* orthographicBox() const { return m_orthographicBox; }
 
 signals:
     void fromBetaCodeClicked();

@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,9 +43,16 @@ EditingPanel::EditingPanel(QWidget* parent)
     auto* writingOrderLabel =
         Named(new QLabel(u"Σειρά Γραφής: Πνεύμα, Τόνος, Υπογεγραμμένη, Φωνήεν"_s, m_editingGroup),
               u"writingOrderLabel"_s);
-    // Wrapped when the window is narrow, so that it fits a screen 800 pixels wide.
+    // Wrapped when the window is narrow, so that it fits a screen 800 pixels wide, into room for
+    // two lines whatever its width: a height that follows the width would make the scroll area
+    // below the preview ask for the boxes' full height, and scroll where they fit.
     writingOrderLabel->setWordWrap(true);
     writingOrderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // (after the wrapping and the alignment, which set the label's own policy)
+    QSizePolicy fixedLines = writingOrderLabel->sizePolicy();
+    fixedLines.setHeightForWidth(false);
+    writingOrderLabel->setSizePolicy(fixedLines);
+    writingOrderLabel->setMinimumHeight(2 * writingOrderLabel->fontMetrics().lineSpacing());
     auto* labels = new QHBoxLayout;
     labels->addWidget(m_paragraphCounter);
     labels->addStretch();
@@ -65,6 +73,32 @@ EditingPanel::EditingPanel(QWidget* parent)
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
             emit conversionKeyTyped();
     });
+    // After the key filter, so that a Ctrl+Tab that leaves is not typing.
+    m_editBox->installEventFilter(this);
+
+    m_editBox->setAccessibleName(u"Κείμενο σήμανσης"_s);
+    m_signList->setAccessibleName(u"Κατάλογος συνδυασμών χαρακτήρων"_s);
+}
+
+bool EditingPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+        if (control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+            QWidget* next = m_editBox;
+            do {
+                next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+            } while (
+                next != m_editBox &&
+                !(next->focusPolicy() & Qt::TabFocus && next->isVisible() && next->isEnabled()));
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString EditingPanel::text() const

@@ -17,6 +17,7 @@
 #include "veskara/windows/preview_pane.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,7 +50,10 @@ EditorWindow::EditorWindow(const common::ProgramServices& services, QWidget* par
         new EditorMenus(*this, m_dialogs, m_shell, m_makePreview, [this] { return pagePath(); });
     connect(m_menus, &EditorMenus::markupChosen, m_editing->editBox(),
             &QPlainTextEdit::insertPlainText);
+    menuBar()->setAccessibleName(u"Γραμμή μενού"_s);
+    followTheEyeWithTab();
     common::ResizeToFitScreen(*this, QSize(1220, 900));
+    arrangeBoxes(wideEnough());
     common::GiveAltShortcuts(*this);
     loadPage(services.folder);
     keepPreviewPlace();
@@ -70,15 +74,15 @@ void EditorWindow::buildWindow()
     m_clipboard = new ClipboardPanel(central);
 
     // The preview above, the page and action groups between, the editing below.
-    // The font and method choices one above the other, so that the window fits a screen 800
-    // pixels wide.
-    auto* choices = new QVBoxLayout;
-    choices->addWidget(m_choices->fontGroup());
-    choices->addWidget(m_choices->methodGroup());
+    // The font and method choices side by side where the window is wide enough, one above the
+    // other where it is narrow, so that the window fits a screen 800 pixels wide.
+    m_choicesLayout = new QVBoxLayout;
+    m_choicesLayout->addWidget(m_choices->fontGroup());
+    m_choicesLayout->addWidget(m_choices->methodGroup());
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_pagePanel->group(), 3);
     middle->addWidget(m_actions->group(), 3);
-    middle->addLayout(choices, 1);
+    middle->addLayout(m_choicesLayout, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_editing->editingGroup(), 5);
     bottom->addWidget(m_editing->signLegendGroup(), 3);
@@ -90,6 +94,58 @@ void EditorWindow::buildWindow()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_previewPane->splitAbove(boxes));
     setCentralWidget(central);
+
+    // The boxes take the narrow arrangement's width as their least: measure the wide one's.
+    QWidget* boxesWidget = boxes->parentWidget();
+    arrangeBoxes(true);
+    m_wideBoxesWidth = boxesWidget->minimumSizeHint().width();
+    arrangeBoxes(false);
+}
+
+void EditorWindow::arrangeBoxes(bool wide)
+{
+    const QBoxLayout::Direction direction =
+        wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_choicesLayout->direction() == direction)
+        return;
+    m_choicesLayout->setDirection(direction);
+    m_choicesLayout->activate();
+}
+
+bool EditorWindow::wideEnough() const
+{
+    // The layout's margins are all that lies between the window's sides and the boxes.
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    return width() - margins.left() - margins.right() >= m_wideBoxesWidth;
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeBoxes(wideEnough());
+    QMainWindow::resizeEvent(event);
+}
+
+void EditorWindow::followTheEyeWithTab()
+{
+    // Row by row as the window shows them, each group's controls left to right, top to bottom.
+    QStringList order {u"pagePathBox"_s,         u"reloadButton"_s,      u"deleteButton"_s,
+                       u"openInBrowserButton"_s, u"convertButton"_s,     u"readBackButton"_s,
+                       u"clearButton"_s,         u"pasteButton"_s,       u"copyButton"_s,
+                       u"copyUnicodeButton"_s,   u"copyBetaCodeButton"_s};
+    for (std::size_t font = 0; font < PageFonts().size(); ++font)
+        order.append(u"fontOption"_s + QString::number(font));
+    order << u"newPageOption"_s << u"appendOption"_s << u"editBox"_s << u"signList"_s
+          << u"clipboardBox"_s << u"monotonicButton"_s << u"orthographicBox"_s
+          << u"translateButton"_s << u"copyResultButton"_s << u"fromBetaCodeButton"_s;
+    QWidget* previous = nullptr;
+    for (const QString& name : order) {
+        auto* widget = findChild<QWidget*>(name);
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void EditorWindow::wireParts()
@@ -126,6 +182,12 @@ void EditorWindow::keepPreviewPlace()
     // preview's border -> settings
     connect(m_previewPane, &PreviewPane::placeMoved, this,
             [this](const QByteArray& state) { m_settings->setPreviewSplitter(state); });
+    // "Ορθογραφικό" stays as the user left it, too.
+    QCheckBox* orthographic = m_clipboard->orthographicBox();
+    orthographic->setChecked(m_settings->orthographicMonotonic());
+    // orthographic box -> settings
+    connect(orthographic, &QCheckBox::toggled, this,
+            [this](bool checked) { m_settings->setOrthographicMonotonic(checked); });
 }
 
 void EditorWindow::loadPage(const QString& appFolder)
@@ -202,7 +264,17 @@ void EditorWindow::convert()
             report(m_page.appendBlock(m_paragraphs, m_font));
         }
     }
-    m_previewPane->preview().refresh();
+    // Writing on at the end, the user sees what is written there, below the view until now.
+    if (caretOnLastParagraph())
+        m_previewPane->preview().refreshAtEnd();
+    else
+        m_previewPane->preview().refresh();
+}
+
+bool EditorWindow::caretOnLastParagraph() const
+{
+    const QPlainTextEdit* editBox = m_editing->editBox();
+    return editBox->textCursor().blockNumber() >= editBox->document()->blockCount() - 1;
 }
 
 void EditorWindow::readPageBack()

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QBoxLayout;
+
 namespace common {
 class PageOperations;
 class Shell;
@@ -46,14 +48,24 @@ public:
     /// The paragraph list: the last converted text, or the page's paragraphs as read.
     const QStringList& paragraphs() const { return m_paragraphs; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildWindow();
+    /// Wide (true): the font and method choices side by side, so that the boxes below the preview
+    /// take little height; narrow: one above the other.
+    void arrangeBoxes(bool wide);
+    bool wideEnough() const;
     void wireParts();
+    void followTheEyeWithTab();
     void keepPreviewPlace();
     void loadPage(const QString& appFolder);
 
     void convert();
     void readPageBack();
+    /// Whether the caret is in the editor's last paragraph, where the preview follows the end.
+    bool caretOnLastParagraph() const;
     void onClearClicked();
     void onMethodClicked(bool append);
     void onFontReleased(PageFont font);
@@ -80,6 +92,9 @@ private:
     EditingPanel* m_editing = nullptr;
     ClipboardPanel* m_clipboard = nullptr;
     EditorMenus* m_menus = nullptr;
+    QBoxLayout* m_choicesLayout = nullptr;
+    /// The least width the boxes below the preview take in the wide arrangement.
+    int m_wideBoxesWidth = 0;
 
     std::unique_ptr<common::PageOperations> m_pageOps;
     EditorPage m_page;

@@ -31,6 +31,8 @@ PageChoices::PageChoices(QWidget* parent)
     auto* newPageOption = Named(new QRadioButton(u"Νέα"_s, m_methodGroup), u"newPageOption"_s);
     auto* appendOption = Named(new QRadioButton(u"Προσάρτηση"_s, m_methodGroup), u"appendOption"_s);
     newPageOption->setChecked(true);
+    newPageOption->setAccessibleName(u"Νέα σελίδα"_s);
+    appendOption->setAccessibleName(u"Προσάρτηση στη σελίδα"_s);
     auto* method = new QVBoxLayout(m_methodGroup);
     method->addWidget(newPageOption);
     method->addWidget(appendOption);

@@ -23,6 +23,8 @@ PagePanel::PagePanel(QWidget* parent)
     auto* deleteButton = Named(new QPushButton(u"Σβήσιμο"_s, m_group), u"deleteButton"_s);
     auto* openInBrowserButton =
         Named(new QPushButton(u"Iexplorer"_s, m_group), u"openInBrowserButton"_s);
+    m_pathBox->setAccessibleName(u"Διαδρομή σελίδας"_s);
+    openInBrowserButton->setAccessibleName(u"Άνοιγμα σελίδας στον φυλλομετρητή"_s);
     auto* layout = new QGridLayout(m_group);
     layout->addWidget(m_pathBox, 0, 0, 1, 3);
     layout->addWidget(reloadButton, 1, 0);

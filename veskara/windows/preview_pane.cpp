@@ -27,6 +27,7 @@ PreviewPane::PreviewPane(const common::BrowserMaker& makePreview, QWidget* paren
     m_previewGroup = Named(new QGroupBox(u"Προεπισκόπηση"_s, parent), u"previewGroup"_s);
     m_preview = makePreview(m_previewGroup);
     m_preview->widget()->setObjectName(u"preview"_s);
+    m_preview->widget()->setAccessibleName(u"Προεπισκόπηση σελίδας"_s);
     auto* layout = new QVBoxLayout(m_previewGroup);
     layout->addWidget(m_preview->widget());
 }
@@ -40,6 +41,8 @@ QSplitter* PreviewPane::splitAbove(QLayout* boxesLayout)
     // scroll.
     auto* boxesArea = Named(new QScrollArea(m_parent), u"boxesArea"_s);
     boxesArea->setFrameShape(QFrame::NoFrame);
+    // A frame, not a control: Tab goes to the boxes in it, which it scrolls into view.
+    boxesArea->setFocusPolicy(Qt::NoFocus);
     boxesArea->setWidgetResizable(true);
     boxesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* boxes = new QWidget(boxesArea);
