@@ -186,7 +186,7 @@ bool IsNumberSeparator(char16_t c)
 qsizetype NumberLength(QStringView text, qsizetype start)
 {
     qsizetype at = start;
-    bool otherThanEight = false;
+    bool otherThanEight = false, separated = false;
     while (at < text.size()) {
         const char16_t c = text[at].unicode();
         if (IsAsciiDigit(c)) {
@@ -194,11 +194,16 @@ qsizetype NumberLength(QStringView text, qsizetype start)
             ++at;
         } else if (IsNumberSeparator(c) && at + 1 < text.size() &&
                    IsAsciiDigit(text[at + 1].unicode())) {
+            separated = true;
             ++at;
         } else {
             break;
         }
     }
+    // Digits that run into letters are a word's (3ereis is ξέρεις); a time or a price may
+    // carry its unit (8:30pm, 3.5km).
+    if (!separated && at < text.size() && IsWordCharacter(text[at].unicode()))
+        return 0;
     return otherThanEight ? at - start : 0;
 }
 

@@ -30,7 +30,8 @@ struct KeptText
 /// - emoticons standing on their own: xD, XD, xP, :P, :-), ;), :D, :'(, <3, ^_^, -_- and the
 ///   like, a mouth repeated (:))) too;
 /// - numbers with their punctuation: digits with . , : / - between them (8:30, 12/05/2024,
-///   3.50, 1,000), when they hold a digit other than 8: an 8 alone, or 8s alone, is a theta.
+///   3.50, 1,000), when they hold a digit other than 8: an 8 alone, or 8s alone, is a theta,
+///   and digits that run into letters without punctuation are a word's (3ereis, 2day).
 /// Linear in the text's length.
 QList<KeptText> FindKeptText(QStringView text);
 

@@ -164,7 +164,9 @@ void EngineTests::keptText_data()
         << QStringList {u"N:8:30"_s,     u"N:12/05/2024"_s, u"N:3.50"_s, u"N:1,000"_s,
                         u"N:1.000,50"_s, u"N:180"_s,        u"N:19"_s};
     QTest::newRow("8 alone is theta, in a word too")
-        << u"8 88 8.8 8elw a8hna 8a. a830"_s << QStringList {};
+        << u"8 88 8.8 8elw a8hna 8a. a830 3ereis 2day"_s << QStringList {};
+    QTest::newRow("a time or a price may carry its unit")
+        << u"8:30pm 3.5km"_s << QStringList {u"N:8:30"_s, u"N:3.5"_s};
     QTest::newRow("a number's last sign is the sentence's")
         << u"stis 8:30."_s << QStringList {u"N:8:30"_s};
 }
