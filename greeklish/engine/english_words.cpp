@@ -34,10 +34,10 @@ QSet<QString> LoadEnglishWords()
 
 } // namespace
 
-bool IsEnglishWord(QStringView smallLetters)
+bool IsEnglishWord(const QString& smallLetters)
 {
     static const QSet<QString> words = LoadEnglishWords();
-    return words.contains(smallLetters.toString());
+    return words.contains(smallLetters);
 }
 
 } // namespace greeklish

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
-#include <QStringView>
+#include <QString>
 
 namespace greeklish {
 
 /// Whether the word, in small Latin letters, is among the common English words that the
 /// program ships (greeklish/data/english_words.txt): words that Greeklish text quotes as they
 /// are.
-bool IsEnglishWord(QStringView smallLetters);
+bool IsEnglishWord(const QString& smallLetters);
 
 } // namespace greeklish

@@ -449,7 +449,7 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
         else
             choice.spellings = rankedSpellings(latin, int(choice.style), sentenceStart == t);
         choice.chosen = choice.spellings.value(0);
-        choices.append(choice);
+        choices.append(std::move(choice));
     }
 
     // English words stay as written: those of the list that read as no Greek word, and those
@@ -457,10 +457,17 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
     // to spiti), or, with as many of each, where the Greek word is not a common one.
     enum class Language { Greek, English, Either };
     std::vector<Language> languages(tokens.size(), Language::Greek);
+    QString small; // one buffer for every word's small letters
     for (qsizetype t = 0; t < tokens.size(); ++t) {
         const QStringView latin = text.mid(tokens[t].start, tokens[t].length);
-        if (std::all_of(latin.begin(), latin.end(), [](QChar c) { return c.isLetter(); }) &&
-            IsEnglishWord(latin.toString().toLower()))
+        small.resize(latin.size());
+        bool letters = true;
+        for (qsizetype i = 0; i < latin.size(); ++i) {
+            const char16_t u = latin[i].unicode();
+            letters &= (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+            small[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        }
+        if (letters && IsEnglishWord(small))
             languages[t] = choices[t].spellings.isEmpty() ? Language::English : Language::Either;
     }
     auto lineBreakBetween = [&](qsizetype t) {
@@ -499,7 +506,7 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
         if (english) {
             choices[t].english = true;
             choices[t].spellings.clear();
-            choices[t].chosen = text.mid(tokens[t].start, tokens[t].length).toString();
+            choices[t].chosen.clear();
         }
     }
 
@@ -577,8 +584,7 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
         copyUpTo(token.start);
         const Choice& choice = choices[t];
         if (choice.english) {
-            spelled.text += choice.chosen;
-            at = token.start + token.length;
+            copyUpTo(token.start + token.length);
             continue;
         }
         SpelledWord word;
