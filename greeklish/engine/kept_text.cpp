@@ -48,9 +48,22 @@ bool StartsWithAnyCase(QStringView text, qsizetype at, QStringView prefix)
 }
 
 // The characters of an e-mail address before its @.
+struct MailboxTable
+{
+    std::array<bool, 128> characters {};
+    constexpr MailboxTable()
+    {
+        for (char16_t a = 0; a < 128; ++a)
+            characters[a] = (a >= u'a' && a <= u'z') || (a >= u'A' && a <= u'Z') ||
+                (a >= u'0' && a <= u'9') || a == u'.' || a == u'_' || a == u'%' || a == u'+' ||
+                a == u'-';
+    }
+};
+constexpr MailboxTable Mailbox;
+
 bool IsMailboxCharacter(char16_t c)
 {
-    return IsAsciiLetterOrDigit(c) || c == u'.' || c == u'_' || c == u'%' || c == u'+' || c == u'-';
+    return c < 128 && Mailbox.characters[c];
 }
 
 bool IsHostCharacter(char16_t c)
@@ -149,8 +162,12 @@ bool EndsInLetters(QStringView text, const Host& host)
 qsizetype AddressLength(QStringView text, qsizetype start, KeptText::Kind& kind)
 {
     qsizetype at = start;
-    while (at < text.size() && IsMailboxCharacter(text[at].unicode()))
-        ++at;
+    bool dot = false;
+    for (; at < text.size() && IsMailboxCharacter(text[at].unicode()); ++at)
+        dot |= text[at] == u'.';
+    // Most words are neither: no @ after them and no dot in them.
+    if (!dot && !(at < text.size() && text[at] == u'@'))
+        return 0;
     if (at < text.size() && text[at] == u'@' && at > start) {
         const Host host = ReadHost(text, at + 1);
         if (EndsInLetters(text, host)) {
@@ -277,16 +294,22 @@ qsizetype EmoticonLength(QStringView text, qsizetype start, bool wordBefore)
 }
 
 // The characters that a link, an address, an emoticon or a number starts with.
+struct StartTable
+{
+    std::array<bool, 128> starts {};
+    constexpr StartTable()
+    {
+        for (char16_t a = 0; a < 128; ++a)
+            starts[a] = (a >= u'a' && a <= u'z') || (a >= u'A' && a <= u'Z') ||
+                (a >= u'0' && a <= u'9') || a == u':' || a == u';' || a == u'=' || a == u'<' ||
+                a == u'^' || a == u'-';
+    }
+};
+constexpr StartTable KeptTextStarts;
+
 bool MayStartKeptText(char16_t c)
 {
-    static const auto starts = [] {
-        std::array<bool, 128> table {};
-        for (char16_t a = 0; a < 128; ++a)
-            table[a] = IsAsciiLetterOrDigit(a) || a == u':' || a == u';' || a == u'=' ||
-                a == u'<' || a == u'^' || a == u'-';
-        return table;
-    }();
-    return c < 128 && starts[c];
+    return c < 128 && KeptTextStarts.starts[c];
 }
 
 } // namespace
@@ -319,7 +342,12 @@ QList<KeptText> FindKeptText(QStringView text)
         if (IsAsciiLetter(c) && !wordBefore && !addressBefore) {
             static const char16_t* const Schemes[] = {u"http://", u"https://", u"ftp://",
                                                       u"mailto:", u"www."};
+            const char16_t first = Lower(c);
+            const bool mayHaveScheme =
+                first == u'h' || first == u'f' || first == u'm' || first == u'w';
             for (const char16_t* scheme : Schemes) {
+                if (!mayHaveScheme)
+                    break;
                 const QStringView prefix(scheme);
                 if (StartsWithAnyCase(text, i, prefix)) {
                     const qsizetype end = LinkEnd(text, i);
@@ -328,7 +356,12 @@ QList<KeptText> FindKeptText(QStringView text)
                     break;
                 }
             }
-            if (length == 0)
+            // An address has a sign of its own after its first letters and digits.
+            qsizetype wordEnd = i + 1;
+            while (wordEnd < n && IsAsciiLetterOrDigit(text[wordEnd].unicode()))
+                ++wordEnd;
+            if (length == 0 && wordEnd < n &&
+                (IsMailboxCharacter(text[wordEnd].unicode()) || text[wordEnd] == u'@'))
                 length = AddressLength(text, i, kind);
         } else if (IsAsciiDigit(c) && !wordBefore &&
                    !(IsNumberSeparator(before) && i > 1 && IsAsciiDigit(text[i - 2].unicode()))) {
@@ -348,7 +381,12 @@ QList<KeptText> FindKeptText(QStringView text)
             kept.append({i, length, kind});
             i += length;
         } else {
+            // The rest of a word of Latin letters and digits starts nothing.
             ++i;
+            if (IsAsciiLetterOrDigit(c)) {
+                while (i < n && IsAsciiLetterOrDigit(text[i].unicode()))
+                    ++i;
+            }
         }
     }
     return kept;
