@@ -13,7 +13,18 @@ namespace {
 
 const OptionHelp SpellOption {
     QStringLiteral("--spell"),
-    QStringLiteral("Greeklish as people write it, spelled and accented from the Greek dictionary")};
+    QStringLiteral("Greeklish as people write it, spelled and accented from the Greek "
+                   "dictionary; common English words stay as written")};
+
+struct LatinOptions
+{
+    bool elot743 = false;
+};
+
+const OptionHelp Elot743Option {
+    QStringLiteral("--elot743"),
+    QStringLiteral("the Greek standard transliteration ELOT 743 (Καλημέρα Kalimera, Χανιά Chania, "
+                   "Ευχαριστώ Efcharisto)")};
 
 bool HasCapitals(QStringView text)
 {
@@ -169,11 +180,19 @@ std::vector<Command> GreeklishCommands()
 {
     return {{QStringLiteral("to-greek"),
              {},
-             QStringLiteral("Greeklish to Greek letters"),
+             QStringLiteral("Greeklish to Greek letters; links, e-mail addresses, emoticons and "
+                            "numbers stay as written"),
              {SpellOption},
              ToGreek},
-            WholeTextCommand(QStringLiteral("to-greeklish"),
-                             QStringLiteral("Greek letters to Greeklish"), greeklish::ToGreeklish)};
+            WholeTextCommand<LatinOptions>(
+                QStringLiteral("to-greeklish"),
+                QStringLiteral("Greek letters to Greeklish; links, addresses and emoticons "
+                               "stay, the question mark \";\" becomes \"?\""),
+                {{Elot743Option, [](LatinOptions& options) { options.elot743 = true; }}},
+                [](QStringView text, const LatinOptions& options) {
+                    return options.elot743 ? greeklish::ToElot743(text)
+                                           : greeklish::ToGreeklish(text);
+                })};
 }
 
 } // namespace greektext

@@ -3,6 +3,7 @@
 #include "common/dictionary/greek_dictionary.h"
 #include "common/testing/bench_data.h"
 #include "greeklish/engine/greeklish_speller.h"
+#include "greeklish/engine/kept_text.h"
 #include "greeklish/engine/transliteration.h"
 #include "numerel/engine/dictionary_words.h"
 #include "reference.h"
@@ -99,6 +100,15 @@ void ToGreeklish_10MB(benchmark::State& s)
 void ToGreeklish_10MB_reference(benchmark::State& s)
 {
     Measure(s, greeklish::reference::ToGreeklish, Slice(GeneratedGreek()));
+}
+
+void ToElot743_NT(benchmark::State& s)
+{
+    Measure(s, greeklish::ToElot743, NewTestament());
+}
+void ToElot743_10MB(benchmark::State& s)
+{
+    Measure(s, greeklish::ToElot743, GeneratedGreek());
 }
 
 // The dictionary's cache in a folder of the benchmark's own, made once.
@@ -213,8 +223,77 @@ void WordsOfValue(benchmark::State& state)
             numerel::DictionaryWordsOfValue(*dictionary, 1310, numerel::StigmaMode::Off));
 }
 
+// The worst shapes found for the converters, each as many bytes as asked: a run of question
+// marks (each once looked ahead over all the others), one word of one letter, a mailbox that
+// never reaches its @, 8s and dots that never make a number, marks over one letter.
+QString QuestionMarks(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("?"), bytes) + u'a';
+}
+
+QString OneLongWord(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("a"), bytes);
+}
+
+QString AlmostAnAddress(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("a."), bytes) + u'@';
+}
+
+QString EightsAndDots(qsizetype bytes)
+{
+    return bench::Grow(QStringLiteral("8."), bytes) + u'8';
+}
+
+QString MarksOverOneLetter(qsizetype bytes)
+{
+    return bench::LetterWithMarks(bytes);
+}
+
+void ToGreek_Worst(benchmark::State& s, QString (*shape)(qsizetype))
+{
+    bench::MeasureShape(s, greeklish::ToGreek, shape);
+}
+void ToGreeklish_Worst(benchmark::State& s, QString (*shape)(qsizetype))
+{
+    bench::MeasureShape(s, greeklish::ToGreeklish, shape);
+}
+void ToElot743_Worst(benchmark::State& s, QString (*shape)(qsizetype))
+{
+    bench::MeasureShape(s, greeklish::ToElot743, shape);
+}
+void KeptText_Worst(benchmark::State& s, QString (*shape)(qsizetype))
+{
+    bench::MeasureShape(s, greeklish::FindKeptText, shape);
+}
+// Spelled with the dictionary when it is there, letter by letter otherwise.
+void Spell_Worst(benchmark::State& s, QString (*shape)(qsizetype))
+{
+    const auto dictionary = Dictionary(); // loaded before the clock starts
+    bench::MeasureShape(
+        s,
+        [&dictionary](const QString& text) {
+            greeklish::GreeklishSpeller speller(dictionary);
+            return speller.toGreek(text);
+        },
+        shape);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(Spell_Worst, QuestionMarks, QuestionMarks)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(Spell_Worst, OneLongWord, OneLongWord)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(Spell_Worst, AlmostAnAddress, AlmostAnAddress)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(ToGreek_Worst, AlmostAnAddress, AlmostAnAddress)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(ToGreek_Worst, EightsAndDots, EightsAndDots)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(ToGreeklish_Worst, MarksOverOneLetter, MarksOverOneLetter)
+    ->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(ToElot743_Worst, MarksOverOneLetter, MarksOverOneLetter)
+    ->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(ToElot743_Worst, QuestionMarks, QuestionMarks)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(KeptText_Worst, AlmostAnAddress, AlmostAnAddress)->Apply(bench::WorstShapeSizes);
+BENCHMARK_CAPTURE(KeptText_Worst, EightsAndDots, EightsAndDots)->Apply(bench::WorstShapeSizes);
 BENCHMARK(DictionaryReady)->Unit(benchmark::kMillisecond);
 BENCHMARK(DictionaryFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Spell_5MB)->Unit(benchmark::kMillisecond);
@@ -228,5 +307,7 @@ BENCHMARK(ToGreeklish_NT)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreeklish_NT_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreeklish_10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToGreeklish_10MB_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToElot743_NT)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToElot743_10MB)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,8 @@
 
 #include "common/core/greek_letters.h"
 #include "greeklish/engine/common_words.h"
+#include "greeklish/engine/english_words.h"
+#include "greeklish/engine/kept_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +78,10 @@ qsizetype LatinLength(const char* latin)
     return qsizetype(std::strlen(latin));
 }
 
+// The Latin letters that no reading of cost 0 has: letter by letter, c and q are κ (ciao,
+// COVID) and j is τζ (jazz), so that no Latin letter is left in a Greek word.
+constexpr Reading LetterFallbacks[] = {{"c", u"κ", 0}, {"j", u"τζ", 0}, {"q", u"κ", 0}};
+
 // The word letter by letter: at each place the longest reading of cost 0.
 QString LetterByLetter(QStringView small, bool beforeApostrophe)
 {
@@ -86,6 +92,10 @@ QString LetterByLetter(QStringView small, bool beforeApostrophe)
         for (const Reading& reading : Readings) {
             if (reading.cost == 0 && Matches(small, at, reading.latin) &&
                 (!best || LatinLength(reading.latin) > LatinLength(best->latin)))
+                best = &reading;
+        }
+        for (const Reading& reading : LetterFallbacks) {
+            if (!best && Matches(small, at, reading.latin))
                 best = &reading;
         }
         if (best) {
@@ -102,22 +112,24 @@ QString LetterByLetter(QStringView small, bool beforeApostrophe)
 
 enum class CaseStyle { Small, FirstCapital, AllCapitals };
 
+// A word's case is its letters' own: 8 and 3 have none, so 8elw is small, 8Elw has a capital
+// first and 8ELW or 8A is in capitals.
 CaseStyle CaseStyleOf(QStringView latin)
 {
     qsizetype capitals = 0, letters = 0;
+    bool firstIsCapital = false, hasDigits = false;
     for (const QChar c : latin) {
         if (c.isLetter()) {
-            ++letters;
+            if (letters++ == 0)
+                firstIsCapital = c.isUpper();
             capitals += c.isUpper();
+        } else {
+            hasDigits |= c == u'8' || c == u'3';
         }
     }
-    if (letters > 1 && capitals == letters)
+    if (capitals > 0 && capitals == letters && (letters > 1 || hasDigits))
         return CaseStyle::AllCapitals;
-    if (!latin.isEmpty() && latin.front().isUpper())
-        return CaseStyle::FirstCapital;
-    if (!latin.isEmpty() && latin.front() == u'8' && latin.size() > 1 && latin[1].isUpper())
-        return CaseStyle::AllCapitals;
-    return CaseStyle::Small;
+    return firstIsCapital ? CaseStyle::FirstCapital : CaseStyle::Small;
 }
 
 QString InCaseStyle(const QString& word, CaseStyle style)
@@ -252,18 +264,27 @@ bool EndsSentence(QChar c)
     return c == u'.' || c == u'!' || c == u'?' || c == u';' || c == u'\n' || c == u'\r';
 }
 
-// Whether "?" at `at` ends a sentence: nothing but spaces, quotes and brackets up to the next
-// line or the end.
-bool QuestionEndsSentence(QStringView text, qsizetype at)
+// For each place of the text, whether a "?" there ends a sentence: nothing but quotes, brackets
+// and more marks after it up to a space, a line break or the end. Read from the end, once.
+std::vector<bool> QuestionsEndingSentences(QStringView text)
 {
-    for (qsizetype i = at + 1; i < text.size(); ++i) {
+    std::vector<bool> ends(text.size() + 1);
+    bool endsFromHere = true; // what a "?" just before the place read would be
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        ends[i] = endsFromHere;
         const QChar c = text[i];
-        if (c == u'\n' || c == u'\r' || c.isSpace())
-            return true;
-        if (!(c == u'"' || c == u'\'' || c == u')' || c == u'»' || c == u'?' || c == u'!'))
-            return false;
+        if (c.isSpace())
+            endsFromHere = true;
+        else if (!(c == u'"' || c == u'\'' || c == u')' || c == u'»' || c == u'?' || c == u'!'))
+            endsFromHere = false;
     }
-    return true;
+    return ends;
+}
+
+// Accents alone tell the two words apart (καλημέρα and καλήμερα, πού and που).
+bool SameLetters(const QString& a, const QString& b)
+{
+    return WithoutAccents(a).toLower() == WithoutAccents(b).toLower();
 }
 
 // Accent pairs that the sentence decides: the asking form in a question's first words.
@@ -359,17 +380,32 @@ QString GreeklishSpeller::toGreek(QStringView text)
 
 SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
 {
+    // Links, addresses, emoticons and numbers stay as written: no word, no end of a sentence
+    // and no question mark is read in them.
+    std::vector<bool> kept(text.size());
+    for (const KeptText& span : FindKeptText(text))
+        std::fill(kept.begin() + span.start, kept.begin() + span.end(), true);
+    auto isGreeklish = [&](qsizetype i) {
+        return i < text.size() && !kept[i] && IsGreeklishLetter(text[i]);
+    };
+    auto isMark = [&](qsizetype i, QChar mark) { return !kept[i] && text[i] == mark; };
+
     // The words first, so that each can see its neighbours.
     QList<Token> tokens;
     for (qsizetype i = 0; i < text.size();) {
-        if (!IsGreeklishLetter(text[i])) {
+        if (!isGreeklish(i)) {
             ++i;
             continue;
         }
         const qsizetype start = i;
         bool hasLetter = false;
-        while (i < text.size() && IsGreeklishLetter(text[i]))
+        while (isGreeklish(i))
             hasLetter |= text[i++].isLetter();
+        // ό,τι is one word, written o,ti.
+        if (i - start == 1 && text[start].toLower() == u'o' && i + 2 < text.size() &&
+            isMark(i, u',') && isGreeklish(i + 1) && text[i + 1].toLower() == u't' &&
+            isGreeklish(i + 2) && text[i + 2].toLower() == u'i' && !isGreeklish(i + 3))
+            i += 3;
         // Numbers with an 8 in them stay numbers.
         if (hasLetter && !(start > 0 && text[start - 1].isDigit()) &&
             !(i < text.size() && text[i].isDigit()))
@@ -383,20 +419,22 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
         QString chosen;
         CaseStyle style;
         bool question = false;
+        bool english = false; // left as written
         qsizetype placeInSentence = 0;
     };
     QList<Choice> choices;
     choices.reserve(tokens.size());
     qsizetype place = 0;
     qsizetype sentenceStart = 0;
-    const bool hasCapitals =
-        std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    static const QString whatever = QStringLiteral("ό,τι");
     for (qsizetype t = 0; t < tokens.size(); ++t) {
         const Token& token = tokens[t];
         const QStringView latin = text.mid(token.start, token.length);
         if (t > 0) {
             const qsizetype gapStart = tokens[t - 1].start + tokens[t - 1].length;
             for (qsizetype i = gapStart; i < token.start; ++i) {
+                if (kept[i])
+                    continue;
                 if (EndsSentence(text[i]))
                     place = 0, sentenceStart = t;
                 else if (text[i] == u',')
@@ -405,20 +443,79 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
         }
         Choice choice;
         choice.style = CaseStyleOf(latin);
-        // 8 has no capital: at a sentence's start it is Θ in a text that has capitals.
-        if (choice.style == CaseStyle::Small && (latin.front() == u'8' || latin.front() == u'3') &&
-            sentenceStart == t && hasCapitals)
-            choice.style = CaseStyle::FirstCapital;
         choice.placeInSentence = place++;
-        choice.spellings = rankedSpellings(latin, int(choice.style), sentenceStart == t);
+        if (latin.size() == 4 && latin[1] == u',')
+            choice.spellings = QStringList {whatever};
+        else
+            choice.spellings = rankedSpellings(latin, int(choice.style), sentenceStart == t);
         choice.chosen = choice.spellings.value(0);
-        choices.append(choice);
+        choices.append(std::move(choice));
+    }
+
+    // English words stay as written: those of the list that read as no Greek word, and those
+    // that do where the words around them are English rather than Greek (to the moon, but
+    // to spiti), or, with as many of each, where the Greek word is not a common one.
+    enum class Language { Greek, English, Either };
+    std::vector<Language> languages(tokens.size(), Language::Greek);
+    QString small; // one buffer for every word's small letters
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        const QStringView latin = text.mid(tokens[t].start, tokens[t].length);
+        small.resize(latin.size());
+        bool letters = true;
+        for (qsizetype i = 0; i < latin.size(); ++i) {
+            const char16_t u = latin[i].unicode();
+            letters &= (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+            small[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        }
+        if (letters && IsEnglishWord(small))
+            languages[t] = choices[t].spellings.isEmpty() ? Language::English : Language::Either;
+    }
+    auto lineBreakBetween = [&](qsizetype t) {
+        for (qsizetype i = tokens[t - 1].start + tokens[t - 1].length; i < tokens[t].start; ++i) {
+            if (text[i] == u'\n' || text[i] == u'\r')
+                return true;
+        }
+        return false;
+    };
+    // The nearest word on each side, on the same line, whose language is plain.
+    std::vector<qsizetype> plainBefore(tokens.size(), -1), plainAfter(tokens.size(), -1);
+    for (qsizetype t = 0, last = -1; t < tokens.size(); ++t) {
+        if (t > 0 && lineBreakBetween(t))
+            last = -1;
+        plainBefore[t] = last;
+        if (languages[t] != Language::Either)
+            last = t;
+    }
+    for (qsizetype t = tokens.size() - 1, last = -1; t >= 0; --t) {
+        if (t + 1 < tokens.size() && lineBreakBetween(t + 1))
+            last = -1;
+        plainAfter[t] = last;
+        if (languages[t] != Language::Either)
+            last = t;
+    }
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        bool english = languages[t] == Language::English;
+        if (languages[t] == Language::Either) {
+            int votes = 0; // English minus Greek
+            for (const qsizetype neighbour : {plainBefore[t], plainAfter[t]}) {
+                if (neighbour >= 0)
+                    votes += languages[neighbour] == Language::English ? 1 : -1;
+            }
+            english = votes > 0 || (votes == 0 && CommonWordRank(choices[t].chosen) < 0);
+        }
+        if (english) {
+            choices[t].english = true;
+            choices[t].spellings.clear();
+            choices[t].chosen.clear();
+        }
     }
 
     // Questions: the sentence's words up to its "?" (or ";").
     for (qsizetype t = tokens.size() - 1, asking = false; t >= 0; --t) {
         const qsizetype gapEnd = t + 1 < tokens.size() ? tokens[t + 1].start : text.size();
         for (qsizetype i = tokens[t].start + tokens[t].length; i < gapEnd; ++i) {
+            if (kept[i])
+                continue;
             if (text[i] == u'?' || text[i] == u';')
                 asking = true, i = gapEnd;
             else if (EndsSentence(text[i]))
@@ -475,16 +572,21 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
     SpelledText spelled;
     spelled.text.reserve(text.size() + text.size() / 8);
     qsizetype at = 0;
+    const std::vector<bool> questionEnds = QuestionsEndingSentences(text);
     auto copyUpTo = [&](qsizetype end) {
         for (; at < end; ++at) {
             const QChar c = text[at];
-            spelled.text += c == u'?' && QuestionEndsSentence(text, at) ? QChar(u';') : c;
+            spelled.text += isMark(at, u'?') && questionEnds[at] ? QChar(u';') : c;
         }
     };
     for (qsizetype t = 0; t < tokens.size(); ++t) {
         const Token& token = tokens[t];
         copyUpTo(token.start);
         const Choice& choice = choices[t];
+        if (choice.english) {
+            copyUpTo(token.start + token.length);
+            continue;
+        }
         SpelledWord word;
         word.start = spelled.text.size();
         QString greek;
@@ -505,7 +607,12 @@ SpelledText GreeklishSpeller::spell(QStringView text, bool withWords)
             continue;
         if (!choice.chosen.isEmpty()) {
             word.spellings.append(greek);
+            const bool commonChosen = CommonWordRank(choice.chosen) >= 0;
             for (const QString& other : choice.spellings) {
+                // A rare word that differs from the common one chosen only in its accents is
+                // no choice worth a mark: καλήμερα beside καλημέρα.
+                if (commonChosen && CommonWordRank(other) < 0 && SameLetters(other, choice.chosen))
+                    continue;
                 const QString shown = InCaseStyle(other, choice.style);
                 if (!word.spellings.contains(shown))
                     word.spellings.append(shown);

@@ -39,9 +39,14 @@ void ChooseSpelling(SpelledText& spelled, qsizetype index, const QString& spelli
 /// consonants), in small letters, capitals or with a capital first; gives each word the spelling
 /// and accents of the dictionary word that fits best: the one closest to the letters written
 /// (h and ei point to η and ει, w to ω, y to υ), the commoner one, the one the neighbouring
-/// words call for. A word that no dictionary word fits is written letter by letter; "?" at the
-/// end of a sentence becomes the Greek question mark. Remembers the words it has looked up, so
-/// one speller should not be shared between threads.
+/// words call for. A word that no dictionary word fits is written letter by letter, in Greek
+/// letters only (c and q as κ, j as τζ); "?" at the end of a sentence becomes the Greek question
+/// mark, and o,ti becomes ό,τι. A word's case is its letters' own (8 and 3 have none). Links,
+/// e-mail addresses, emoticons and numbers (FindKeptText) stay as written, and so do common
+/// English words (IsEnglishWord) unless they read as Greek words among Greek ones. The other
+/// spellings of a word are the dictionary's, less the rare words that differ from a common one
+/// chosen only in their accents. Remembers the words it has looked up, so one speller should
+/// not be shared between threads.
 class GreeklishSpeller
 {
 public:

@@ -3,6 +3,7 @@
 #include "greeklish/engine/transliteration.h"
 
 #include "common/core/greek_letters.h"
+#include "greeklish/engine/kept_text.h"
 
 #include <array>
 
@@ -33,6 +34,9 @@ bool UnchangedByUpperCase(char16_t n)
         return !(n >= u'a' && n <= u'z');
     return common::SimpleUpperCase(char32_t(n)) == n;
 }
+
+// The Greek question mark, which a Greek keyboard types as the semicolon.
+constexpr char16_t GreekQuestionMark = 0x037E;
 
 // Greeklish of U+0386..U+03CE; empty where the character stays as it is.
 struct GreeklishTable
@@ -116,8 +120,18 @@ QString ToGreek(QStringView text)
     QString out(n, Qt::Uninitialized);
     QChar* d = out.data();
     const QChar* s = text.data();
+    // Links, addresses, emoticons and numbers stay as written. None starts right after a
+    // letter or 8 but an emoticon of punctuation, so no pair below reaches into one.
+    const QList<KeptText> kept = FindKeptText(text);
+    auto nextKept = kept.cbegin();
     qsizetype i = 0;
     while (i < n) {
+        if (nextKept != kept.cend() && nextKept->start == i) {
+            for (const qsizetype end = nextKept->end(); i < end; ++i)
+                *d++ = s[i];
+            ++nextKept;
+            continue;
+        }
         const char16_t c = s[i].unicode();
         const char16_t next = i + 1 < n ? s[i + 1].unicode() : 0;
         const bool hasNext = i + 1 < n;
@@ -163,10 +177,22 @@ QString ToGreeklish(QStringView text)
     // At most two Latin letters per character (ψ and ξ): room for the worst case, cut at the end.
     QString out(text.size() * 2, Qt::Uninitialized);
     QChar* d = out.data();
-    for (const QChar ch : text) {
+    const QList<KeptText> kept = FindKeptText(text);
+    auto nextKept = kept.cbegin();
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (nextKept != kept.cend() && nextKept->start == i) {
+            for (const qsizetype end = nextKept->end(); i < end; ++i)
+                *d++ = text[i];
+            ++nextKept;
+            continue;
+        }
+        const QChar ch = text[i++];
         const char16_t c = ch.unicode();
         const MarkedGreeklishTable::Entry* entry = c < 0x0370 ? nullptr : table.find(c);
-        if (entry && entry->first) {
+        if (c == u';' || c == GreekQuestionMark) {
+            *d++ = QChar(u'?');
+        } else if (entry && entry->first) {
             *d++ = QChar(entry->first);
             if (entry->second)
                 *d++ = QChar(entry->second);

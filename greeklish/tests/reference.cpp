@@ -3,6 +3,7 @@
 #include "reference.h"
 
 #include "common/core/greek_letters.h"
+#include "greeklish/engine/kept_text.h"
 
 #include <QHash>
 
@@ -16,10 +17,18 @@ QString ToGreek(const QString& text)
     const QString capitalsGreek = u"ΑΒΨΔΕΦΓΗΙΞΚΛΜΝΟΠQΡΣΤΘΩΩΧΥΖ"_s;
     const QString smalls = u"abcdefghijklmnopqrtuvwxyz"_s;
     const QString smallsGreek = u"αβψδεφγηιξκλμνοπ ρτθωωχυζ"_s;
+    const QList<KeptText> kept = FindKeptText(text);
     QString result;
     const qsizetype length = text.size();
     qsizetype position = 0;
+    qsizetype keptIndex = 0;
     while (position < length) {
+        // Links, addresses, emoticons and numbers as written.
+        if (keptIndex < kept.size() && kept[keptIndex].start == position) {
+            result += text.mid(position, kept[keptIndex].length);
+            position += kept[keptIndex++].length;
+            continue;
+        }
         const QString c = text.mid(position, 1);
         const QString n = text.mid(position + 1, 1);
         qsizetype width = 1;
@@ -78,10 +87,21 @@ QString ToGreeklish(const QString& text)
         {u"ύ"_s, u"y"_s}, {u"ΰ"_s, u"y"_s},  {u"Φ"_s, u"F"_s},  {u"φ"_s, u"f"_s}, {u"Χ"_s, u"X"_s},
         {u"χ"_s, u"x"_s}, {u"Ψ"_s, u"C"_s},  {u"ψ"_s, u"ps"_s}, {u"Ω"_s, u"V"_s}, {u"Ώ"_s, u"V"_s},
         {u"ω"_s, u"w"_s}, {u"ώ"_s, u"w"_s}};
+    const QList<KeptText> kept = FindKeptText(text);
     QString result;
+    qsizetype keptIndex = 0;
     for (qsizetype position = 0; position < text.size(); ++position) {
+        if (keptIndex < kept.size() && kept[keptIndex].start == position) {
+            result += text.mid(position, kept[keptIndex].length);
+            position += kept[keptIndex++].length - 1;
+            continue;
+        }
         // A Greek letter with marks: the letter that its canonical decomposition starts with.
         const QString c = text.mid(position, 1);
+        if (c == u";" || c == u"\u037E") {
+            result += u'?';
+            continue;
+        }
         const QString bare = c.normalized(QString::NormalizationForm_D).left(1);
         result += table.value(c, table.value(bare, c));
     }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The transliterations written plainly from their tables, character by character, as the
-// oracle for the engine's faster form.
+// oracle for the engine's faster form. The stretches kept as written are the engine's own
+// (FindKeptText), tested by themselves.
 namespace greeklish::reference {
 
 QString ToGreek(const QString& text);

@@ -3,6 +3,7 @@
 #include "common/dictionary/greek_dictionary.h"
 #include "greeklish/engine/greeklish_speller.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,7 +23,9 @@ std::shared_ptr<const common::GreekDictionary> SmallDictionary()
          u"έκανα"_s,    u"η"_s,      u"ή"_s,       u"ναι"_s,     u"όχι"_s,    u"ψωμί"_s,
          u"ξέρω"_s,     u"χρόνια"_s, u"πολλά"_s,   u"και"_s,     u"Αθήνα"_s,  u"αθηνά"_s,
          u"ΗΠΑ"_s,      u"για"_s,    u"θέλεις"_s,  u"όνειρα"_s,  u"όνειρά"_s, u"Γιάννη"_s,
-         u"γιάνει"_s,   u"αύριο"_s,  u"μπορώ"_s,   u"ντομάτα"_s, u"αϊτός"_s,  u"ευχαριστώ"_s});
+         u"γιάνει"_s,   u"αύριο"_s,  u"μπορώ"_s,   u"ντομάτα"_s, u"αϊτός"_s,  u"ευχαριστώ"_s,
+         u"καλήμερα"_s, u"φίλε"_s,   u"φιλέ"_s,    u"μου"_s,     u"καλά"_s,   u"κάλα"_s,
+         u"καφέ"_s,     u"ψάρι"_s});
     return dictionary;
 }
 
@@ -61,7 +64,15 @@ class SpellerTests : public QObject
 private slots:
     void spells_data();
     void spells();
+    void keepsWhatIsNoGreeklish_data();
+    void keepsWhatIsNoGreeklish();
+    void caseFollowsTheWordsLetters_data();
+    void caseFollowsTheWordsLetters();
     void offersTheOtherSpellings();
+    void offersOnlyDictionaryWordsWorthAMark_data();
+    void offersOnlyDictionaryWordsWorthAMark();
+    void linearOnTheWorstShapes_data();
+    void linearOnTheWorstShapes();
     void choosingASpellingMovesTheWordsAfter();
     void withoutDictionaryWritesLetterByLetter();
     void everydaySentences();
@@ -98,9 +109,9 @@ void SpellerTests::spells_data()
     QTest::newRow("one accent before two") << u"onira"_s << u"όνειρα"_s;
     QTest::newRow("not in the dictionary: letter by letter, final sigma")
         << u"skylos, xyz, thalassas"_s << u"σκυλος, χυζ, θαλασσας"_s;
-    QTest::newRow("8 opens a sentence of a text with capitals")
-        << u"8a. Kai. 8a"_s << u"Θα. Και. Θα"_s;
-    QTest::newRow("8 in a text of small letters") << u"8a. 8a"_s << u"θα. θα"_s;
+    QTest::newRow("no Latin letter is left: c and q are κ, j is τζ")
+        << u"ciao abc COVID-19 jazz Quiz"_s << u"κιαο αβκ ΚΟΒΙΔ-19 τζαζζ Κουιζ"_s;
+    QTest::newRow("c by the dictionary: ψ or κ") << u"cari, cafe"_s << u"ψάρι, καφέ"_s;
     QTest::newRow("u for ou after a comma opens a question") << u"nai, pu?"_s << u"ναι, πού;"_s;
     QTest::newRow("numbers and the 8 in them stay") << u"180 8a 2008"_s << u"180 θα 2008"_s;
     QTest::newRow("? inside a word stays") << u"ti?x"_s << u"τι?χ"_s;
@@ -109,6 +120,63 @@ void SpellerTests::spells_data()
 }
 
 void SpellerTests::spells()
+{
+    QFETCH(QString, greeklish);
+    QFETCH(QString, greek);
+    greeklish::GreeklishSpeller speller(SmallDictionary());
+    QCOMPARE(speller.toGreek(greeklish), greek);
+}
+
+void SpellerTests::keepsWhatIsNoGreeklish_data()
+{
+    QTest::addColumn<QString>("greeklish");
+    QTest::addColumn<QString>("greek");
+    QTest::newRow("link, address, emoticons, numbers")
+        << u"thelo https://www.google.gr/search?q=test giorgos@gmail.com xD :P 8:30 3.50 1,000"_s
+        << u"θέλω https://www.google.gr/search?q=test giorgos@gmail.com xD :P 8:30 3.50 1,000"_s;
+    QTest::newRow("a ? in a link is no question mark")
+        << u"pou http://a.gr/?q=1 kala."_s << u"που http://a.gr/?q=1 καλά."_s;
+    QTest::newRow("a wink is no question mark") << u"kala ;)"_s << u"καλά ;)"_s;
+    QTest::newRow("English words that read as no Greek word")
+        << u"Hello, ti kaneis? OK thanks"_s << u"Hello, τι κάνεις; OK thanks"_s;
+    QTest::newRow("English among English words")
+        << u"I love you to the moon"_s << u"I love you to the moon"_s;
+    QTest::newRow("Greeklish among Greeklish words")
+        << u"to psomi, file mou"_s << u"το ψωμί, φίλε μου"_s;
+    QTest::newRow("the same word in both")
+        << u"the file is great, file mou"_s << u"the file is great, φίλε μου"_s;
+    QTest::newRow("alone: Greek when it is a common Greek word")
+        << u"file\nto\nthe"_s << u"φίλε\nτο\nthe"_s;
+}
+
+void SpellerTests::keepsWhatIsNoGreeklish()
+{
+    QFETCH(QString, greeklish);
+    QFETCH(QString, greek);
+    greeklish::GreeklishSpeller speller(SmallDictionary());
+    const auto spelled = speller.spell(greeklish);
+    QCOMPARE(spelled.text, greek);
+    // What stays as written is no word to mark.
+    for (const greeklish::SpelledWord& word : spelled.words) {
+        const QString shown = spelled.text.mid(word.start, word.length);
+        QVERIFY2(!shown.contains(QRegularExpression(u"[A-Za-z]"_s)), qPrintable(shown));
+    }
+}
+
+void SpellerTests::caseFollowsTheWordsLetters_data()
+{
+    QTest::addColumn<QString>("greeklish");
+    QTest::addColumn<QString>("greek");
+    QTest::newRow("8 has no case") << u"8elw\nKala\n"_s << u"θέλω\nΚαλά\n"_s;
+    QTest::newRow("8 at a sentence's start of a text with capitals")
+        << u"8a. Kai. 8a"_s << u"θα. Και. θα"_s;
+    QTest::newRow("the letters after 8 decide") << u"8Elw 8ELW 8A 8a"_s << u"Θέλω ΘΕΛΩ ΘΑ θα"_s;
+    QTest::newRow("one capital letter is a capital first") << u"H Athina"_s << u"Η Αθήνα"_s;
+    QTest::newRow("o,ti is one word") << u"o,ti 8es, O,ti, O,TI"_s << u"ό,τι θες, Ό,τι, Ο,ΤΙ"_s;
+    QTest::newRow("o, ti are two") << u"o, ti"_s << u"ο, τι"_s;
+}
+
+void SpellerTests::caseFollowsTheWordsLetters()
 {
     QFETCH(QString, greeklish);
     QFETCH(QString, greek);
@@ -127,6 +195,28 @@ void SpellerTests::offersTheOtherSpellings()
     QCOMPARE(spelled.words[1].spellings, QStringList {u"θάλασσα"_s});
     QVERIFY(spelled.words[2].spellings.isEmpty());
     QCOMPARE(spelled.words[2].start, 13);
+}
+
+void SpellerTests::offersOnlyDictionaryWordsWorthAMark_data()
+{
+    QTest::addColumn<QString>("greeklish");
+    QTest::addColumn<QStringList>("spellings");
+    // A rare word that differs from the common one only in its accents is no choice.
+    QTest::newRow("καλημέρα, not καλήμερα") << u"kalimera"_s << QStringList {u"καλημέρα"_s};
+    QTest::newRow("φίλε, not φιλέ") << u"file mou"_s << QStringList {u"φίλε"_s};
+    QTest::newRow("two common words") << u"pou"_s << QStringList {u"που"_s, u"πού"_s};
+    QTest::newRow("neither common") << u"athina"_s << QStringList {u"αθηνά"_s, u"Αθήνα"_s};
+    QTest::newRow("capitals make one of two") << u"POU"_s << QStringList {u"ΠΟΥ"_s};
+}
+
+void SpellerTests::offersOnlyDictionaryWordsWorthAMark()
+{
+    QFETCH(QString, greeklish);
+    QFETCH(QStringList, spellings);
+    greeklish::GreeklishSpeller speller(SmallDictionary());
+    const auto spelled = speller.spell(greeklish);
+    QVERIFY(!spelled.words.isEmpty());
+    QCOMPARE(spelled.words.first().spellings, spellings);
 }
 
 void SpellerTests::choosingASpellingMovesTheWordsAfter()
@@ -183,6 +273,33 @@ void SpellerTests::everydaySentences()
     // The floors reached; a change that lowers them fails here.
     QVERIFY2(exactShare >= 97.5, qPrintable(QString::number(exactShare)));
     QVERIFY2(bareShare >= 98.5, qPrintable(QString::number(bareShare)));
+}
+
+void SpellerTests::linearOnTheWorstShapes_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("question marks") << u"?"_s << u"a"_s;
+    QTest::newRow("one long word") << u"a"_s << QString();
+    QTest::newRow("one short word") << u"to "_s << u"the"_s;
+    QTest::newRow("English and Greek by turns") << u"file the "_s << u"mou"_s;
+    QTest::newRow("o,ti") << u"o,ti,"_s << QString();
+    QTest::newRow("a question's words") << u"pou "_s << u"?"_s;
+    QTest::newRow("emoticons") << u"xD :P "_s << QString();
+}
+
+void SpellerTests::linearOnTheWorstShapes()
+{
+    QFETCH(QString, piece);
+    QFETCH(QString, end);
+    const QString text = piece.repeated(1'000'000 / piece.size()) + end; // 1 MB
+    greeklish::GreeklishSpeller speller(SmallDictionary());
+    QElapsedTimer timer;
+    timer.start();
+    speller.spell(text);
+    // Seconds at most for a linear reading even without optimisation; one that reads the text
+    // again at each character takes hours.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(SpellerTests)

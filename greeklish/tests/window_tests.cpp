@@ -6,6 +6,7 @@
 #include "common/widgets/about_window.h"
 #include "greeklish/windows/converter_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,7 @@ private slots:
     void cleanup();
     void startState();
     void convertsBothWays();
+    void convertsToElot743();
     void emptySourceLeavesResult();
     void clearEmptiesBoth();
     void pasteConvertsAtOnce();
@@ -38,8 +41,11 @@ private slots:
     void infoOpensAboutWindow();
     void opensToFitWithFocusInTheSourceBox();
     void spelledGreekMarksWordsAndOffersSpellings();
+    void spelledGreekMarksOnlyRealChoices();
     void spelledGreekWithoutDictionary();
     void keyboardReachesEveryControl();
+    void everyControlHasItsOwnGreekName();
+    void tabFollowsTheEye();
 
 private:
     template<typename T>
@@ -50,6 +56,30 @@ private:
     QPlainTextEdit* source() { return child<QPlainTextEdit>(u"sourceBox"_s); }
     QPlainTextEdit* result() { return child<QPlainTextEdit>(u"resultBox"_s); }
     void click(const QString& name) { child<QPushButton>(name)->click(); }
+    // The controls that Tab reaches, in the window's focus chain from the source box.
+    QList<QWidget*> tabChain()
+    {
+        QList<QWidget*> chain;
+        QWidget* widget = source();
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(form) &&
+                widget->isEnabled())
+                chain.append(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != source());
+        return chain;
+    }
+    // Writes a word list for the dictionary's direction and points the window to it.
+    void useWordList(QTemporaryDir& folder, const QString& words)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString list = folder.filePath(u"el_GR.dic"_s);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(words.toUtf8());
+        file.close();
+        qputenv("GREEKSUITE_GREEK_WORDS", list.toUtf8());
+    }
 
     common::ScriptedDialogs dialogs;
     common::RecordingShell shell;
@@ -75,6 +105,8 @@ void WindowTests::startState()
     QVERIFY(child<QRadioButton>(u"toGreekOption"_s)->isChecked());
     QCOMPARE(child<QRadioButton>(u"toGreekOption"_s)->text(), u"σε Ελληνικά"_s);
     QCOMPARE(child<QRadioButton>(u"toGreeklishOption"_s)->text(), u"σε Greeklish"_s);
+    QCOMPARE(child<QRadioButton>(u"elot743Option"_s)->text(), u"σε Λατινικά ΕΛΟΤ 743"_s);
+    QVERIFY(!child<QRadioButton>(u"elot743Option"_s)->isChecked());
     QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Greeklish"_s);
     QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Ελληνικά"_s);
     const QStringList captions {u"Μετατροπή"_s, u"Καθάρισμα"_s, u"Επικόλληση"_s, u"Αντιγραφή"_s};
@@ -100,6 +132,23 @@ void WindowTests::convertsBothWays()
     QCOMPARE(result()->toPlainText(), u"Kalhmera psyxh"_s);
     QCOMPARE(result()->textCursor().selectionStart(), 0);
     QCOMPARE(result()->textCursor().selectionEnd(), 14);
+}
+
+void WindowTests::convertsToElot743()
+{
+    child<QRadioButton>(u"elot743Option"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"sourceGroup"_s)->title(), u"Ελληνικά"_s);
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"ΕΛΟΤ 743"_s);
+    source()->setPlainText(u"Καλημέρα, Χανιά;\nΕΥΧΑΡΙΣΤΩ"_s);
+    click(u"convertButton"_s);
+    QCOMPARE(result()->toPlainText(), u"Kalimera, Chania?\nEFCHARISTO"_s);
+    // Its result is copied, as the Greeklish one.
+    click(u"copyButton"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"Kalimera, Chania?\nEFCHARISTO"_s);
+    child<QRadioButton>(u"toGreeklishOption"_s)->click();
+    QCOMPARE(child<QGroupBox>(u"resultGroup"_s)->title(), u"Greeklish"_s);
+    click(u"convertButton"_s);
+    QCOMPARE(result()->toPlainText(), u"Kalhmera, Xania?\nEYXARISTV"_s);
 }
 
 void WindowTests::emptySourceLeavesResult()
@@ -177,14 +226,8 @@ void WindowTests::opensToFitWithFocusInTheSourceBox()
 
 void WindowTests::spelledGreekMarksWordsAndOffersSpellings()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
-    const QString list = folder.filePath(u"el_GR.dic"_s);
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(u"4\nπού\nπου\nείσαι\nθάλασσα\n"_s.toUtf8());
-    file.close();
-    qputenv("GREEKSUITE_GREEK_WORDS", list.toUtf8());
+    useWordList(folder, u"4\nπού\nπου\nείσαι\nθάλασσα\n"_s);
 
     // Converting before the dictionary is ready converts once it is.
     child<QRadioButton>(u"spelledGreekOption"_s)->click();
@@ -214,6 +257,20 @@ void WindowTests::spelledGreekMarksWordsAndOffersSpellings()
     QVERIFY(!form->findChild<QMenu*>(u"spellingMenu"_s));
     // The user's own editing ends the marks.
     result()->appendPlainText(u"!"_s);
+    QVERIFY(result()->extraSelections().isEmpty());
+    qunsetenv("GREEKSUITE_GREEK_WORDS");
+}
+
+void WindowTests::spelledGreekMarksOnlyRealChoices()
+{
+    // καλήμερα is in the list but no choice beside the common καλημέρα; the English words, the
+    // link and the emoticon stay as written and are no words to mark.
+    QTemporaryDir folder;
+    useWordList(folder, u"3\nκαλημέρα\nκαλήμερα\nφίλε\n"_s);
+    child<QRadioButton>(u"spelledGreekOption"_s)->click();
+    source()->setPlainText(u"kalimera file! see www.in.gr xD"_s);
+    click(u"convertButton"_s);
+    QTRY_COMPARE(result()->toPlainText(), u"καλημέρα φίλε! see www.in.gr xD"_s);
     QVERIFY(result()->extraSelections().isEmpty());
     qunsetenv("GREEKSUITE_GREEK_WORDS");
 }
@@ -254,6 +311,54 @@ void WindowTests::keyboardReachesEveryControl()
         QVERIFY2(!shortcut.isEmpty(), qPrintable(name));
         QCOMPARE(shortcut[0].keyboardModifiers(), Qt::AltModifier);
         QVERIFY(child<QPushButton>(name)->text().toUpper().contains(QChar(shortcut[0].key())));
+    }
+}
+
+void WindowTests::everyControlHasItsOwnGreekName()
+{
+    // What a screen reader says: each control that takes the focus has a name of its own, in
+    // Greek, that is neither its group's title nor its text's.
+    const QStringList titles {child<QGroupBox>(u"sourceGroup"_s)->title(),
+                              child<QGroupBox>(u"resultGroup"_s)->title()};
+    QStringList names;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(form))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString what = widget->objectName();
+        QVERIFY2(name.contains(QRegularExpression(u"\\p{Greek}"_s)), qPrintable(what));
+        QVERIFY2(!titles.contains(name), qPrintable(what + u": "_s + name));
+        QVERIFY2(!names.contains(name), qPrintable(what + u": "_s + name));
+        names.append(name);
+    }
+    QCOMPARE(names.size(), 10);
+    // The boxes are named for what they hold, whatever they hold.
+    source()->setPlainText(u"kalimera"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(source())->text(QAccessible::Name),
+             u"Κείμενο προς μετατροπή"_s);
+}
+
+void WindowTests::tabFollowsTheEye()
+{
+    QStringList order;
+    for (const QWidget* widget : tabChain())
+        order.append(widget->objectName());
+    QCOMPARE(order,
+             (QStringList {u"sourceBox"_s, u"toGreekOption"_s, u"spelledGreekOption"_s,
+                           u"toGreeklishOption"_s, u"elot743Option"_s, u"convertButton"_s,
+                           u"clearButton"_s, u"pasteButton"_s, u"copyButton"_s, u"resultBox"_s}));
+    // Each control after the one before it as the eye reads: below it, or to its right on the
+    // same row.
+    const QList<QWidget*> chain = tabChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect before(chain[i - 1]->mapTo(form, QPoint()), chain[i - 1]->size());
+        const QRect after(chain[i]->mapTo(form, QPoint()), chain[i]->size());
+        const bool sameRow = after.top() < before.bottom() && after.bottom() > before.top();
+        QVERIFY2(sameRow ? after.left() >= before.right() : after.top() >= before.bottom(),
+                 qPrintable(chain[i]->objectName()));
     }
 }
 

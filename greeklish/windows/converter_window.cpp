@@ -88,11 +88,31 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     m_clearButton = button(QStringLiteral("Καθάρισμα"), QStringLiteral("clearButton"));
     m_pasteButton = button(QStringLiteral("Επικόλληση"), QStringLiteral("pasteButton"));
     m_copyButton = button(QStringLiteral("Αντιγραφή"), QStringLiteral("copyButton"));
+    // Made after the others, so that the others keep their Alt letters.
+    m_elot743Option =
+        common::Named(new QRadioButton(QStringLiteral("σε Λατινικά ΕΛΟΤ 743"), m_sourceGroup),
+                      QStringLiteral("elot743Option"));
+    m_elot743Option->setToolTip(
+        QStringLiteral("Η μεταγραφή του προτύπου ΕΛΟΤ 743 (διαβατήρια, πινακίδες): Καλημέρα "
+                       "Kalimera, Χανιά Chania, Ευχαριστώ Efcharisto."));
+
+    // What a screen reader says for each control: what it is, whatever the direction.
+    m_sourceBox->setAccessibleName(QStringLiteral("Κείμενο προς μετατροπή"));
+    m_resultBox->setAccessibleName(QStringLiteral("Αποτέλεσμα μετατροπής"));
+    m_toGreekOption->setAccessibleName(QStringLiteral("Μετατροπή σε Ελληνικά γράμμα προς γράμμα"));
+    m_spelledGreekOption->setAccessibleName(QStringLiteral("Μετατροπή σε Ελληνικά με λεξικό"));
+    m_toGreeklishOption->setAccessibleName(QStringLiteral("Μετατροπή σε Greeklish"));
+    m_elot743Option->setAccessibleName(QStringLiteral("Μετατροπή σε Λατινικά κατά ΕΛΟΤ 743"));
+    m_convertButton->setAccessibleName(QStringLiteral("Μετατροπή του κειμένου"));
+    m_clearButton->setAccessibleName(QStringLiteral("Καθάρισμα και των δύο πλαισίων"));
+    m_pasteButton->setAccessibleName(QStringLiteral("Επικόλληση και μετατροπή"));
+    m_copyButton->setAccessibleName(QStringLiteral("Αντιγραφή της επιλογής και νέα μετατροπή"));
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_toGreekOption);
     options->addWidget(m_spelledGreekOption);
     options->addWidget(m_toGreeklishOption);
+    options->addWidget(m_elot743Option);
     options->addStretch();
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_convertButton, m_clearButton, m_pasteButton, m_copyButton})
@@ -111,6 +131,17 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
 
     QAction* info = menuBar()->addAction(QStringLiteral("Πληροφορίες"));
     info->setObjectName(QStringLiteral("aboutAction"));
+    menuBar()->setAccessibleName(QStringLiteral("Γραμμή μενού"));
+
+    // Tab goes as the eye reads: the text, the directions left to right, the buttons, the
+    // result.
+    QWidget* previous = m_sourceBox;
+    for (QWidget* next : std::initializer_list<QWidget*> {
+             m_toGreekOption, m_spelledGreekOption, m_toGreeklishOption, m_elot743Option,
+             m_convertButton, m_clearButton, m_pasteButton, m_copyButton, m_resultBox}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     // buttons -> handlers
     connect(m_convertButton, &QPushButton::clicked, this, &ConverterWindow::onConvertClicked);
@@ -118,8 +149,12 @@ ConverterWindow::ConverterWindow(const common::ProgramServices& services, QWidge
     connect(m_pasteButton, &QPushButton::clicked, this, &ConverterWindow::onPasteClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &ConverterWindow::onCopyClicked);
     // direction options -> group captions
-    connect(m_toGreekOption, &QRadioButton::clicked, this, [this] { showDirection(true); });
-    connect(m_toGreeklishOption, &QRadioButton::clicked, this, [this] { showDirection(false); });
+    connect(m_toGreekOption, &QRadioButton::clicked, this,
+            [this] { showDirection(Direction::ToGreek); });
+    connect(m_toGreeklishOption, &QRadioButton::clicked, this,
+            [this] { showDirection(Direction::ToGreeklish); });
+    connect(m_elot743Option, &QRadioButton::clicked, this,
+            [this] { showDirection(Direction::ToElot743); });
     connect(m_spelledGreekOption, &QRadioButton::clicked, this,
             &ConverterWindow::onSpelledGreekChosen);
     // a word of the spelled result clicked -> its other spellings; the user's own editing
@@ -159,15 +194,16 @@ void ConverterWindow::onConvertClicked()
     m_resultBox->setExtraSelections({});
     m_resultBox->clear();
     const QString engineText = common::BoxToEngine(source);
-    const QString result =
-        m_toGreekOption->isChecked() ? ToGreek(engineText) : ToGreeklish(engineText);
+    const QString result = m_toGreekOption->isChecked() ? ToGreek(engineText)
+        : m_elot743Option->isChecked()                  ? ToElot743(engineText)
+                                                        : ToGreeklish(engineText);
     m_resultBox->setPlainText(common::EngineToBox(result));
     m_resultBox->selectAll();
 }
 
 void ConverterWindow::onSpelledGreekChosen()
 {
-    showDirection(true);
+    showDirection(Direction::ToGreek);
     if (m_dictionaryWatcher)
         return;
     m_dictionaryStatus->setText(QStringLiteral("Φόρτωση λεξικού…"));
@@ -294,10 +330,13 @@ void ConverterWindow::onCopyClicked()
     onConvertClicked();
 }
 
-void ConverterWindow::showDirection(bool toGreek)
+void ConverterWindow::showDirection(Direction direction)
 {
+    const bool toGreek = direction == Direction::ToGreek;
     m_sourceGroup->setTitle(toGreek ? QStringLiteral("Greeklish") : QStringLiteral("Ελληνικά"));
-    m_resultGroup->setTitle(toGreek ? QStringLiteral("Ελληνικά") : QStringLiteral("Greeklish"));
+    m_resultGroup->setTitle(toGreek ? QStringLiteral("Ελληνικά")
+                                : direction == Direction::ToElot743 ? QStringLiteral("ΕΛΟΤ 743")
+                                                                    : QStringLiteral("Greeklish"));
 }
 
 void ConverterWindow::showAboutWindow()

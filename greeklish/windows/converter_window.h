@@ -25,7 +25,8 @@ class Shell;
 
 namespace greeklish {
 
-/// The converter's window: a source box, a result box, the direction and four buttons.
+/// The converter's window: a source box, a result box, the direction (to Greek letter by letter
+/// or with the dictionary, to Greeklish, to ELOT 743) and four buttons.
 class ConverterWindow : public QMainWindow
 {
     Q_OBJECT
@@ -37,8 +38,9 @@ private:
     void onClearClicked();
     void onPasteClicked();
     void onCopyClicked();
+    enum class Direction { ToGreek, ToGreeklish, ToElot743 };
     /// Captions the two groups after the direction.
-    void showDirection(bool toGreek);
+    void showDirection(Direction direction);
     void showAboutWindow();
     /// The dictionary's spelling: loads the dictionary the first time (off this thread).
     void onSpelledGreekChosen();
@@ -59,6 +61,7 @@ private:
     QRadioButton* m_toGreekOption;
     QRadioButton* m_toGreeklishOption;
     QRadioButton* m_spelledGreekOption;
+    QRadioButton* m_elot743Option;
     QLabel* m_dictionaryStatus;
     QPushButton* m_convertButton;
     QPushButton* m_clearButton;

@@ -265,7 +265,7 @@ void CliTests::dictionaryCommands()
     QStandardPaths::setTestModeEnabled(true);
     auto run = greektext::RunOn({u"to-greek"_s, u"--spell"_s}, "8elw na paw? \r\nOxi\r\n");
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, u"Θέλω να πάω; \r\nΌχι\r\n"_s);
+    QCOMPARE(run.out, u"θέλω να πάω; \r\nΌχι\r\n"_s);
     run = greektext::RunOn({u"words-of-value"_s, u"1310"_s}, {});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.split(u'\n').contains(u"αποκάλυψη"_s));

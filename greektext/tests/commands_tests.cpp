@@ -40,6 +40,8 @@ void CommandsTests::conversions_data()
         << u"Kalhmera\r\npsyxh\r\n"_s;
     QTest::newRow("to-greeklish keeps LF")
         << QStringList {u"to-greeklish"_s} << u"Θεός\nΩμέγα\n"_s << u"8eos\nVmega\n"_s;
+    QTest::newRow("to-greeklish --elot743") << QStringList {u"to-greeklish"_s, u"--elot743"_s}
+                                            << u"Χανιά; Ευχαριστώ\n"_s << u"Chania? Efcharisto\n"_s;
     // veskara
     QTest::newRow("markup-to-refs line by line, no break added after the last line")
         << QStringList {u"markup-to-refs"_s} << u"[/_α;\r\n]εν"_s << u"&#8069;&#894;\r\n&#7952;ν"_s;
