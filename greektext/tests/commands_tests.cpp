@@ -121,7 +121,7 @@ void CommandsTests::searchAndValues_data()
         << QStringList {u"search"_s, u"888"_s} << u"ο Ἰησοῦς, ο"_s << 0
         << u"Ἰησοῦς :  (3-6 ) \"ο Ἰησοῦς, ο\"\n\n"_s << QString();
     QTest::newRow("old letters count")
-        << QStringList {u"isopsephy"_s} << u"χξϛ\nϟϡ"_s << 0 << u"666\n990\n"_s << QString();
+        << QStringList {u"isopsephy"_s} << u"χξϛ\nϟϡ\n"_s << 0 << u"666\n990\n"_s << QString();
     QTest::newRow("Greek numeral") << QStringList {u"greek-numeral"_s, u"2026"_s} << QString() << 0
                                    << u"͵βκϛʹ\n"_s << QString();
     QTest::newRow("Greek numeral of a whole thousand")

@@ -126,7 +126,7 @@ private slots:
                 exec = line.mid(5);
         }
         // A file manager hands over every chosen file, as local paths.
-        QCOMPARE(exec, QStringLiteral("trellan %F"));
+        QCOMPARE(exec, QStringLiteral("trellan --state-in-data-folder %F"));
         QCOMPARE(declared, MediaMimeTypes());
 
         // Each declared type is one the player takes a file of, and each of today's formats
