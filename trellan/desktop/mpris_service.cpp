@@ -139,9 +139,12 @@ QVariantMap MprisService::metadata() const
     // A URI carries its non-ASCII characters percent-encoded.
     map.insert(QStringLiteral("xesam:url"),
                QString::fromLatin1(QUrl::fromLocalFile(playing.path).toEncoded()));
-    map.insert(QStringLiteral("xesam:title"),
-               playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName()
-                                       : playing.title);
+    // The desktop's widgets show one title: the chapter that plays stands beside the file's.
+    QString title =
+        playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName() : playing.title;
+    if (!playing.chapter.isEmpty())
+        title += QStringLiteral(" — ") + playing.chapter;
+    map.insert(QStringLiteral("xesam:title"), title);
     if (!playing.artist.isEmpty())
         map.insert(QStringLiteral("xesam:artist"), QStringList {playing.artist});
     if (!playing.album.isEmpty())

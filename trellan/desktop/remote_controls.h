@@ -19,6 +19,7 @@ struct NowPlaying
     QString album;
     int trackNumber = 0; // 0 when the file names none
     QString coverArtFile; // a picture file of the cover; empty when the file carries none
+    QString chapter; // the title of the chapter that plays; empty for a file without chapters
 };
 
 /// What the desktop (media keys, player widgets) may ask of the player and read from it. The

@@ -102,6 +102,7 @@ void MpvPlayer::setFileName(const QString& path)
 {
     m_fileName = path;
     m_tags = {};
+    m_chapters.clear();
     m_coverArtSought = false;
     m_coverArtFile.clear();
     m_duration = 0.0;
@@ -209,6 +210,7 @@ void MpvPlayer::unload()
 {
     m_fileName.clear();
     m_tags = {};
+    m_chapters.clear();
     m_coverArtSought = false;
     m_coverArtFile.clear();
     m_duration = 0.0;
@@ -312,6 +314,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             m_loadState = LoadState::Loaded;
             m_duration = std::max(number("duration").value_or(0.0), 0.0);
             readTags();
+            readChapters();
         }
         break;
     case MPV_EVENT_END_FILE: {
@@ -389,6 +392,41 @@ void MpvPlayer::readTags()
         track = text("metadata/by-key/tracknumber");
     // "7" or "7/12": the number before the count of tracks.
     m_tags.trackNumber = std::max(track.section(u'/', 0, 0).trimmed().toInt(), 0);
+}
+
+QList<MediaChapter> MpvPlayer::chapters() const
+{
+    return m_loadState == LoadState::Loaded ? m_chapters : QList<MediaChapter>();
+}
+
+void MpvPlayer::readChapters()
+{
+    // An array of maps, each with the chapter's "time" and, where the file names it, "title".
+    mpv_node list;
+    if (!m_mpv || mpv_get_property(m_mpv, "chapter-list", MPV_FORMAT_NODE, &list) < 0)
+        return;
+    if (list.format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < list.u.list->num; ++i) {
+            const mpv_node& entry = list.u.list->values[i];
+            if (entry.format != MPV_FORMAT_NODE_MAP)
+                continue;
+            MediaChapter chapter;
+            for (int k = 0; k < entry.u.list->num; ++k) {
+                const mpv_node& value = entry.u.list->values[k];
+                const char* key = entry.u.list->keys[k];
+                if (qstrcmp(key, "title") == 0 && value.format == MPV_FORMAT_STRING)
+                    chapter.title = QString::fromUtf8(value.u.string).trimmed();
+                else if (qstrcmp(key, "time") == 0 && value.format == MPV_FORMAT_DOUBLE)
+                    chapter.start = std::max(value.u.double_, 0.0);
+            }
+            m_chapters.append(chapter);
+        }
+        // Some files list their chapters out of order; they play by their starts.
+        std::stable_sort(
+            m_chapters.begin(), m_chapters.end(),
+            [](const MediaChapter& a, const MediaChapter& b) { return a.start < b.start; });
+    }
+    mpv_free_node_contents(&list);
 }
 
 QString MpvPlayer::text(const char* name) const

@@ -80,6 +80,8 @@ public:
     void setEnabled(bool enabled) override;
     /// Read when the file is loaded; the cover picture is looked for on the first call.
     MediaTags tags() const override;
+    /// Read from mpv's chapter list when the file is loaded.
+    QList<MediaChapter> chapters() const override;
 
     /// Closes the file; fileName() is empty after it.
     void unload();
@@ -107,6 +109,7 @@ private:
     void reportFailure();
     void checkAudioOutput();
     void readTags();
+    void readChapters();
     QString text(const char* name) const;
     bool flag(const char* name) const;
     std::optional<double> number(const char* name) const;
@@ -130,6 +133,7 @@ private:
     bool m_enabled = true;
     bool m_noSoundDeviceSaid = false;
     MediaTags m_tags;
+    QList<MediaChapter> m_chapters;
     /// Whether m_tags.coverArtFile has been looked for since the file was loaded.
     mutable bool m_coverArtSought = false;
     mutable QString m_coverArtFile;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace trellan {
@@ -17,6 +18,25 @@ struct MediaTags
     /// A cache file holding the file's embedded cover picture; empty without one.
     QString coverArtFile;
 };
+
+/// A chapter of a media file (an audiobook's, a film's): its title, empty where the file names
+/// none, and where it starts, in seconds.
+struct MediaChapter
+{
+    QString title;
+    double start = 0.0;
+};
+
+/// The chapter that second falls in: the last one starting at or before it, with a twentieth of
+/// a second to spare (a seek to a chapter's start may land just short of it); -1 before the
+/// first chapter and for a file without chapters.
+inline int ChapterAt(const QList<MediaChapter>& chapters, double second)
+{
+    int found = -1;
+    for (int i = 0; i < chapters.size() && chapters[i].start <= second + 0.05; ++i)
+        found = i;
+    return found;
+}
 
 /// What the player relies on of a media player: the main window's player and the video window's
 /// player both implement it, the tests with a fake one. The sequencer learns that a file ended
@@ -68,6 +88,9 @@ public:
 
     /// The loaded file's tags; empty before a file is loaded and for one that failed.
     virtual MediaTags tags() const { return {}; }
+    /// The loaded file's chapters in the order they play; empty for a file without chapters,
+    /// before a file is loaded and for one that failed.
+    virtual QList<MediaChapter> chapters() const { return {}; }
 
     /// False on the main player while the video window has playback.
     virtual bool isEnabled() const = 0;

@@ -40,6 +40,7 @@ public:
     bool isEnabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
     MediaTags tags() const override { return fileTags.value(m_file); }
+    QList<MediaChapter> chapters() const override { return fileChapters.value(m_file); }
 
     /// Plays on to the end of the file.
     void playToEnd()
@@ -55,6 +56,7 @@ public:
     QSet<QString> broken;
     int loads = 0;
     QHash<QString, MediaTags> fileTags;
+    QHash<QString, QList<MediaChapter>> fileChapters;
 
 private:
     QString m_file;

@@ -469,6 +469,17 @@ private slots:
         QVERIFY(!data.contains("mpris:length"));
     }
 
+    void theChapterStandsBesideTheTitle()
+    {
+        m_controls.playing = {QStringLiteral("/m/βιβλίο.m4b"), QStringLiteral("Ο λόγος")};
+        m_controls.playing.chapter = QStringLiteral("Κεφάλαιο 3");
+        QCOMPARE(metadata().value("xesam:title").toString(),
+                 QStringLiteral("Ο λόγος — Κεφάλαιο 3"));
+        // A file without a title: its name, then the chapter.
+        m_controls.playing.title.clear();
+        QCOMPARE(metadata().value("xesam:title").toString(), QStringLiteral("βιβλίο — Κεφάλαιο 3"));
+    }
+
     void nothingLoadedIsNoTrack()
     {
         const QVariantMap data = metadata();

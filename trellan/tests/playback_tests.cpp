@@ -45,6 +45,8 @@ private slots:
     void tagsAreTheFilesOwn();
     void coverArtIsCachedOncePerPicture();
     void tagOfTheTagBoxesIsRead();
+    void chaptersAreReadAndReached_data();
+    void chaptersAreReadAndReached();
 
 private:
     QTemporaryDir m_folder;
@@ -443,3 +445,48 @@ void PlaybackTests::tagOfTheTagBoxesIsRead()
 
 QTEST_GUILESS_MAIN(PlaybackTests)
 #include "playback_tests.moc"
+
+void PlaybackTests::chaptersAreReadAndReached_data()
+{
+    QTest::addColumn<QString>("extension");
+    // An audiobook's MP4 and a Matroska file.
+    QTest::newRow("m4b") << QStringLiteral("m4b");
+    QTest::newRow("mka") << QStringLiteral("mka");
+}
+
+void PlaybackTests::chaptersAreReadAndReached()
+{
+    QFETCH(QString, extension);
+    const QString path = m_folder.filePath(QStringLiteral("βιβλίο.") + extension);
+    if (!trellan::testing::MakeChapteredFile(path, 6,
+                                             {{QStringLiteral("Πρόλογος"), 0, 2},
+                                              {QStringLiteral("Κεφάλαιο Α"), 2, 4},
+                                              {QStringLiteral("Επίλογος"), 4, 6}}))
+        QSKIP("ffmpeg is not installed or cannot write this format");
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setFileName(path);
+    QVERIFY(!player.hasFailed());
+    const QList<trellan::MediaChapter> chapters = player.chapters();
+    QCOMPARE(chapters.size(), 3);
+    QStringList titles;
+    for (const trellan::MediaChapter& chapter : chapters)
+        titles << chapter.title;
+    QCOMPARE(titles, (QStringList {"Πρόλογος", "Κεφάλαιο Α", "Επίλογος"}));
+    QCOMPARE(chapters[0].start, 0.0);
+    QVERIFY(std::abs(chapters[1].start - 2.0) < 0.05);
+    QVERIFY(std::abs(chapters[2].start - 4.0) < 0.05);
+
+    // To the next chapter: playback goes on from its start, within it.
+    player.play();
+    QTRY_VERIFY(player.currentPosition() > 0.1);
+    QCOMPARE(trellan::ChapterAt(chapters, player.currentPosition()), 0);
+    player.setCurrentPosition(chapters[1].start);
+    QCOMPARE(trellan::ChapterAt(chapters, player.currentPosition()), 1);
+    QTRY_VERIFY(player.currentPosition() > chapters[1].start + 0.1);
+    QCOMPARE(trellan::ChapterAt(chapters, player.currentPosition()), 1);
+
+    // A file without chapters has none; nor has a closed player.
+    player.setFileName(m_tone);
+    QVERIFY(player.chapters().isEmpty());
+}

@@ -176,6 +176,9 @@ QStringList MenuEntries(const QMenu* menu)
 {
     QStringList entries;
     for (const QAction* action : menu->actions()) {
+        // What a file without chapters does not show.
+        if (!action->isVisible())
+            continue;
         if (action->menu())
             entries << action->text() + QStringLiteral(" >") << MenuEntries(action->menu());
         else
@@ -203,6 +206,8 @@ private slots:
         QStringList bar;
         QStringList entries;
         for (const QAction* menu : m_fixture->window->menuBar()->actions()) {
+            if (!menu->isVisible())
+                continue;
             bar << menu->text();
             entries << MenuEntries(menu->menu());
         }
@@ -1681,6 +1686,87 @@ private slots:
         QVERIFY(f.mainPlayer.isPlaying());
         QVERIFY(!f.find("trayPauseAction")->isChecked());
         QTRY_COMPARE(left->text(), QStringLiteral("☾ 01:40"));
+    }
+
+    /// The second file of threeFiles() in three chapters, the second without a title.
+    void giveTheSecondFileChapters(Fixture& f) const
+    {
+        f.mainPlayer.fileChapters[f.stateFolder.filePath(QStringLiteral("b.mp3"))] = {
+            {QStringLiteral("Αρχή"), 0}, {QString(), 30}, {QStringLiteral("Τέλος & επίλογος"), 60}};
+    }
+
+    void chaptersShowInTheMenusAndBesideTheTitle()
+    {
+        Fixture& f = *m_fixture;
+        giveTheSecondFileChapters(f);
+        f.startWith(f.threeFiles());
+        auto* menu = f.find<QMenu>("chapterMenu");
+        auto* title = f.find<QGroupBox>("titleGroup");
+        // At second 42, in the chapter without a title: it is called by its number.
+        QVERIFY(menu->menuAction()->isVisible());
+        QVERIFY(f.window->menuBar()->actions().contains(menu->menuAction()));
+        QVERIFY(f.window->trayMenu()->actions().contains(menu->menuAction()));
+        QCOMPARE(MenuEntries(menu),
+                 (QStringList {"Προηγούμενο κεφάλαιο - Previous Chapter | Ctrl+PgUp",
+                               "Επόμενο κεφάλαιο - Next Chapter | Ctrl+PgDown", " | ", "Αρχή | ",
+                               "Κεφάλαιο 2 - Chapter 2 | ", "Τέλος && επίλογος | "}));
+        QVERIFY(f.find("chapter2Action")->isChecked());
+        QCOMPARE(title->title(), QStringLiteral("b — Κεφάλαιο 2 - Chapter 2"));
+        QCOMPARE(f.window->nowPlaying().chapter, QStringLiteral("Κεφάλαιο 2 - Chapter 2"));
+
+        // Picking a chapter moves there, and the title and the desktop follow.
+        QSignalSpy changed(f.window.get(), &PlayerWindow::playbackChanged);
+        f.trigger("chapter3Action");
+        QCOMPARE(f.mainPlayer.currentPosition(), 60.0);
+        QCOMPARE(title->title(), QStringLiteral("b — Τέλος & επίλογος"));
+        QCOMPARE(f.window->nowPlaying().chapter, QStringLiteral("Τέλος & επίλογος"));
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(!f.find("nextChapterAction")->isEnabled()); // the last chapter
+        // The position moving by itself into another chapter, as playback does.
+        f.window->seekTo(5'000'000);
+        QVERIFY(f.find("chapter1Action")->isChecked());
+        QCOMPARE(title->title(), QStringLiteral("b — Αρχή"));
+
+        // A file without chapters looks as before: no menu, the title alone.
+        f.window->next();
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[2]);
+        QVERIFY(!menu->menuAction()->isVisible());
+        QVERIFY(!f.find("previousChapterAction")->isEnabled());
+        QVERIFY(!f.find("nextChapterAction")->isEnabled());
+        QCOMPARE(title->title(), QStringLiteral("c"));
+        QVERIFY(f.window->nowPlaying().chapter.isEmpty());
+    }
+
+    void previousAndNextChapter_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("to");
+        QTest::newRow("next") << 42.0 << "nextChapterAction" << 60.0;
+        QTest::newRow("next from the first") << 0.0 << "nextChapterAction" << 30.0;
+        QTest::newRow("next in the last stays") << 65.0 << "nextChapterAction" << 65.0;
+        QTest::newRow("previous goes to the start") << 42.0 << "previousChapterAction" << 30.0;
+        QTest::newRow("previous near the start") << 31.0 << "previousChapterAction" << 0.0;
+        QTest::newRow("previous in the first") << 10.0 << "previousChapterAction" << 0.0;
+        QTest::newRow("previous at the very start") << 1.0 << "previousChapterAction" << 0.0;
+    }
+    void previousAndNextChapter()
+    {
+        QFETCH(double, from);
+        QFETCH(QString, action);
+        QFETCH(double, to);
+        Fixture& f = *m_fixture;
+        giveTheSecondFileChapters(f);
+        f.startWith(f.threeFiles());
+        QSignalSpy seeked(f.window.get(), &PlayerWindow::positionMoved);
+        f.window->seekTo(qint64(from * 1e6));
+        // The keys work from the whole window, as a menu's do.
+        QVERIFY(f.window->actions().contains(f.find(action.toLatin1().constData())));
+        f.trigger(action.toLatin1().constData());
+        QCOMPARE(f.mainPlayer.currentPosition(), to);
+        QCOMPARE(f.mainPlayer.fileName(), f.threeFiles().playList[1]);
+        // The desktop hears of the jump as of a move of the position bar.
+        QCOMPARE(seeked.isEmpty(), from == to);
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -113,6 +114,45 @@ inline bool MakeTaggedFile(const QString& path, int seconds, const QStringList& 
                   << QStringLiteral("attached_pic");
     for (const QString& tag : tags)
         arguments << QStringLiteral("-metadata") << tag;
+    return RunFfmpeg(arguments << path);
+}
+
+/// A chapter of MakeChapteredFile: its title (none when empty) and its whole seconds.
+struct TestChapter
+{
+    QString title;
+    int start = 0;
+    int end = 0;
+};
+
+/// Makes a sound file of the format its extension names (.m4a, .m4b, .mka), lasting seconds, in
+/// these chapters, written through an ffmetadata file beside it. False when ffmpeg is missing or
+/// fails.
+inline bool MakeChapteredFile(const QString& path, int seconds, const QList<TestChapter>& chapters)
+{
+    QByteArray metadata = ";FFMETADATA1\n";
+    for (const TestChapter& chapter : chapters) {
+        metadata += "[CHAPTER]\nTIMEBASE=1/1000\n";
+        metadata += "START=" + QByteArray::number(chapter.start * 1000) + '\n';
+        metadata += "END=" + QByteArray::number(chapter.end * 1000) + '\n';
+        if (!chapter.title.isEmpty())
+            metadata += "title=" + chapter.title.toUtf8() + '\n';
+    }
+    const QString metadataPath = path + QStringLiteral(".ffmetadata");
+    QFile file(metadataPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(metadata) != metadata.size())
+        return false;
+    file.close();
+    QStringList arguments {QStringLiteral("-f"),
+                           QStringLiteral("lavfi"),
+                           QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                           QStringLiteral("-i"),
+                           metadataPath,
+                           QStringLiteral("-map_chapters"),
+                           QStringLiteral("1")};
+    if (path.endsWith(QStringLiteral(".m4b"), Qt::CaseInsensitive))
+        arguments << QStringLiteral("-f") << QStringLiteral("mp4");
     return RunFfmpeg(arguments << path);
 }
 

@@ -8,6 +8,7 @@
 #include "trellan/state/player_settings.h"
 #include "trellan/state/state_file.h"
 #include "trellan/tags/id3_tag.h"
+#include "trellan/windows/chapter_menu.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_choosers.h"
 #include "trellan/windows/information_texts.h"
@@ -78,9 +79,11 @@ PlayerWindow::PlayerWindow(const PlayerWindowServices& services, QWidget* parent
     // Made before the start, so that the resume already goes back as set.
     m_listeningMenu =
         new ListeningMenu(*m_sequencer, PlayerSettingsPath(services.stateFolder), this);
+    m_chapterMenu = new ChapterMenu(*m_sequencer, this);
     buildWindow();
     setupConnections();
     attachListeningMenu();
+    attachChapterMenu();
     attachStateSaving();
     // The folder tree, the file list and the play list: Space plays and pauses there too. The
     // buttons keep Space for pressing them and give the arrows up to moving in the file.
@@ -168,6 +171,7 @@ void PlayerWindow::setupConnections()
     connect(m_link, &SequencerLink::captionChanged, this, &PlayerWindow::setWindowTitle);
     connect(m_link, &SequencerLink::fileOpened, this, [this] {
         notePlayedEntry();
+        m_chapterMenu->fileChanged();
         showPlayingTitle();
         startTicking();
         emit playbackChanged();
@@ -249,6 +253,29 @@ void PlayerWindow::attachListeningMenu()
     connect(m_link, &SequencerLink::sleepTimerStoppedPlayback, this, [this] {
         m_menus->showPaused(true);
         m_listeningMenu->refreshSleepLeft();
+    });
+}
+
+void PlayerWindow::attachChapterMenu()
+{
+    // Before the listening menu; shown only while the file that plays has chapters.
+    menuBar()->insertMenu(m_listeningMenu->menu()->menuAction(), m_chapterMenu->menu());
+    m_menus->addToTrayMenu(m_chapterMenu->menu());
+
+    // chapter menu -> playback, as a move of the position bar
+    connect(m_chapterMenu, &ChapterMenu::seekRequested, this, [this](double second) {
+        m_controls->moveTo(second);
+        m_saveSchedule->seeked();
+        emit positionMoved();
+    });
+    // playback -> the chapter that plays: it moves while a file plays and with every seek
+    connect(m_controls, &ListeningControls::ticked, m_chapterMenu, &ChapterMenu::refresh);
+    connect(this, &PlayerWindow::playbackChanged, m_chapterMenu, &ChapterMenu::refresh);
+    connect(m_controls, &ListeningControls::positionMoved, m_chapterMenu, &ChapterMenu::refresh);
+    // the chapter that plays -> the title's caption and the desktop's player widgets
+    connect(m_chapterMenu, &ChapterMenu::currentChapterChanged, this, [this] {
+        showPlayingTitle();
+        emit playbackChanged();
     });
 }
 
@@ -657,9 +684,13 @@ void PlayerWindow::showPlayingTitle()
     const MediaPlayer& player = m_sequencer->playingPlayer();
     const QString named = TitleAndArtist(player.tags());
     // As the desktop's widgets show it: a file without a title by its name.
-    m_titleGroup->setTitle(named.isEmpty() && !player.fileName().isEmpty()
-                               ? QFileInfo(player.fileName()).completeBaseName()
-                               : named);
+    QString caption = named.isEmpty() && !player.fileName().isEmpty()
+        ? QFileInfo(player.fileName()).completeBaseName()
+        : named;
+    const QString chapter = m_chapterMenu->currentTitle();
+    if (!chapter.isEmpty())
+        caption += QStringLiteral(" — ") + chapter;
+    m_titleGroup->setTitle(caption);
 }
 
 void PlayerWindow::next()
@@ -719,6 +750,7 @@ NowPlaying PlayerWindow::nowPlaying() const
     now.album = tags.album;
     now.trackNumber = tags.trackNumber;
     now.coverArtFile = tags.coverArtFile;
+    now.chapter = m_chapterMenu->currentTitle();
     return now;
 }
 

@@ -23,6 +23,7 @@ class Shell;
 
 namespace trellan {
 
+class ChapterMenu;
 class CompletedListWindow;
 class FolderChoosers;
 class ListeningControls;
@@ -149,6 +150,8 @@ private:
     void startTicking();
     /// Places the listening menu and its bar, and wires them.
     void attachListeningMenu();
+    /// Places the chapter menu in the menu bar and the tray menu, and wires it.
+    void attachChapterMenu();
 
     void onShuffleToggled();
     void onSubfoldersToggled();
@@ -165,7 +168,8 @@ private:
     void attachStateSaving();
     /// The counters, the mode label and the caption follow the state.
     void playedChanged();
-    /// The title group's caption names the file that plays by its title and artist.
+    /// The title group's caption names the file that plays by its title and artist, and the
+    /// chapter that plays beside them.
     void showPlayingTitle();
 
     common::Dialogs& m_dialogs;
@@ -189,6 +193,7 @@ private:
     TagPanel* m_tags = nullptr;
     ListeningControls* m_controls = nullptr;
     ListeningMenu* m_listeningMenu = nullptr;
+    ChapterMenu* m_chapterMenu = nullptr;
     PlayerMenus* m_menus = nullptr;
     QGroupBox* m_titleGroup = nullptr;
     /// The entries started in this pass, the one that plays last: where Previous goes back to.
