@@ -38,6 +38,42 @@ TypedKeyFilter::TypedKeyFilter(QWidget& box, std::function<void(int key)> onType
     box.installEventFilter(this);
 }
 
+namespace {
+
+class CtrlTabLeaves : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->modifiers().testFlag(Qt::ControlModifier) ||
+            (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+            return false;
+        const bool forward =
+            key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+        auto* box = static_cast<QWidget*>(watched);
+        QWidget* next = box;
+        do {
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        } while (next != box &&
+                 !(next->focusPolicy() & Qt::TabFocus && next->isVisible() && next->isEnabled()));
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
+} // namespace
+
+void LetCtrlTabLeave(QWidget& box)
+{
+    box.installEventFilter(new CtrlTabLeaves(&box));
+}
+
 bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

@@ -46,4 +46,9 @@ private:
     bool m_pressedElsewhere = false;
 };
 
+/// Lets Ctrl+Tab and Ctrl+Shift+Tab take the focus out of an editing box that keeps Tab for
+/// typing, to the next or the previous control of the window, as Qt's own text editors do.
+/// Call it after the box's other key filters, so that the leaving key is no typing.
+void LetCtrlTabLeave(QWidget& box);
+
 } // namespace common

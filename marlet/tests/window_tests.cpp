@@ -78,6 +78,7 @@ private slots:
     void cleanup();
 
     void firstStartInEmptyFolder();
+    void ctrlTabLeavesTheEditorAndEveryTagButtonHasAKey();
     void postSurvivesRestarts_data();
     void postSurvivesRestarts();
     void htmlTypedByUserComesBackAsTyped();
@@ -204,6 +205,23 @@ private:
     QStringList calls() const { return browsers->of(u"previewerWindow"_s); }
     std::unique_ptr<marlet::PreviewerWindow> form;
 };
+
+void WindowTests::ctrlTabLeavesTheEditorAndEveryTagButtonHasAKey()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    box()->setFocus();
+    box()->setPlainText(u"α"_s);
+    box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(box(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != box());
+    QCOMPARE(box()->toPlainText(), u"α"_s);
+    // "b", "i", "u", the quote and "http": each is pressed with Alt and a key.
+    for (int i = 0; i < 5; ++i) {
+        auto* tag = child<QPushButton>(u"tagButton%1"_s.arg(i));
+        QVERIFY2(!tag->shortcut().isEmpty(), qPrintable(tag->text()));
+    }
+}
 
 void WindowTests::init()
 {

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -127,6 +128,8 @@ PreviewerWindow::PreviewerWindow(const common::ProgramServices& services, QWidge
     connect(m_colourList, &QComboBox::activated, this, &PreviewerWindow::onColourChosen);
     // editing box's key releases -> conversion
     m_typedKeys = new common::TypedKeyFilter(*m_editBox, [this](int) { convertTypedPost(); });
+    // After the key filter, so that a Ctrl+Tab that leaves is not typing.
+    common::LetCtrlTabLeave(*m_editBox);
     // a failed page write -> the same write a little later
     m_writeAgain = new QTimer(this);
     m_writeAgain->setInterval(5000);
@@ -347,6 +350,10 @@ void PreviewerWindow::buildControls(const common::BrowserMaker& makePreview)
     common::ResizeToFitScreen(*this,
                               QSize(common::TwipsToPixels(12864),
                                     common::TwipsToPixels(9600) + menuBar()->sizeHint().height()));
+    // "Iexplorer", made first, takes the I; the quote button has no letter of its own. Q types
+    // no Greek letter, so it is free on every layout.
+    m_tagButtons[1]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_I));
+    m_tagButtons[3]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
     common::GiveAltShortcuts(*this);
 }
 

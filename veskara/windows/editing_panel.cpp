@@ -74,31 +74,10 @@ EditingPanel::EditingPanel(QWidget* parent)
             emit conversionKeyTyped();
     });
     // After the key filter, so that a Ctrl+Tab that leaves is not typing.
-    m_editBox->installEventFilter(this);
+    common::LetCtrlTabLeave(*m_editBox);
 
     m_editBox->setAccessibleName(u"Κείμενο σήμανσης"_s);
     m_signList->setAccessibleName(u"Κατάλογος συνδυασμών χαρακτήρων"_s);
-}
-
-bool EditingPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_editBox && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool control = key->modifiers().testFlag(Qt::ControlModifier);
-        if (control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool forward =
-                key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
-            QWidget* next = m_editBox;
-            do {
-                next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-            } while (
-                next != m_editBox &&
-                !(next->focusPolicy() & Qt::TabFocus && next->isVisible() && next->isEnabled()));
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 QString EditingPanel::text() const

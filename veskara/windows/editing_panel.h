@@ -42,10 +42,6 @@ signals:
     /// Space, Return or Enter typed in the box: what it holds is to be converted.
     void conversionKeyTyped();
 
-protected:
-    /// Ctrl+Tab and Ctrl+Shift+Tab leave the editor box, which keeps Tab for the markup.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fillSignList();
 
