@@ -165,6 +165,9 @@ void PreviewerWindow::nameControls()
         list->setProperty(NamedListProperty, true);
     m_sizeList->setAccessibleName(QStringLiteral("Μέγεθος γραμμάτων"));
     m_colourList->setAccessibleName(QStringLiteral("Χρώμα γραμμάτων"));
+    // The lists are editable: the box typed into is a control of its own.
+    m_sizeList->lineEdit()->setAccessibleName(QStringLiteral("Μέγεθος γραμμάτων, πληκτρολόγηση"));
+    m_colourList->lineEdit()->setAccessibleName(QStringLiteral("Χρώμα γραμμάτων, πληκτρολόγηση"));
     m_preview->widget()->setAccessibleName(QStringLiteral("Προεπισκόπηση σελίδας"));
     m_pagePathBox->setAccessibleName(QStringLiteral("Διαδρομή σελίδας"));
     m_openInBrowserButton->setAccessibleName(QStringLiteral("Άνοιγμα σελίδας σε φυλλομετρητή"));

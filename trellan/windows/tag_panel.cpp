@@ -35,6 +35,8 @@ TagPanel::TagPanel(common::Dialogs& dialogs, QObject* parent)
     m_genreBox->addItems(GenreNames);
     m_genreBox->setCurrentIndex(-1);
     m_genreBox->setAccessibleName(QStringLiteral("Είδος μουσικής"));
+    // Editable: the box typed into is a control of its own.
+    m_genreBox->lineEdit()->setAccessibleName(QStringLiteral("Είδος μουσικής, πληκτρολόγηση"));
     NarrowChooser(m_genreBox);
     WidenChooserList(m_genreBox);
 
