@@ -47,10 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(context.out.startsWith('{'), "the state comes out as one JSON object");
         return 0;
     }
+    // A number written in Greek numerals comes from the argument alone: no input is read.
+    if (command.name == u"greek-numeral"_s)
+        return 0;
+    // A search for a number it cannot find is refused before any input is read.
+    if (command.name == u"search"_s) {
+        const int number = run->arguments.value(1).toInt();
+        if (number < 1 || number > 30000) {
+            Require(status == greektext::Failure, "a number out of range is refused");
+            return 0;
+        }
+    }
     const auto invalidAt = common::FirstInvalidUtf8(input);
     if (invalidAt) {
-        Require(status == greektext::Failure && context.out.isEmpty(),
-                "invalid input fails and writes nothing");
+        // What came before the invalid byte may have been converted and written already.
+        Require(status == greektext::Failure, "invalid input fails");
         Require(context.err.contains(QByteArray::number(*invalidAt)),
                 "the message names the offset of the invalid byte");
         return 0;
@@ -63,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (command.name != u"search"_s)
         Require(status == greektext::Ok && context.err.isEmpty(), "valid input converts");
     if (WritesALinePerLine(command.name)) {
-        greektext::Context reader([&input] { return input; });
-        const auto lines = reader.inputLines();
-        // Every line break counts, as the output keeps the input's (CR LF, CR or LF).
+        // Every line break counts, as the output keeps the input's (CR LF, CR or LF), and the
+        // output ends with a line break exactly when the input does.
+        const QString in = common::EngineToBox(QString::fromUtf8(input));
         const QString out = common::EngineToBox(QString::fromUtf8(context.out));
-        Require(out.count(u'\n') == lines->size(), "one output line for each input line");
+        Require(out.count(u'\n') == in.count(u'\n'), "one output line for each input line");
     }
     if (command.name == u"isopsephy"_s) {
         for (const QByteArray& line :

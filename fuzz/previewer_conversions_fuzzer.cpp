@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
-// The previewer's conversions between bracket tags and HTML fragments, against the rules
-// written plainly.
+// The previewer's conversions between bracket tags and HTML: a post reads back exactly, and the
+// pages of earlier versions read as the plain rules say.
 #include "fuzz_support.h"
 #include "marlet/engine/forum_tags.h"
 #include "reference.h"
@@ -13,22 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = fuzzing::TextOf(data, size);
 
+    // A post's text and tags make HTML that reads back as the very post.
     const QString html = marlet::TagsToHtml(text);
-    Require(html == marlet::reference::TagsToHtml(text), "tags to HTML matches the plain rules");
     Require(fuzzing::WellFormed(html), "HTML comes out well-formed");
     Require(html.count(u'\n') == text.count(u'\n'), "line breaks pass through");
+    Require(marlet::HtmlToTags(html) == text, "the HTML reads back as the post");
 
     const QString tags = marlet::HtmlToTags(text);
-    Require(tags == marlet::reference::HtmlToTags(text), "HTML to tags matches the plain rules");
     Require(fuzzing::WellFormed(tags), "tags come out well-formed");
 
-    // Fragments made from tags go back to tags; only the closers of fonts may change their kind.
-    // A text with HTML of its own may hold a closer that closes nothing: made into a tag, that
-    // closer then stays text, so only a text without markup of its own promises the round trip.
-    if (!text.contains(u'<')) {
-        const QString back = marlet::HtmlToTags(html);
-        Require(marlet::TagsToHtml(back) == html,
-                "tags made from fragments make the same fragments");
-    }
+    // Pages written before the text was escaped are read as they always were.
+    Require(marlet::EarlierHtmlToTags(text) == marlet::reference::HtmlToTags(text),
+            "an earlier page's HTML to tags matches the plain rules");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 #include "fuzz_support.h"
+#include "marlet/engine/forum_tags.h"
 #include "marlet/engine/post_page.h"
 
 using fuzzing::Require;
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // back as the very lines the page holds.
     if (!post.isEmpty() && !post.contains(u'<') && !post.contains(u'&')) {
         Require(read.count == converted.lineCount, "every post line comes back");
-        Require(marlet::ConvertPostText(read.text).postLines == converted.postLines,
+        const QString back = read.escaped ? marlet::HtmlToTags(read.text) : read.text;
+        Require(marlet::ConvertPostText(back).postLines == converted.postLines,
                 "the post comes back as the page holds it");
     }
     return 0;

@@ -373,7 +373,10 @@ QList<KeptText> FindKeptText(QStringView text)
                 kind = KeptText::Kind::Number;
             }
         }
-        if (length == 0 && !IsAsciiDigit(before)) {
+        // No emoticon after a digit, nor after θ, which Greeklish writes as the digit 8: the
+        // Greeklish of a text keeps the same stretches as the text.
+        const bool digitBefore = IsAsciiDigit(before) || before == u'θ' || before == u'Θ';
+        if (length == 0 && !digitBefore) {
             length = EmoticonLength(text, i, wordBefore);
             kind = KeptText::Kind::Emoticon;
         }

@@ -143,6 +143,10 @@ void EngineTests::keptText_data()
         << QStringList {u"L:http://a.gr/b"_s, u"L:www.a.gr"_s, u"L:http://a.gr/(c)"_s};
     QTest::newRow("no site: a word, a dot, a word")
         << u"nai.kala telos.pame e.g. a.gr www. kala.gr2"_s << QStringList {};
+    // θ is written 8 in Greeklish: what follows it is kept as what follows a digit, so the
+    // Greeklish of a text converts to itself.
+    QTest::newRow("no emoticon after a digit or θ")
+        << u"8;3 Θ;3 θ:P a;3"_s << QStringList {u"F:;3"_s};
     QTest::newRow("e-mail addresses")
         << u"giorgos@gmail.com, a.b-c+d@mail.example.gr. 2020@site.gr"_s
         << QStringList {u"E:giorgos@gmail.com"_s, u"E:a.b-c+d@mail.example.gr"_s,
