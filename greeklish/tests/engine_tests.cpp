@@ -146,7 +146,9 @@ void EngineTests::keptText_data()
     // θ is written 8 in Greeklish: what follows it is kept as what follows a digit, so the
     // Greeklish of a text converts to itself.
     QTest::newRow("no emoticon after a digit or θ")
-        << u"8;3 Θ;3 θ:P a;3"_s << QStringList {u"F:;3"_s};
+        << u"8;3 Θ;3 θ:P a;3"_s << QStringList {u"N:3"_s, u"N:3"_s, u"F:;3"_s};
+    QTest::newRow("an emoticon after a letter or on its own")
+        << u"a;3 ela:P ;3"_s << QStringList {u"F:;3"_s, u"F::P"_s, u"F:;3"_s};
     QTest::newRow("e-mail addresses")
         << u"giorgos@gmail.com, a.b-c+d@mail.example.gr. 2020@site.gr"_s
         << QStringList {u"E:giorgos@gmail.com"_s, u"E:a.b-c+d@mail.example.gr"_s,
