@@ -3,12 +3,15 @@
 // The ID3v1 reader on any 128 bytes: a tag it reads, written again, reads back the same. The
 // writer on any file under a size limit that stops it part way: a write that fails leaves the
 // file as it was, and one that works changes only the tag.
+#include "common/core/text_files.h"
+#include "common/core/windows1253.h"
 #include "fuzz_support.h"
 #include "trellan/tags/id3_tag.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +31,20 @@ void CheckReadBack(QByteArrayView block)
                      "fields within their lengths");
     const trellan::TagEdit edit {tag->title, tag->artist,  tag->album,
                                  tag->year,  tag->comment, trellan::GenreIndex(tag->genre)};
+    // A field written as UTF-8 by another tagger may hold a letter that windows-1253, in which
+    // the tag is saved, lacks; and a saved field whose windows-1253 bytes happen to be UTF-8
+    // beyond ASCII ("Γ©" is "é") is read as UTF-8. Every other tag is saved and read back as it
+    // was read.
+    const auto savedAsRead = [](const QString& field) {
+        const QByteArray bytes = common::ToWindows1253(field);
+        const bool ascii =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        return common::FromWindows1253(bytes) == field &&
+            (ascii || common::FirstInvalidUtf8(bytes).has_value());
+    };
+    if (!savedAsRead(tag->title) || !savedAsRead(tag->artist) || !savedAsRead(tag->album) ||
+        !savedAsRead(tag->year) || !savedAsRead(tag->comment))
+        return;
     fuzzing::Require(trellan::AlteredTagFields(edit).isEmpty(), "a read tag fits as it is");
     const QByteArray written = trellan::EncodeTag(edit, quint8(tag->genre));
     const auto back = trellan::ParseTag(written);
