@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 class WindowSetupTests : public QObject
 {
     Q_OBJECT
@@ -165,15 +167,17 @@ void WindowSetupTests::shortcutLetterIsUnderlined()
 
     // The caption keeps its text, and the button looks as one whose caption carries the
     // mnemonic '&' before the same letter.
-    auto* style = new common::KeyboardStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Made before the window, so that it outlives the buttons that draw with it.
+    const auto style =
+        std::make_unique<common::KeyboardStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
-    window.setStyle(style);
+    window.setStyle(style.get());
     auto* given = new QPushButton(QStringLiteral("Μετάφραση"), &window);
     given->setShortcut(QKeySequence(Qt::ALT | Qt::Key(u'Ε')));
     auto* mnemonic = new QPushButton(QStringLiteral("Μ&ετάφραση"), &window);
     auto* plain = new QPushButton(QStringLiteral("Μετάφραση"), &window);
     for (QPushButton* button : {given, mnemonic, plain}) {
-        button->setStyle(style);
+        button->setStyle(style.get());
         button->resize(160, 32);
     }
     QCOMPARE(given->text(), QStringLiteral("Μετάφραση"));

@@ -22,11 +22,15 @@ put_on_clipboard "$session_folder/sentinel.txt"
 
 # shellcheck disable=SC2086
 xdotool key --clearmodifiers $clear_keys
-sleep 0.5
-# An empty box has nothing to copy: the clipboard keeps what was there.
-xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.5
-clipboard_holds "$session_folder/sentinel.txt" || fail "the box was not emptied by '$clear_keys'"
+# An empty box has nothing to copy: the clipboard keeps what was there. The button acts a moment
+# after its key (it is shown pressed first), so the box is copied until it is found empty.
+box_is_empty() {
+    put_on_clipboard "$session_folder/sentinel.txt"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    clipboard_holds "$session_folder/sentinel.txt"
+}
+wait_for "$WaitLimit" "box emptied by '$clear_keys'" box_is_empty
 
 xdotool key --clearmodifiers ctrl+z ctrl+a ctrl+c
 wait_for "$WaitLimit" "the text back after Ctrl+Z" clipboard_holds "$session_folder/written.txt"
