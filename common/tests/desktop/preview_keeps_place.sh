@@ -11,28 +11,7 @@ source "$(dirname "$0")/session.sh"
 
 program=$1 page_file=$2
 shift 2
-start_desktop 1024 600
-start_program "$program"
-wait_for_frame "$window"
-wait_for "$WaitLimit" "window at rest" window_at_rest "$window"
-read -r wx wy ww wh < <(window_rect "$window")
-
-# The preview is the window's upper part; the editing box has the focus from the start.
-preview_x=$((wx + ww / 2)) preview_y=$((wy + wh / 5))
-strip=("$((wx + ww / 10))" "$((wy + wh / 10))" "$((ww * 8 / 10))" "$((wh / 6))")
-
-for ((i = 1; i <= 150; i++)); do
-    echo "γραμμή $i του κειμένου"
-done >"$session_folder/long.txt"
-put_on_clipboard "$session_folder/long.txt"
-
-page="$program_folder/$page_file"
-page_holds() {
-    iconv -f windows-1253 -t utf-8 "$page" | grep -q "$1"
-}
-
-xdotool key --clearmodifiers ctrl+a ctrl+v ctrl+Home space
-wait_for "$WaitLimit" "pasted text on the page" page_holds "γραμμή 150"
+start_with_long_page "$program" "$page_file"
 wait_for_still_screen "$session_folder/top.png" "${strip[@]}"
 
 xdotool mousemove "$preview_x" "$preview_y"

@@ -306,3 +306,34 @@ click_menu_title() {
     [ -n "$centre" ] || fail "the menu bar has no title $n"
     xdotool mousemove --window "$id" "$centre" "$((2 + MenuTextHeight / 2))" click 1
 }
+
+# start_with_long_page PROGRAM PAGE_FILE: a page program on a 1024x600 screen whose editing box
+# holds 150 pasted lines, written to its page. Sets wx wy ww wh (the window's inside), preview_x
+# and preview_y (a point in the preview), strip (a part of the preview to shoot) and page (the
+# page file, which page_holds TEXT searches).
+start_with_long_page() {
+    local program=$1 page_file=$2
+    start_desktop 1024 600
+    start_program "$program"
+    wait_for_frame "$window"
+    wait_for "$WaitLimit" "window at rest" window_at_rest "$window"
+    read -r wx wy ww wh < <(window_rect "$window")
+
+    # The preview is the window's upper part; the editing box has the focus from the start.
+    preview_x=$((wx + ww / 2)) preview_y=$((wy + wh / 5))
+    strip=("$((wx + ww / 10))" "$((wy + wh / 10))" "$((ww * 8 / 10))" "$((wh / 6))")
+
+    local i
+    for ((i = 1; i <= 150; i++)); do
+        echo "γραμμή $i του κειμένου"
+    done >"$session_folder/long.txt"
+    put_on_clipboard "$session_folder/long.txt"
+
+    page="$program_folder/$page_file"
+    xdotool key --clearmodifiers ctrl+a ctrl+v ctrl+Home space
+    wait_for "$WaitLimit" "pasted text on the page" page_holds "γραμμή 150"
+}
+
+page_holds() {
+    iconv -f windows-1253 -t utf-8 "$page" | grep -q "$1"
+}
