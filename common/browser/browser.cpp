@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonArray>
@@ -191,13 +190,7 @@ const QString& PageScriptText(PageScript script)
         RegisterPageScripts();
         std::map<PageScript, QString> read;
         for (const auto& [each, file] : PageScriptFiles()) {
-            QFile resource(u":/common/browser/scripts/"_s + file);
-            if (!resource.open(QIODevice::ReadOnly))
-                qFatal("The page script %s is not among the browser's resources", qPrintable(file));
-            QString text = QString::fromUtf8(resource.readAll());
-            if (text.endsWith(u'\n'))
-                text.chop(1);
-            read.emplace(each, text);
+            read.emplace(each, ResourceText(u":/common/browser/scripts/"_s + file));
         }
         return read;
     }();

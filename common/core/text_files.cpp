@@ -51,6 +51,17 @@ QStringList SplitLines(QStringView text)
     return lines;
 }
 
+QString ResourceText(const QString& resourcePath)
+{
+    QFile resource(resourcePath);
+    if (!resourcePath.startsWith(u":/") || !resource.open(QIODevice::ReadOnly))
+        qFatal("%s is not among the program's resources", qPrintable(resourcePath));
+    QString text = QString::fromUtf8(resource.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
 LinesRead ReadLinesOrReason(const QString& path, qint64 maxBytes)
 {
     LinesRead read;

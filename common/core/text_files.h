@@ -14,6 +14,12 @@ namespace common {
 /// line without a line end is a line; an empty text has no lines.
 QStringList SplitLines(QStringView text);
 
+/// The text of a resource built into the program (":/..."), UTF-8, without its final line break.
+/// A resource is part of the executable, not a file on disk: no FIFO, device or oversized file
+/// can stand in its place, so it is read as it is. A missing one is a fault of the build and ends
+/// the program with its name.
+QString ResourceText(const QString& resourcePath);
+
 /// The largest page file (Veskara.htm, marlet.htm) the programs read back, as large as the
 /// largest text file they take from the user.
 inline constexpr qint64 MaxPageFileBytes = 64 * 1024 * 1024;

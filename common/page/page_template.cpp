@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/page/page_template.h"
 
-#include <QFile>
+#include "common/core/text_files.h"
 
 #include <utility>
 
@@ -24,13 +24,7 @@ const QStringList& TemplateLines()
 {
     static const QStringList lines = [] {
         RegisterPageResources();
-        QFile file(u":/common/page/page_template.html"_s);
-        const bool opened = file.open(QIODevice::ReadOnly);
-        Q_ASSERT_X(opened, "MakePageFrame", "the page template is not among the resources");
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.split(u'\n');
+        return ResourceText(u":/common/page/page_template.html"_s).split(u'\n');
     }();
     return lines;
 }

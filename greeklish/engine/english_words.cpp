@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "greeklish/engine/english_words.h"
 
-#include <QFile>
+#include "common/core/text_files.h"
+
 #include <QSet>
 #include <QString>
 
@@ -20,10 +21,7 @@ QSet<QString> LoadEnglishWords()
     // Built into the program (a resource), not a file of the user's.
     RegisterEnglishWords();
     QSet<QString> words;
-    QFile file(QStringLiteral(":/greeklish/english_words.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return words;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = common::ResourceText(QStringLiteral(":/greeklish/english_words.txt"));
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const QStringView word = line.trimmed();
         if (!word.isEmpty() && !word.startsWith(u'#'))
