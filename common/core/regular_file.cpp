@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/regular_file.h"
 
-#include <QFileInfo>
+#include "common/core/file_names.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,7 +35,7 @@ std::optional<QString> OpenRegularFile(QFile& file, const QString& path, QIODevi
 {
     const int access = mode.testFlag(QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodeFileName(path);
     int descriptor = -1;
     do
         descriptor = ::open(name.constData(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -68,8 +68,7 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     QFile file;
     if (auto failure = OpenRegularFile(file, path, QIODevice::ReadOnly)) {
         // A dangling link is not missing: something names it, and a save would go through it.
-        const QFileInfo info(path);
-        read.missing = !info.exists() && !info.isSymLink();
+        read.missing = IsMissing(path);
         read.failure = std::move(failure);
         return read;
     }
@@ -93,8 +92,7 @@ std::optional<QString> RegularFileRefusal(const QString& path, qint64 maxBytes)
 {
     QFile file;
     if (auto failure = OpenRegularFile(file, path, QIODevice::ReadOnly)) {
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink())
+        if (IsMissing(path))
             return std::nullopt;
         return failure;
     }

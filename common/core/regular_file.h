@@ -13,7 +13,8 @@ namespace common {
 /// Opens the file at path in the mode (ReadOnly or ReadWrite, never creating it) only when it is
 /// a regular file, links followed. The open never waits: a FIFO, a device or a socket is refused
 /// without being read. Returns nothing when the file is open, otherwise the reason, in the
-/// system's words or "not a regular file".
+/// system's words or "not a regular file". The path reaches files whose names are not UTF-8 as
+/// EncodeFileName (file_names.h) finds them.
 std::optional<QString> OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode);
 
 /// What a bounded read of a regular file found.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "common/core/app_folder.h"
+#include "common/core/file_names.h"
 #include "common/core/greek_letters.h"
 #include "common/core/line_breaks.h"
+#include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 
@@ -12,8 +14,11 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,6 +42,9 @@ private slots:
     void windows1253KeepsUndefinedBytes();
     void greekPageEscapes_data();
     void greekPageEscapes();
+    void fileNamesReadAsTheyAreHeld_data();
+    void fileNamesReadAsTheyAreHeld();
+    void fileNamesNotUtf8ReachTheirFiles();
     void splitLines_data();
     void splitLines();
     void writeThenReadLines();
@@ -91,6 +99,102 @@ void CoreTests::windows1253KeepsUndefinedBytes()
     const QByteArray undefined("\x81\x88\xAA\xD2\xFF");
     QCOMPARE(common::ToWindows1253(common::FromWindows1253(undefined)), undefined);
     QVERIFY(!common::InWindows1253(0x81));
+}
+
+void CoreTests::fileNamesReadAsTheyAreHeld_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("/music/a b.mp3") << u"/music/a b.mp3"_s;
+    QTest::newRow("UTF-8") << QByteArray("\xce\xbd\xce\xb5\xcf\x81\xcf\x8c.mp3") << u"νερό.mp3"_s;
+    QTest::newRow("windows-1253") << QByteArray("\xed\xe5\xf1\xfc.mp3") << u"νερό.mp3"_s;
+    // Each name is read on its own: a folder in UTF-8 holding a file copied from older systems.
+    QTest::newRow("UTF-8 folder, windows-1253 file")
+        << QByteArray("/\xce\xbc\xce\xbf\xcf\x85/\xed\xe5\xf1\xfc.mp3/") << u"/μου/νερό.mp3/"_s;
+    QTest::newRow("byte windows-1253 leaves undefined")
+        << QByteArray("a\x81.mp3") << u"a\u0081.mp3"_s;
+    // A name may start with a byte order mark's bytes; they stay part of it.
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "a")
+                                     << u"\ufeffa"_s;
+    QTest::newRow("lone continuation byte") << QByteArray("\xa2\xe8\xe7\xed\xe1") << u"Άθηνα"_s;
+}
+
+void CoreTests::fileNamesReadAsTheyAreHeld()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(common::DecodeFileName(bytes), text);
+    const char* arguments[] = {"program", bytes.constData()};
+    QCOMPARE(common::DecodedArguments(2, arguments), (QStringList {u"program"_s, text}));
+}
+
+void CoreTests::fileNamesNotUtf8ReachTheirFiles()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // "Φάκελος/τόνος.wav" in windows-1253, with a UTF-8 neighbour and a name holding a byte
+    // windows-1253 leaves undefined.
+    const QByteArray base = QFile::encodeName(root.path());
+    const QByteArray folder = base + "/\xd6\xdc\xea\xe5\xeb\xef\xf2";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    const QList<QByteArray> files {folder + "/\xf4\xfc\xed\xef\xf2.wav",
+                                   folder + "/\xce\xbd\xce\xb5\xcf\x81\xcf\x8c.wav",
+                                   folder + "/\x81\xe1.wav"};
+    // The toolkit cannot remove what it cannot name.
+    const auto removeAll = qScopeGuard([&] {
+        for (const QByteArray& file : files)
+            ::unlink(file.constData());
+        ::rmdir(folder.constData());
+    });
+    for (const QByteArray& file : files) {
+        const int descriptor = ::open(file.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(::write(descriptor, file.constData(), size_t(file.size())), ssize_t(file.size()));
+        ::close(descriptor);
+    }
+
+    for (const QByteArray& file : files) {
+        const QString path = common::DecodeFileName(file);
+        QVERIFY2(!path.contains(QChar::ReplacementCharacter), qPrintable(path));
+        QCOMPARE(common::EncodeFileName(path), file);
+        QCOMPARE(common::KindOfFile(path), common::FileKind::RegularFile);
+        QVERIFY(!common::IsMissing(path));
+        const common::FileRead read = common::ReadRegularFile(path, 1000);
+        QVERIFY(!read.failure);
+        QCOMPARE(read.bytes, file);
+        // Addresses keep the bytes; the path read from one is the path read from the name.
+        const QUrl url = common::UrlOfLocalPath(path);
+        QCOMPARE(url.toEncoded(), "file://" + file.toPercentEncoding("/"));
+        QCOMPARE(common::LocalPathOfUrl(url), path);
+    }
+    const QString folderPath = common::DecodeFileName(folder);
+    QCOMPARE(folderPath, root.filePath(u"Φάκελος"_s));
+    QCOMPARE(common::KindOfFile(folderPath), common::FileKind::Folder);
+
+    // The toolkit's own dialogs name such a file with replacement characters; when only one
+    // name of its folder reads so, that is the file.
+    QCOMPARE(common::EncodeFileName(QFile::decodeName(files[0])), files[0]);
+
+    // What is not there keeps its UTF-8 bytes and reads as missing.
+    const QString missing = root.filePath(u"Φάκελος/άλλο.wav"_s);
+    QCOMPARE(common::EncodeFileName(missing), missing.toUtf8());
+    QCOMPARE(common::KindOfFile(missing), common::FileKind::Missing);
+    QVERIFY(common::IsMissing(missing));
+    QVERIFY(common::ReadRegularFile(missing, 1000).missing);
+
+    // A listing reads every name, and says how the toolkit reads it.
+    std::vector<common::FolderEntry> entries = common::ListFolder(folderPath);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    QCOMPARE(entries.size(), size_t(3));
+    QCOMPARE(entries[0].name, u"\u0081α.wav"_s);
+    QCOMPARE(entries[1].name, u"νερό.wav"_s);
+    QCOMPARE(entries[1].toolkitName, entries[1].name);
+    QCOMPARE(entries[2].name, u"τόνος.wav"_s);
+    QCOMPARE(entries[2].toolkitName, QFile::decodeName(files[0].mid(folder.size() + 1)));
+    for (const common::FolderEntry& entry : entries)
+        QCOMPARE(entry.kind, common::FileKind::RegularFile);
 }
 
 void CoreTests::greekPageEscapes_data()
