@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 // The `trellan` command: hands its files to the player that runs in this session, or becomes
 // that player. It links only the bus, so that a start that only hands files over is quick.
+#include "common/core/file_names.h"
 #include "trellan/desktop/single_instance.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     // Read as the player's toolkit reads it: "-platform offscreen" is an option and its value,
     // "-- -platform" a file.
     const trellan::CommandLine commandLine =
-        trellan::ReadCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+        trellan::ReadCommandLine(common::DecodedArguments(argc, argv), QDir::currentPath());
     QString failure;
     switch (
         trellan::HandToRunningPlayer(QDBusConnection::sessionBus(), commandLine.files, &failure)) {
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
     const QByteArray player = PlayerProgram();
     std::vector<QByteArray> words {player};
     for (const QString& argument : trellan::PlayerArguments(commandLine))
-        words.push_back(QFile::encodeName(argument));
+        words.push_back(common::EncodeFileName(argument));
     std::vector<char*> arguments;
     for (QByteArray& word : words)
         arguments.push_back(word.data());

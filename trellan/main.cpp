@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/file_names.h"
 #include "common/widgets/application.h"
 #include "common/widgets/dialogs.h"
 #include "common/widgets/shell.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     // with", a double-click) hands its files to the running player and ends.
     // The toolkit has taken its own options out of the arguments already.
     const QStringList files =
-        trellan::FilesFromArguments(QCoreApplication::arguments(), QDir::currentPath());
+        trellan::FilesFromArguments(common::DecodedArguments(argc, argv), QDir::currentPath());
     QString handOverFailure;
     switch (trellan::ClaimOrHandOver(QDBusConnection::sessionBus(), files, &handOverFailure)) {
     case trellan::StartRole::HandedOver:

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/desktop/mpris_service.h"
 
+#include "common/core/file_names.h"
 #include "trellan/desktop/mpris_adaptors.h"
 #include "trellan/desktop/single_instance.h"
 #include "trellan/playlist/file_types.h"
@@ -138,7 +139,7 @@ QVariantMap MprisService::metadata() const
                QVariant::fromValue(QDBusObjectPath(TrackId(playing.path))));
     // A URI carries its non-ASCII characters percent-encoded.
     map.insert(QStringLiteral("xesam:url"),
-               QString::fromLatin1(QUrl::fromLocalFile(playing.path).toEncoded()));
+               QString::fromLatin1(common::UrlOfLocalPath(playing.path).toEncoded()));
     // The desktop's widgets show one title: the chapter that plays stands beside the file's.
     QString title =
         playing.title.isEmpty() ? QFileInfo(playing.path).completeBaseName() : playing.title;
@@ -153,7 +154,7 @@ QVariantMap MprisService::metadata() const
         map.insert(QStringLiteral("xesam:trackNumber"), playing.trackNumber);
     if (!playing.coverArtFile.isEmpty())
         map.insert(QStringLiteral("mpris:artUrl"),
-                   QString::fromLatin1(QUrl::fromLocalFile(playing.coverArtFile).toEncoded()));
+                   QString::fromLatin1(common::UrlOfLocalPath(playing.coverArtFile).toEncoded()));
     if (playing.lengthMicroseconds > 0)
         map.insert(QStringLiteral("mpris:length"), qlonglong(playing.lengthMicroseconds));
     return map;

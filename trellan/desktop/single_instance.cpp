@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/desktop/single_instance.h"
 
+#include "common/core/file_names.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -108,7 +110,7 @@ QString LocalFileOfUri(const QString& uri)
     // The toolkit would read a named host, even this one, as a network share's name.
     url.setHost(QString());
     // "%2e%2e" decodes to a ".." that would make a second name for a file already listed.
-    const QString path = url.toLocalFile();
+    const QString path = common::LocalPathOfUrl(url);
     return path.isEmpty() ? path : QDir::cleanPath(path);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playback/cover_art.h"
 
+#include "common/core/file_names.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,8 @@
 extern "C" {
 #include <libavformat/avformat.h>
 }
+
+#include <sys/stat.h>
 
 namespace trellan {
 namespace {
@@ -37,10 +41,13 @@ QString PictureExtension(const QByteArray& picture)
 QByteArray ReadCoverArt(const QString& path)
 {
     // A FIFO or a device named like a media file would hold the opening for ever.
-    if (!QFileInfo(path).isFile())
+    const QByteArray name = common::EncodeFileName(path);
+    struct stat status
+    { };
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return QByteArray();
     AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+    if (avformat_open_input(&context, name.constData(), nullptr, nullptr) < 0)
         return QByteArray();
     QByteArray picture;
     for (unsigned i = 0; i < context->nb_streams; ++i) {

@@ -2,15 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playback/mpv_player.h"
 
+#include "common/core/file_names.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 
 #include <mpv/client.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace trellan {
 
@@ -111,7 +114,10 @@ void MpvPlayer::setFileName(const QString& path)
     m_pendingPosition.reset();
     // A FIFO or a device named like a media file would hold the playback library's opening of it
     // for ever; only regular files are handed to it.
-    if (!m_mpv || !QFileInfo(path).isFile()) {
+    const QByteArray name = common::EncodeFileName(path);
+    struct stat status
+    { };
+    if (!m_mpv || ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
         m_loadState = LoadState::Failed;
         reportFailure();
         return;
@@ -120,8 +126,8 @@ void MpvPlayer::setFileName(const QString& path)
     // A new file starts held; play() lets it go, at the position set in between.
     int paused = 1;
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
-    const QByteArray utf8Path = path.toUtf8();
-    const char* command[] = {"loadfile", utf8Path.constData(), "replace", nullptr};
+    // The name's own bytes: the library opens what it is given, UTF-8 or not.
+    const char* command[] = {"loadfile", name.constData(), "replace", nullptr};
     if (mpv_command(m_mpv, command) < 0) {
         m_loadState = LoadState::Failed;
         reportFailure();

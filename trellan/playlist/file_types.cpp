@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/playlist/file_types.h"
 
+#include "common/core/file_names.h"
+
 #include "trellan/playlist/play_list_file.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -118,15 +119,15 @@ bool IsMediaFile(const QString& path)
 
 DropRefusal JudgeDroppedPath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    const common::FileKind kind = common::KindOfFile(path);
+    if (kind == common::FileKind::Folder)
         return DropRefusal::None;
     if (!IsMediaFile(path) && !IsPlayListFile(path))
         return DropRefusal::NotMediaType;
-    if (!info.exists())
+    if (kind == common::FileKind::Missing)
         return DropRefusal::Missing;
     // A FIFO or a device would hold the playback library's opening of it for ever.
-    if (!info.isFile())
+    if (kind != common::FileKind::RegularFile)
         return DropRefusal::NotRegularFile;
     return DropRefusal::None;
 }

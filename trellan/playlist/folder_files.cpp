@@ -3,19 +3,14 @@
 #include "trellan/playlist/folder_files.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/file_names.h"
 
 #include "trellan/state/player_state.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <deque>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace trellan {
 
@@ -36,52 +31,14 @@ bool FileNameOrder::operator()(const QString& a, const QString& b) const
 
 QStringList FolderFiles(const QString& folder, const QString& pattern, const FileNameOrder& order)
 {
-    QDir dir(folder);
-    dir.setNameFilters(pattern.split(u';', Qt::SkipEmptyParts));
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Unsorted);
-    QStringList names = dir.entryList();
-    // A name the toolkit could not decode stands for no file: opening it would fail.
-    names.removeIf([&dir](const QString& name) {
-        return name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(dir.filePath(name));
-    });
+    const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
+    QStringList names;
+    for (common::FolderEntry& entry : common::ListFolder(folder)) {
+        if (entry.kind == common::FileKind::RegularFile && QDir::match(patterns, entry.name))
+            names.append(std::move(entry.name));
+    }
     std::sort(names.begin(), names.end(), order);
     return names;
-}
-
-bool NameReachesFile(const QString& path, const QByteArray& encodedPath)
-{
-    return QFile::encodeName(path) == encodedPath;
-}
-
-int CountUnnamableFiles(const QString& folder, const QString& pattern)
-{
-    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing)
-        return 0;
-    const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
-    int count = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArray bytes(entry->d_name);
-        if (bytes.startsWith('.'))
-            continue;
-        const QString name = QFile::decodeName(bytes);
-        if (NameReachesFile(name, bytes) || !QDir::match(patterns, name))
-            continue;
-        struct stat status
-        { };
-        if (::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
-            ++count;
-    }
-    ::closedir(listing);
-    return count;
-}
-
-QString UnnamableFilesText(int count)
-{
-    return QStringLiteral("Παραλείφθηκαν") + SpacedNumber(count) +
-        QStringLiteral(" αρχεία με όνομα που δεν είναι UTF-8 - ") + QString::number(count) +
-        QStringLiteral(" files left out: their names are not UTF-8");
 }
 
 QString ScanReadyText()
@@ -109,14 +66,14 @@ ScanResult ScanSubfolders(const QString& root,
     while (!queue.empty()) {
         const QString folder = queue.front();
         queue.pop_front();
-        QDirIterator names(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-        while (names.hasNext()) {
+        for (const common::FolderEntry& entry : common::ListFolder(folder)) {
             if (cancel && cancel->load()) {
                 result.cancelled = true;
                 return result;
             }
-            names.next();
-            const QString child = folder + names.fileName() + u'/';
+            if (entry.kind != common::FileKind::Folder || entry.isLink)
+                continue;
+            const QString child = folder + entry.name + u'/';
             queue.push_back(child);
             result.folders.append(child);
             ++report.folderCount;
@@ -162,7 +119,6 @@ GatheredFiles GatherFiles(const FileRequest& request,
         }
         for (const QString& name : FolderFiles(folders[i], request.pattern))
             gathered.paths.append(common::JoinPath(folders[i], name));
-        gathered.unnamable += CountUnnamableFiles(folders[i], request.pattern);
         gathered.lastFolder = folders[i];
         if (progress)
             progress(int(i + 1), int(folders.size()));

@@ -28,19 +28,10 @@ private:
 
 /// The names of the files in a folder that match one of the ";"-separated wildcard patterns,
 /// ignoring letter case, hidden files left out, in the file manager's order (FileNameOrder).
+/// A name that is not UTF-8 is read as windows-1253 (common::DecodeFileName), and its path
+/// opens the file.
 QStringList FolderFiles(const QString& folder, const QString& pattern,
                         const FileNameOrder& order = FileNameOrder());
-
-/// Whether a path the toolkit gives reaches the file whose name the file system holds as
-/// `encodedPath`: not when those bytes are not UTF-8, which the toolkit cannot name.
-bool NameReachesFile(const QString& path, const QByteArray& encodedPath);
-
-/// The number of files in a folder, matching one of the patterns and not hidden, whose names
-/// the toolkit cannot name (bytes that are not UTF-8): FolderFiles leaves them out.
-int CountUnnamableFiles(const QString& folder, const QString& pattern);
-
-/// Says that files were left out because their names are not UTF-8.
-QString UnnamableFilesText(int count);
 
 /// How far a subfolder scan has got, with the texts the window shows for it.
 struct ScanProgress
@@ -62,8 +53,8 @@ struct ScanResult
 
 /// Lists a folder and all folders below it, breadth first, in the order the file system gives
 /// names; hidden folders and links to folders are left out (a link could lead back up and
-/// never end). Runs on any thread: progress is called after each folder, and the scan stops
-/// when cancel becomes true.
+/// never end). Names that are not UTF-8 are read as FolderFiles reads them. Runs on any thread:
+/// progress is called after each folder, and the scan stops when cancel becomes true.
 ScanResult ScanSubfolders(const QString& root,
                           const std::function<void(const ScanProgress&)>& progress = {},
                           const std::atomic_bool* cancel = nullptr);
@@ -96,8 +87,6 @@ struct GatheredFiles
     /// The folder whose files came last: the file list is left showing it.
     QString lastFolder;
     bool cancelled = false;
-    /// Files left out because the toolkit cannot name them (CountUnnamableFiles).
-    int unnamable = 0;
 };
 
 /// The full paths of the files of the request's folders: for scope One the chosen folder; for

@@ -3,6 +3,7 @@
 #include "trellan/playlist/list_building.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/file_names.h"
 
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/play_list_file.h"
@@ -203,8 +204,9 @@ QString DropRefusedText(const QStringList& refused)
 
 bool NamesAFolder(const QStringList& paths)
 {
-    return std::any_of(paths.begin(), paths.end(),
-                       [](const QString& path) { return QFileInfo(path.trimmed()).isDir(); });
+    return std::any_of(paths.begin(), paths.end(), [](const QString& path) {
+        return common::KindOfFile(path.trimmed()) == common::FileKind::Folder;
+    });
 }
 
 DroppedFolders ListDroppedFolders(const QStringList& paths)
@@ -214,13 +216,12 @@ DroppedFolders ListDroppedFolders(const QStringList& paths)
     for (const QString& item : paths) {
         const QString path = item.trimmed();
         if (folders.files.contains(path) || JudgeDroppedPath(path) != DropRefusal::None ||
-            !QFileInfo(path).isDir())
+            common::KindOfFile(path) != common::FileKind::Folder)
             continue;
         QStringList files;
         for (const QString& name : FolderFiles(path, pattern))
             files.append(common::JoinPath(path, name));
         folders.files.insert(path, files);
-        folders.unnamable += CountUnnamableFiles(path, pattern);
     }
     return folders;
 }
@@ -243,7 +244,7 @@ DropOutcome DropFiles(PlayerState& state, const QStringList& dropped, const Drop
         if (folders && folders->files.contains(path)) {
             for (const QString& file : folders->files.value(path))
                 appender.add(file);
-        } else if (QFileInfo(path).isDir()) {
+        } else if (common::KindOfFile(path) == common::FileKind::Folder) {
             for (const QString& name : FolderFiles(path, PatternForFileType(AllFileTypes)))
                 appender.add(common::JoinPath(path, name));
         } else {

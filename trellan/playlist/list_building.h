@@ -65,8 +65,6 @@ struct DroppedFolders
 {
     /// Each dropped folder's media files, as full paths, in the file list's order.
     QHash<QString, QStringList> files;
-    /// Files left out because the toolkit cannot name them (CountUnnamableFiles).
-    int unnamable = 0;
 };
 
 /// Whether any of the paths is a folder.

@@ -4,6 +4,7 @@
 
 #include "trellan/playlist/file_types.h"
 
+#include "common/core/file_names.h"
 #include "common/core/regular_file.h"
 #include "common/core/text_files.h"
 
@@ -67,7 +68,7 @@ std::optional<QString> LocalPath(const QString& entry, const QDir& folder)
         if (!url.isLocalFile())
             return std::nullopt;
         // "%2e%2e" decodes to a ".." that would make a second name for a listed file.
-        return QDir::cleanPath(url.toLocalFile());
+        return QDir::cleanPath(common::LocalPathOfUrl(url));
     }
     return QDir::cleanPath(folder.absoluteFilePath(entry));
 }
@@ -97,7 +98,8 @@ PlayListEntries ReadPlayListFile(const QString& path)
     for (const QString& entry : named) {
         const std::optional<QString> local = LocalPath(entry, folder);
         // Only what plays as it is: no device, FIFO or folder, and no play list inside another.
-        if (local && QFileInfo(*local).isFile() && IsMediaFile(*local) && !IsPlayListFile(*local))
+        if (local && common::KindOfFile(*local) == common::FileKind::RegularFile &&
+            IsMediaFile(*local) && !IsPlayListFile(*local))
             entries.mediaFiles.append(*local);
         else
             ++entries.leftOut;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/file_names.h"
 #include "trellan/playback/cover_art.h"
 #include "trellan/playback/mpv_player.h"
 #include "trellan/playlist/file_types.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using trellan::MpvPlayer;
 using trellan::MpvPlayerOptions;
@@ -27,6 +29,7 @@ private slots:
     void durationIsKnownRightAfterLoading_data();
     void durationIsKnownRightAfterLoading();
     void playbackStartsAtTheSetSecond();
+    void namesThatAreNotUtf8Play();
     void fileAtItsEndReadsItsDuration_data();
     void fileAtItsEndReadsItsDuration();
     void holdingKeepsThePositionAndPlayGoesOn_data();
@@ -99,6 +102,29 @@ void PlaybackTests::playbackStartsAtTheSetSecond()
     QVERIFY(player.isPlaying());
     QTRY_VERIFY(player.currentPosition() > 1.6);
     QVERIFY(player.currentPosition() < 2.9);
+}
+
+void PlaybackTests::namesThatAreNotUtf8Play()
+{
+    // "Φάκελος/τόνος.wav" in windows-1253, as copied from an older Greek system.
+    const QByteArray folder = QFile::encodeName(m_folder.path()) + "/\xd6\xdc\xea\xe5\xeb\xef\xf2";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    const QByteArray file = folder + "/\xf4\xfc\xed\xef\xf2.wav";
+    QVERIFY(::link(QFile::encodeName(m_tone).constData(), file.constData()) == 0);
+    // The toolkit cannot remove what it cannot name.
+    const auto removeBoth = qScopeGuard([&] {
+        ::unlink(file.constData());
+        ::rmdir(folder.constData());
+    });
+    const QString path = common::DecodeFileName(file);
+    QCOMPARE(path, m_folder.filePath(QStringLiteral("Φάκελος/τόνος.wav")));
+
+    MpvPlayer player(MpvPlayerOptions::silent());
+    player.setFileName(path);
+    QVERIFY(!player.hasFailed());
+    QVERIFY(std::abs(player.duration() - 3.0) < 0.05);
+    player.play();
+    QTRY_VERIFY(player.currentPosition() > 0.2);
 }
 
 void PlaybackTests::fileAtItsEndReadsItsDuration_data()

@@ -523,9 +523,8 @@ private slots:
         types->setCurrentIndex(type);
         emit types->activated(type);
         auto* files =
-            qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model())
-                ->files();
-        QCOMPARE(files->nameFilters(), filters);
+            qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model());
+        QCOMPARE(files->pattern().split(u';'), filters);
         QCOMPARE(f.find("saveTagsAction")->isEnabled(), saveTags);
     }
 
@@ -537,15 +536,16 @@ private slots:
         emit types->activated(trellan::WaveFileTypes);
         types->setCurrentIndex(trellan::AllFileTypes);
         emit types->activated(trellan::AllFileTypes);
-        auto* files =
+        const QStringList filters =
             qobject_cast<trellan::FolderFilesModel*>(f.find<QListView>("fileList")->model())
-                ->files();
+                ->pattern()
+                .split(u';');
         int patterns = 0;
         for (int row = trellan::AllFileTypes + 1; row < trellan::FileTypeRowCount; ++row)
             patterns += int(trellan::FileTypeTable()[size_t(row)].patterns.size());
-        QCOMPARE(files->nameFilters().size(), patterns);
-        QCOMPARE(files->nameFilters().first(), QStringLiteral("*.basx"));
-        QCOMPARE(files->nameFilters().last(), QStringLiteral("*.ogv"));
+        QCOMPARE(filters.size(), patterns);
+        QCOMPARE(filters.first(), QStringLiteral("*.basx"));
+        QCOMPARE(filters.last(), QStringLiteral("*.ogv"));
         QVERIFY(!f.find("saveTagsAction")->isEnabled()); // as the wave type left it
     }
 
@@ -1018,27 +1018,36 @@ private slots:
         QCOMPARE(ReadTag(content.playList[2])->comment, QString(30, u'σ'));
     }
 
-    void namesThatAreNotUtf8AreLeftOutWithAWord()
+    void namesThatAreNotUtf8AreReadAsWindows1253()
     {
         Fixture& f = *m_fixture;
+        f.startWith(StateFileContent {});
         QTemporaryDir music;
         const QByteArray folder = QFile::encodeName(music.path()) + '/';
-        for (const QByteArray& name : {QByteArray("ok.mp3"), QByteArray("\xe9\xe0.mp3")}) {
+        // "τόνος.mp3" as named on an older Greek system.
+        const QByteArray oldName("\xf4\xfc\xed\xef\xf2.mp3");
+        for (const QByteArray& name : {QByteArray("ok.mp3"), oldName}) {
             const int file = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
             QVERIFY(file >= 0);
             ::close(file);
         }
-        const QString leftOut =
-            QStringLiteral("Παραλείφθηκαν 1 αρχεία με όνομα που δεν είναι UTF-8 - 1 files left "
-                           "out: their names are not UTF-8");
+        // The toolkit cannot remove what it cannot name.
+        const auto removeOld = qScopeGuard([&] { ::unlink((folder + oldName).constData()); });
+        const QString ok = music.filePath(QStringLiteral("ok.mp3"));
+        const QString old = music.filePath(QStringLiteral("τόνος.mp3"));
+        f.mainPlayer.lengths[old] = 60;
+        const auto sorted = [](QStringList list) {
+            list.sort();
+            return list;
+        };
 
-        // Add: the one that can be named joins, the other is counted.
+        // The file list shows the name, and Add takes both.
         f.chooseFolder(music.path());
+        QTRY_COMPARE(sorted(f.fileListNames()), (QStringList {"ok.mp3", "τόνος.mp3"}));
         f.find<QPushButton>("addButton")->setEnabled(true);
         f.find<QPushButton>("addButton")->click();
-        QCOMPARE(f.window->state().playList,
-                 QStringList {music.filePath(QStringLiteral("ok.mp3"))});
-        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
+        QCOMPARE(sorted(f.window->state().playList), (QStringList {ok, old}));
+        QVERIFY(!f.find<QLineEdit>("messageLine")->text().contains(QStringLiteral("UTF-8")));
 
         // A drop of the file itself, as a file manager sends its address, bytes kept.
         f.find<QPushButton>("subtractButton")->click();
@@ -1050,15 +1059,29 @@ private slots:
             QDropEvent drop({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(f.window.get(), &drop);
         };
-        dropUrl(QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "%E9%E0.mp3"));
-        QVERIFY(f.window->state().playList.isEmpty());
-        QCOMPARE(f.find<QLineEdit>("messageLine")->text(), leftOut);
-        // A drop of the folder adds what can be named and counts the rest, once the folder is
-        // listed off the window's thread.
+        dropUrl(QUrl::fromEncoded("file://" + (folder + oldName).toPercentEncoding("/")));
+        QCOMPARE(f.window->state().playList, QStringList {old});
+        // A drop of the folder adds both, once the folder is listed off the window's thread.
+        f.find<QPushButton>("subtractButton")->click();
         dropUrl(QUrl::fromLocalFile(music.path()));
-        QTRY_COMPARE(f.window->state().playList,
-                     QStringList {music.filePath(QStringLiteral("ok.mp3"))});
-        QVERIFY(f.find<QLineEdit>("messageLine")->text().endsWith(QStringLiteral(". ") + leftOut));
+        QTRY_COMPARE(sorted(f.window->state().playList), (QStringList {ok, old}));
+
+        // Return on it in the file list plays it.
+        auto* fileList = f.find<QListView>("fileList");
+        for (int row = 0; row < fileList->model()->rowCount(fileList->rootIndex()); ++row) {
+            const QModelIndex file = fileList->model()->index(row, 0, fileList->rootIndex());
+            if (file.data().toString() == QStringLiteral("τόνος.mp3"))
+                fileList->setCurrentIndex(file);
+        }
+        QTest::keyClick(fileList, Qt::Key_Return);
+        QCOMPARE(f.mainPlayer.fileName(), old);
+
+        // The state file holds the name in the bytes it has on the disk.
+        f.window->quitProgram();
+        QVERIFY(f.savedState().playList.contains(old));
+        QFile state(StateFilePath(f.stateFolder.path()));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QVERIFY(state.readAll().contains(oldName));
     }
 
     void addAndSubtractTheChosenFolder()

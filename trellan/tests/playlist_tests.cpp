@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/file_names.h"
 #include "trellan/playlist/completed_list.h"
 #include "trellan/playlist/file_types.h"
 #include "trellan/playlist/list_building.h"
@@ -13,7 +14,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace trellan;
 
@@ -218,6 +221,34 @@ private slots:
                                QStringLiteral("one/deep/")}));
         QCOMPARE(counts.last(), 3);
         QCOMPARE(SubfolderCaption(3), QStringLiteral("Υποφάκελοι - Subdirectories : 3"));
+    }
+
+    void namesInWindows1253AreScannedAndGathered()
+    {
+        QTemporaryDir root;
+        // "Φάκελος/τόνος.mp3", both names as an older Greek system wrote them.
+        const QByteArray folder = QFile::encodeName(root.path()) + "/\xd6\xdc\xea\xe5\xeb\xef\xf2";
+        const QByteArray file = folder + "/\xf4\xfc\xed\xef\xf2.mp3";
+        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+        const int descriptor = ::open(file.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+        // The toolkit cannot remove what it cannot name.
+        const auto removeBoth = qScopeGuard([&] {
+            ::unlink(file.constData());
+            ::rmdir(folder.constData());
+        });
+
+        const ScanResult scan = ScanSubfolders(root.path());
+        QCOMPARE(Relative(scan.folders, root.path() + u'/'),
+                 (QStringList {QString(), QStringLiteral("Φάκελος/")}));
+        FileRequest request;
+        request.scope = Scope::All;
+        request.subfolders = scan.folders;
+        request.pattern = QStringLiteral("*.mp3");
+        const QString path = root.filePath(QStringLiteral("Φάκελος/τόνος.mp3"));
+        QCOMPARE(GatherFiles(request).paths, QStringList {path});
+        QCOMPARE(common::KindOfFile(path), common::FileKind::RegularFile);
     }
 
     void cancelledScanKeepsWhatItFound()

@@ -43,11 +43,7 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
     for (int column = 1; column < m_folders->columnCount(); ++column)
         m_folderTree->hideColumn(column);
 
-    auto* fileSystem = new QFileSystemModel(this);
-    fileSystem->setFilter(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
-    fileSystem->setNameFilterDisables(false);
-    fileSystem->setReadOnly(true);
-    m_files = new FolderFilesModel(fileSystem, this);
+    m_files = new FolderFilesModel(this);
     m_fileList = common::Named(new QListView, QStringLiteral("fileList"));
     m_fileList->setModel(m_files);
     m_fileList->setSelectionMode(QAbstractItemView::NoSelection);
@@ -111,10 +107,8 @@ bool FolderChoosers::eventFilter(QObject* watched, QEvent* event)
 
 void FolderChoosers::onFileActivated(const QModelIndex& index)
 {
-    const QModelIndex file = m_files->mapToSource(index);
-    if (!file.isValid() || m_files->files()->isDir(file))
-        return;
-    emit fileActivated(m_files->files()->filePath(file));
+    if (index.isValid())
+        emit fileActivated(m_files->filePath(index));
 }
 
 QList<QWidget*> FolderChoosers::chooserControls() const
@@ -152,7 +146,7 @@ void FolderChoosers::onDriveChosen(int index)
         return;
     }
     m_folderTree->setRootIndex(m_folders->setRootPath(root));
-    m_fileList->setRootIndex(m_files->showFolder(root));
+    m_files->showFolder(root);
 }
 
 void FolderChoosers::onFolderChosen()
@@ -166,7 +160,7 @@ void FolderChoosers::onFolderChosen()
 
 void FolderChoosers::showFolderFiles(const QString& folder)
 {
-    m_fileList->setRootIndex(m_files->showFolder(folder));
+    m_files->showFolder(folder);
 }
 
 void FolderChoosers::chooseFileType(int index)
@@ -179,7 +173,7 @@ void FolderChoosers::onFileTypeChosen(int index)
 {
     m_pattern = PatternForFileType(index);
     emit fileTypeChosen(index);
-    m_files->files()->setNameFilters(m_pattern.split(u';', Qt::SkipEmptyParts));
+    m_files->setPattern(m_pattern);
 }
 
 QString FolderChoosers::drive() const

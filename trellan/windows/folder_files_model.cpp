@@ -2,52 +2,123 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/folder_files_model.h"
 
+#include "common/core/app_folder.h"
+
 #include <QDir>
-#include <QFileSystemModel>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace trellan {
-namespace {
 
-// Whether the folder is `path` or lies inside it.
-bool LeadsTo(const QString& path, const QString& folder)
+FolderFilesModel::FolderFilesModel(QObject* parent)
+    : QAbstractListModel(parent)
 {
-    if (path.isEmpty())
-        return false;
-    return folder == path || folder.startsWith(path.endsWith(u'/') ? path : path + u'/');
+    m_readers.setMaxThreadCount(1);
+    m_readAgain.setSingleShot(true);
+    m_readAgain.setInterval(200);
+    connect(&m_readAgain, &QTimer::timeout, this, &FolderFilesModel::readFolder);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            [this] { m_readAgain.start(); });
 }
 
-} // namespace
-
-FolderFilesModel::FolderFilesModel(QFileSystemModel* files, QObject* parent)
-    : QSortFilterProxyModel(parent)
-    , m_files(files)
+void FolderFilesModel::showFolder(const QString& folder)
 {
-    setSourceModel(files);
-    sort(0);
+    const QString cleaned = QDir::cleanPath(folder);
+    if (cleaned == m_folder)
+        return;
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    m_folder = cleaned;
+    if (!m_folder.isEmpty())
+        m_watcher.addPath(m_folder);
+    // Another folder's files share nothing with these: the view starts again from the top.
+    beginResetModel();
+    m_names.clear();
+    endResetModel();
+    readFolder();
 }
 
-QModelIndex FolderFilesModel::showFolder(const QString& folder)
+void FolderFilesModel::setPattern(const QString& pattern)
 {
-    m_folder = QDir::cleanPath(folder);
-    const QModelIndex source = m_files->setRootPath(m_folder);
-    invalidateFilter();
-    return mapFromSource(source);
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    readFolder();
 }
 
-bool FolderFilesModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+void FolderFilesModel::readFolder()
 {
-    const QModelIndex row = m_files->index(sourceRow, 0, sourceParent);
-    if (m_files->filePath(sourceParent) == m_folder)
-        return !m_files->isDir(row);
-    // Above the shown folder only the folders that lead to it stay, so that it has an index;
-    // the rest of the file system is never read through this model (a view or a check walking
-    // it would read every folder of the disk, /proc too).
-    return LeadsTo(m_files->filePath(row), m_folder);
+    m_readAgain.stop();
+    const quint64 reading = ++m_reading;
+    if (m_folder.isEmpty()) {
+        takeNames({});
+        return;
+    }
+    const QString folder = m_folder;
+    const QString pattern = m_pattern.isEmpty() ? QStringLiteral("*") : m_pattern;
+    auto* watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher, reading] {
+        watcher->deleteLater();
+        if (reading == m_reading)
+            takeNames(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&m_readers, [folder, pattern, order = m_order] {
+        return FolderFiles(folder, pattern, order);
+    }));
 }
 
-bool FolderFilesModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+void FolderFilesModel::takeNames(const QStringList& names)
 {
-    return m_order(m_files->fileName(left), m_files->fileName(right));
+    // Both lists are in the one order: walk them side by side, removing and inserting runs.
+    qsizetype row = 0;
+    qsizetype next = 0;
+    while (row < m_names.size() || next < names.size()) {
+        if (row < m_names.size() && next < names.size() && m_names[row] == names[next]) {
+            ++row;
+            ++next;
+            continue;
+        }
+        qsizetype gone = row;
+        while (gone < m_names.size() &&
+               (next == names.size() || m_order(m_names[gone], names[next])))
+            ++gone;
+        if (gone > row) {
+            beginRemoveRows(QModelIndex(), int(row), int(gone - 1));
+            m_names.remove(row, gone - row);
+            endRemoveRows();
+            continue;
+        }
+        qsizetype come = next;
+        while (come < names.size() && (row == m_names.size() || m_order(names[come], m_names[row])))
+            ++come;
+        beginInsertRows(QModelIndex(), int(row), int(row + come - next - 1));
+        m_names = m_names.mid(0, row) + names.mid(next, come - next) + m_names.mid(row);
+        endInsertRows();
+        row += come - next;
+        next = come;
+    }
+}
+
+QString FolderFilesModel::filePath(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return QString();
+    return common::JoinPath(m_folder, m_names[index.row()]);
+}
+
+int FolderFilesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant FolderFilesModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_names[index.row()];
+    return QVariant();
 }
 
 } // namespace trellan

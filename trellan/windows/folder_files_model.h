@@ -4,34 +4,54 @@
 
 #include "trellan/playlist/folder_files.h"
 
-#include <QSortFilterProxyModel>
-
-class QFileSystemModel;
+#include <QAbstractListModel>
+#include <QFileSystemWatcher>
+#include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace trellan {
 
-/// The file list's view of the file system: the files of one folder, without its subfolders,
-/// under the folders that lead to it (so that the folder has an index to show) and nothing
-/// else. The files are in the order Add takes them, the file manager's.
-class FolderFilesModel : public QSortFilterProxyModel
+/// The file list's rows: the files of one folder that match the file-type pattern, as an Add
+/// takes them (FolderFiles: the file manager's order, names that are not UTF-8 read as
+/// windows-1253, which the toolkit's own file models leave out). The folder is read off the
+/// window's thread, and read again when its files change.
+class FolderFilesModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    explicit FolderFilesModel(QFileSystemModel* files, QObject* parent = nullptr);
+    explicit FolderFilesModel(QObject* parent = nullptr);
 
-    QFileSystemModel* files() const { return m_files; }
+    /// Shows the files of folder.
+    void showFolder(const QString& folder);
+    QString folder() const { return m_folder; }
+    /// The ";"-separated wildcard patterns of the files shown; all files when empty.
+    void setPattern(const QString& pattern);
+    QString pattern() const { return m_pattern; }
 
-    /// Shows the files of folder and returns the index to make the list's root.
-    QModelIndex showFolder(const QString& folder);
+    /// The path of a file of the list.
+    QString filePath(const QModelIndex& index) const;
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QFileSystemModel* m_files;
+    void readFolder();
+    /// Takes a new reading of the folder: rows that left are removed and rows that came are
+    /// inserted, so that a view keeps its place.
+    void takeNames(const QStringList& names);
+
     QString m_folder;
+    QString m_pattern;
+    QStringList m_names;
     FileNameOrder m_order;
+    QFileSystemWatcher m_watcher;
+    /// Gathers a burst of changes (a copy of many files) into one reading.
+    QTimer m_readAgain;
+    /// Its own thread: a scan of subfolders on the shared pool must not hold the list back.
+    QThreadPool m_readers;
+    /// Counts the readings asked for, so that only the last one's result is taken.
+    quint64 m_reading = 0;
 };
 
 } // namespace trellan

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 #include "trellan/windows/play_list_builder.h"
 
+#include "common/core/file_names.h"
 #include "common/widgets/window_setup.h"
 #include "trellan/playlist/completed_list.h"
 #include "trellan/playlist/file_types.h"
@@ -19,19 +20,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace trellan {
-
-namespace {
-
-// A status line that also says how many files were left out for names the toolkit cannot give.
-QString WithUnnamable(const QString& message, int unnamable)
-{
-    if (unnamable == 0)
-        return message;
-    return message.isEmpty() ? UnnamableFilesText(unnamable)
-                             : message + QStringLiteral(". ") + UnnamableFilesText(unnamable);
-}
-
-} // namespace
 
 QString AddButtonTip()
 {
@@ -217,7 +205,7 @@ void PlayListBuilder::onAddClicked()
     const auto finish = [this](const GatheredFiles& gathered) {
         const ListChange added = AppendFiles(m_state, gathered.paths);
         if (added.message)
-            showStatus(WithUnnamable(*added.message, gathered.unnamable));
+            showStatus(*added.message);
         if (!gathered.lastFolder.isEmpty())
             emit filesAddedFrom(gathered.lastFolder);
         emit playListChanged();
@@ -310,37 +298,27 @@ void PlayListBuilder::setSearching(bool searching)
 bool PlayListBuilder::addDropped(const QList<QUrl>& urls)
 {
     QStringList paths;
-    int unnamable = 0;
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        // The address keeps the name's bytes; a name the toolkit cannot decode reaches no file.
-        const QString path = url.toLocalFile();
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (!NameReachesFile(path, bytes)) {
-            ++unnamable;
-            continue;
-        }
-        paths << path;
+        // The address keeps the bytes of a name that is not UTF-8.
+        if (url.isLocalFile())
+            paths << common::LocalPathOfUrl(url);
     }
-    if (paths.isEmpty() && unnamable == 0)
+    if (paths.isEmpty())
         return false;
-    addPaths(paths, unnamable, {});
+    addPaths(paths, {});
     return true;
 }
 
 void PlayListBuilder::addOpened(const QStringList& paths, std::function<void(int)> then)
 {
-    addPaths(paths, 0, std::move(then));
+    addPaths(paths, std::move(then));
 }
 
-void PlayListBuilder::addPaths(const QStringList& paths, int unnamable,
-                               std::function<void(int)> then)
+void PlayListBuilder::addPaths(const QStringList& paths, std::function<void(int)> then)
 {
-    const auto finish = [this, paths, unnamable, then](const DroppedFolders& folders) {
+    const auto finish = [this, paths, then](const DroppedFolders& folders) {
         const DropOutcome added = DropFiles(m_state, paths, &folders);
-        showStatus(WithUnnamable(added.message, unnamable + folders.unnamable));
+        showStatus(added.message);
         emit playListChanged();
         if (then)
             then(added.firstIndex);

@@ -105,7 +105,7 @@ private:
     void onSearchClicked();
     void setSearching(bool searching);
     /// Adds dropped or opened paths, a folder's files listed in the background.
-    void addPaths(const QStringList& paths, int unnamable, std::function<void(int first)> then);
+    void addPaths(const QStringList& paths, std::function<void(int first)> then);
     Scope chosenScope() const;
     FileRequest fileRequest(Scope scope) const;
 
