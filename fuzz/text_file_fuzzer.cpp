@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 //
 // A text file chosen by the user: the bytes decoded as UTF-8 or windows-1253, and the file
-// read from disk into lines ended by CR LF.
+// read from disk into lines ended by CR LF. The same bytes as a file's path: each name read as
+// UTF-8 or windows-1253 and given back byte for byte.
+#include "common/core/file_names.h"
 #include "common/core/text_files.h"
 #include "common/core/windows1253.h"
 #include "fuzz_support.h"
@@ -22,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         const QByteArray withoutMark = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
         Require(decoded.toUtf8() == withoutMark, "UTF-8 text keeps every byte but one mark");
+    }
+
+    const QString path = common::DecodeFileName(bytes);
+    Require(fuzzing::WellFormed(path), "the path is well-formed");
+    const QList<QByteArray> names = bytes.split('/');
+    const QStringList readNames = path.split(u'/');
+    Require(readNames.size() == names.size(), "a path keeps its names");
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const bool utf8 = !common::FirstInvalidUtf8(names[i]);
+        Require((utf8 ? readNames[i].toUtf8() : common::ToWindows1253(readNames[i])) == names[i],
+                "every name is given back byte for byte");
     }
 
     static QTemporaryFile file;
