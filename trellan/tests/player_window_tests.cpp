@@ -14,6 +14,7 @@
 #include "trellan/tests/fake_media_player.h"
 #include "trellan/windows/completed_list_window.h"
 #include "trellan/windows/folder_files_model.h"
+#include "trellan/windows/folder_tree_model.h"
 #include "trellan/windows/listening_controls.h"
 #include "trellan/windows/player_window.h"
 #include "trellan/windows/text_list_model.h"
@@ -27,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +49,7 @@
 #include <QTreeView>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace trellan;
@@ -107,7 +108,7 @@ struct Fixture
     void chooseFolder(const QString& path) const
     {
         auto* tree = find<QTreeView>("folderTree");
-        tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(path));
+        tree->setCurrentIndex(static_cast<FolderTreeModel*>(tree->model())->index(path));
     }
     /// The file list's entries as it shows them.
     QStringList fileListNames() const
@@ -807,7 +808,7 @@ private slots:
 
         auto* tree = f.find<QTreeView>("folderTree");
         const auto folderShown = [tree, &deep] {
-            const QModelIndex index = static_cast<QFileSystemModel*>(tree->model())->index(deep);
+            const QModelIndex index = static_cast<FolderTreeModel*>(tree->model())->index(deep);
             return tree->currentIndex() == index &&
                 tree->viewport()->rect().contains(tree->visualRect(index));
         };
@@ -820,7 +821,7 @@ private slots:
         f.open();
         f.window->start();
         auto* tree = f.find<QTreeView>("folderTree");
-        const auto* folders = static_cast<QFileSystemModel*>(tree->model());
+        const auto* folders = static_cast<FolderTreeModel*>(tree->model());
         QCOMPARE(folders->filePath(tree->currentIndex()), f.stateFolder.path());
     }
 
@@ -1076,6 +1077,25 @@ private slots:
         QTest::keyClick(fileList, Qt::Key_Return);
         QCOMPARE(f.mainPlayer.fileName(), old);
 
+        // A folder named so shows in the tree, and its files in the file list.
+        const QByteArray oldFolder = folder + "\xd6\xdc\xea\xe5\xeb\xef\xf2";
+        QVERIFY(::mkdir(oldFolder.constData(), 0755) == 0);
+        const auto removeFolder = qScopeGuard([&] {
+            ::unlink((oldFolder + '/' + oldName).constData());
+            ::rmdir(oldFolder.constData());
+        });
+        const int inner = ::open((oldFolder + '/' + oldName).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(inner >= 0);
+        ::close(inner);
+        auto* tree = f.find<QTreeView>("folderTree");
+        auto* folders = static_cast<FolderTreeModel*>(tree->model());
+        tree->expand(folders->index(music.path()));
+        const QModelIndex shown =
+            folders->index(music.path()).model()->index(0, 0, folders->index(music.path()));
+        QCOMPARE(shown.data().toString(), QStringLiteral("Φάκελος"));
+        tree->setCurrentIndex(shown);
+        QTRY_COMPARE(f.fileListNames(), QStringList {"τόνος.mp3"});
+
         // The state file holds the name in the bytes it has on the disk.
         f.window->quitProgram();
         QVERIFY(f.savedState().playList.contains(old));
@@ -1180,6 +1200,50 @@ private slots:
 
         f.chooseFolder(folder.filePath(QStringLiteral("deeper")));
         QTRY_COMPARE(f.fileListNames(), QStringList {"inner.mp3"});
+    }
+
+    // A model tester would read every folder of the disk, /proc too: the rules that matter are
+    // checked one by one.
+    void folderTreeReadsFoldersWhenOpened()
+    {
+        Fixture& f = *m_fixture;
+        auto* tree = f.find<QTreeView>("folderTree");
+        auto* folders = static_cast<FolderTreeModel*>(tree->model());
+        QSignalSpy inserted(folders, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(folders, &QAbstractItemModel::rowsRemoved);
+        QTemporaryDir music;
+        const QDir root(music.path());
+        for (const char* name : {"b", "a/inner", "c", ".hidden/deep"})
+            QVERIFY(root.mkpath(QLatin1String(name)));
+        QVERIFY(QFile(root.filePath(QStringLiteral("not a folder"))).open(QIODevice::WriteOnly));
+        const auto childNames = [folders](const QModelIndex& parent) {
+            QStringList names;
+            for (int row = 0; row < folders->rowCount(parent); ++row)
+                names << folders->index(row, 0, parent).data().toString();
+            return names;
+        };
+
+        const QModelIndex top = folders->index(music.path());
+        QCOMPARE(folders->filePath(top), music.path());
+        QVERIFY(folders->hasChildren(top));
+        tree->expand(top);
+        QCOMPARE(childNames(top), (QStringList {"a", "b", "c"}));
+        // A hidden folder is there when asked for by its path.
+        const QModelIndex deep = folders->index(root.filePath(QStringLiteral(".hidden/deep")));
+        QCOMPARE(folders->filePath(deep), root.filePath(QStringLiteral(".hidden/deep")));
+        QCOMPARE(childNames(top), (QStringList {".hidden", "a", "b", "c"}));
+        QVERIFY(!folders->index(root.filePath(QStringLiteral("not a folder"))).isValid());
+
+        // Opened again, a folder shows what came and what went.
+        tree->collapse(top);
+        QVERIFY(root.rmdir(QStringLiteral("b")));
+        QVERIFY(root.mkpath(QStringLiteral("ab")));
+        tree->expand(top);
+        QCOMPARE(childNames(top), (QStringList {".hidden", "a", "ab", "c"}));
+        QVERIFY(!inserted.isEmpty());
+        QVERIFY(!removed.isEmpty());
+        for (int row = 0; row < folders->rowCount(top); ++row)
+            QCOMPARE(folders->parent(folders->index(row, 0, top)), top);
     }
 
     void addOverSubfoldersRunsOffTheWindowsThread()

@@ -7,11 +7,11 @@
 #include "trellan/playlist/file_types.h"
 #include "trellan/windows/chooser_width.h"
 #include "trellan/windows/folder_files_model.h"
+#include "trellan/windows/folder_tree_model.h"
 #include "trellan/windows/information_texts.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListView>
@@ -33,15 +33,13 @@ FolderChoosers::FolderChoosers(common::Dialogs& dialogs, QObject* parent)
     m_driveChooser->setAccessibleName(QStringLiteral("Δίσκος"));
     NarrowChooser(m_driveChooser);
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_folders->setReadOnly(true);
+    m_folders = new FolderTreeModel(this);
     m_folderTree = common::Named(new QTreeView, QStringLiteral("folderTree"));
     m_folderTree->setModel(m_folders);
     m_folderTree->setHeaderHidden(true);
     m_folderTree->setAccessibleName(QStringLiteral("Δέντρο φακέλων"));
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        m_folderTree->hideColumn(column);
+    // A folder opened again is read again: folders come and go.
+    connect(m_folderTree, &QTreeView::expanded, m_folders, &FolderTreeModel::refresh);
 
     m_files = new FolderFilesModel(this);
     m_fileList = common::Named(new QListView, QStringLiteral("fileList"));
@@ -199,8 +197,6 @@ QString FolderChoosers::chosenFolder() const
 
 bool FolderChoosers::setFolder(const QString& folder)
 {
-    if (!QFileInfo(folder).isDir())
-        return false;
     const QModelIndex index = m_folders->index(QDir::cleanPath(folder));
     if (!index.isValid())
         return false;

@@ -9,7 +9,6 @@
 #include <QString>
 
 class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QListView;
 class QTimer;
@@ -23,6 +22,7 @@ class Dialogs;
 namespace trellan {
 
 class FolderFilesModel;
+class FolderTreeModel;
 
 /// The drive chooser, the folder tree, the list of the chosen folder's files and the file-type
 /// box whose pattern that list shows and an Add takes.
@@ -76,7 +76,7 @@ private:
     QTimer* m_revealTimer = nullptr;
     QElapsedTimer m_revealClock;
 
-    QFileSystemModel* m_folders = nullptr;
+    FolderTreeModel* m_folders = nullptr;
     FolderFilesModel* m_files = nullptr;
 
     QGroupBox* m_chooserGroup = nullptr;

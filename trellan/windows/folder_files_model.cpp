@@ -3,6 +3,7 @@
 #include "trellan/windows/folder_files_model.h"
 
 #include "common/core/app_folder.h"
+#include "trellan/windows/sorted_rows.h"
 
 #include <QDir>
 #include <QFutureWatcher>
@@ -70,34 +71,18 @@ void FolderFilesModel::readFolder()
 
 void FolderFilesModel::takeNames(const QStringList& names)
 {
-    // Both lists are in the one order: walk them side by side, removing and inserting runs.
-    qsizetype row = 0;
-    qsizetype next = 0;
-    while (row < m_names.size() || next < names.size()) {
-        if (row < m_names.size() && next < names.size() && m_names[row] == names[next]) {
-            ++row;
-            ++next;
-            continue;
-        }
-        qsizetype gone = row;
-        while (gone < m_names.size() &&
-               (next == names.size() || m_order(m_names[gone], names[next])))
-            ++gone;
-        if (gone > row) {
-            beginRemoveRows(QModelIndex(), int(row), int(gone - 1));
-            m_names.remove(row, gone - row);
+    FollowSortedNames(
+        m_names, names, m_order,
+        [this](qsizetype row, qsizetype count) {
+            beginRemoveRows(QModelIndex(), int(row), int(row + count - 1));
+            m_names.remove(row, count);
             endRemoveRows();
-            continue;
-        }
-        qsizetype come = next;
-        while (come < names.size() && (row == m_names.size() || m_order(names[come], m_names[row])))
-            ++come;
-        beginInsertRows(QModelIndex(), int(row), int(row + come - next - 1));
-        m_names = m_names.mid(0, row) + names.mid(next, come - next) + m_names.mid(row);
-        endInsertRows();
-        row += come - next;
-        next = come;
-    }
+        },
+        [this](qsizetype row, const QStringList& arriving) {
+            beginInsertRows(QModelIndex(), int(row), int(row + arriving.size() - 1));
+            m_names = m_names.mid(0, row) + arriving + m_names.mid(row);
+            endInsertRows();
+        });
 }
 
 QString FolderFilesModel::filePath(const QModelIndex& index) const
