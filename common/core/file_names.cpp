@@ -20,6 +20,10 @@ namespace {
 // One name, or a whole path whose bytes are all UTF-8.
 std::optional<QString> FromUtf8(QByteArrayView bytes)
 {
+    // Nearly every name is UTF-8 without a replacement character of its own: read at once.
+    QString quick = QString::fromUtf8(bytes);
+    if (!quick.contains(QChar::ReplacementCharacter) && !bytes.startsWith("\xEF\xBB\xBF"))
+        return quick;
     // A name may start with the bytes of a byte order mark; they are part of it.
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless |

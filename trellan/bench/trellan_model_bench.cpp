@@ -19,10 +19,11 @@ using namespace trellan;
 
 namespace {
 
-constexpr int Folders = 100;
+// The play list holds 32,768 entries at the most: the tree stays below that.
+constexpr int Folders = 30;
 constexpr int FilesPerFolder = 1000;
 
-// 100 folders of 1,000 empty .mp3 files, made once per run.
+// 30 folders of 1,000 empty .mp3 files, made once per run.
 const QTemporaryDir& GeneratedTree()
 {
     static QTemporaryDir dir;

@@ -7,7 +7,7 @@
 
 #include "trellan/state/player_state.h"
 
-#include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <deque>
@@ -29,12 +29,50 @@ bool FileNameOrder::operator()(const QString& a, const QString& b) const
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
 
+namespace {
+
+// Matches names against ";"-separated wildcard patterns, ignoring letter case, each pattern made
+// ready once: a folder holds thousands of names.
+class NamePatterns
+{
+public:
+    explicit NamePatterns(const QString& pattern)
+    {
+        static const QRegularExpression wildcards(QStringLiteral("[*?\\[]"));
+        for (const QString& one : pattern.split(u';', Qt::SkipEmptyParts)) {
+            // "*.mp3", nearly every pattern, is an ending.
+            if (one.startsWith(u'*') && !one.mid(1).contains(wildcards))
+                m_endings.append(one.mid(1));
+            else
+                m_others.append(QRegularExpression::fromWildcard(one, Qt::CaseInsensitive));
+        }
+    }
+    bool matches(const QString& name) const
+    {
+        for (const QString& ending : m_endings) {
+            if (name.endsWith(ending, Qt::CaseInsensitive))
+                return true;
+        }
+        for (const QRegularExpression& other : m_others) {
+            if (other.match(name).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QStringList m_endings;
+    QList<QRegularExpression> m_others;
+};
+
+} // namespace
+
 QStringList FolderFiles(const QString& folder, const QString& pattern, const FileNameOrder& order)
 {
-    const QStringList patterns = pattern.split(u';', Qt::SkipEmptyParts);
+    const NamePatterns patterns(pattern);
     QStringList names;
     for (common::FolderEntry& entry : common::ListFolder(folder)) {
-        if (entry.kind == common::FileKind::RegularFile && QDir::match(patterns, entry.name))
+        if (entry.kind == common::FileKind::RegularFile && patterns.matches(entry.name))
             names.append(std::move(entry.name));
     }
     std::sort(names.begin(), names.end(), order);
