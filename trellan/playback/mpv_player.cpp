@@ -22,6 +22,8 @@ namespace {
 // Loading a local file takes milliseconds; the limit only keeps a hung device from holding
 // the window for ever.
 constexpr int LoadLimitMs = 10000;
+// The calls of one tick of the window share one answer; a tick is far longer apart.
+constexpr int PlaybackSnapshotMs = 5;
 
 void SetOption(mpv_handle* mpv, const char* name, const QString& value)
 {
@@ -103,6 +105,7 @@ MpvPlayer::~MpvPlayer()
 
 void MpvPlayer::setFileName(const QString& path)
 {
+    forgetSnapshot();
     m_fileName = path;
     m_tags = {};
     m_chapters.clear();
@@ -175,9 +178,20 @@ double MpvPlayer::currentPosition() const
         return std::clamp(*m_pendingPosition, 0.0, m_duration);
     // mpv keeps the file open on its last frame or sample, which may stand a little before the
     // duration; a file at its end reads exactly its duration.
-    if (flag("eof-reached"))
+    const PlaybackSnapshot& now = playbackSnapshot();
+    if (now.endReached)
         return m_duration;
-    return std::clamp(number("time-pos").value_or(0.0), 0.0, m_duration);
+    return std::clamp(now.position, 0.0, m_duration);
+}
+
+const MpvPlayer::PlaybackSnapshot& MpvPlayer::playbackSnapshot() const
+{
+    if (m_snapshot && !m_snapshotAge.hasExpired(PlaybackSnapshotMs))
+        return *m_snapshot;
+    m_snapshot =
+        PlaybackSnapshot {flag("pause"), flag("eof-reached"), number("time-pos").value_or(0.0)};
+    m_snapshotAge.start();
+    return *m_snapshot;
 }
 
 void MpvPlayer::setCurrentPosition(double seconds)
@@ -186,6 +200,7 @@ void MpvPlayer::setCurrentPosition(double seconds)
         return;
     const QByteArray target = QByteArray::number(std::max(seconds, 0.0), 'f', 3);
     const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
+    forgetSnapshot();
     if (mpv_command(m_mpv, command) >= 0)
         m_pendingPosition = seconds;
 }
@@ -195,6 +210,7 @@ void MpvPlayer::play()
     if (m_loadState != LoadState::Loaded)
         return;
     int paused = 0;
+    forgetSnapshot();
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
 }
 
@@ -203,6 +219,7 @@ void MpvPlayer::pause()
     if (m_loadState != LoadState::Loaded)
         return;
     int paused = 1;
+    forgetSnapshot();
     mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused);
 }
 
@@ -214,6 +231,7 @@ void MpvPlayer::stop()
 
 void MpvPlayer::unload()
 {
+    forgetSnapshot();
     m_fileName.clear();
     m_tags = {};
     m_chapters.clear();
@@ -274,7 +292,8 @@ double MpvPlayer::mpvVolume() const
 
 bool MpvPlayer::isPlaying() const
 {
-    return m_loadState == LoadState::Loaded && !flag("pause") && currentPosition() < m_duration;
+    return m_loadState == LoadState::Loaded && !playbackSnapshot().paused &&
+        currentPosition() < m_duration;
 }
 
 bool MpvPlayer::isEnabled() const
@@ -314,6 +333,7 @@ void MpvPlayer::readEvents()
 
 void MpvPlayer::handleEvent(const mpv_event& event)
 {
+    forgetSnapshot();
     switch (event.event_id) {
     case MPV_EVENT_FILE_LOADED:
         if (m_loadState == LoadState::Loading) {

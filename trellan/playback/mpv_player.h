@@ -5,6 +5,7 @@
 #include "trellan/playback/cover_art.h"
 #include "trellan/sequencer/media_player.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -52,7 +53,9 @@ double MpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel);
 /// The player of one window over an mpv instance. Files are kept open at their end, so a file
 /// that has played through reads its position equal to its duration. mpv's events are read on
 /// its wake-up callback through a queued call into this object's thread: an idle player does
-/// no work at all.
+/// no work at all. Each question to mpv stops its playback thread for a moment, so where
+/// playback stands (position, pause, end) is asked once for the calls of a few milliseconds:
+/// the window's tick reads it many times over.
 class MpvPlayer : public QObject, public MediaPlayer
 {
     Q_OBJECT
@@ -110,6 +113,16 @@ private:
     void checkAudioOutput();
     void readTags();
     void readChapters();
+    /// Where playback stands, as mpv said it at most PlaybackSnapshotMs ago.
+    struct PlaybackSnapshot
+    {
+        bool paused = true;
+        bool endReached = false;
+        double position = 0.0;
+    };
+    const PlaybackSnapshot& playbackSnapshot() const;
+    /// Something has changed where playback stands: the next call asks mpv again.
+    void forgetSnapshot() { m_snapshot.reset(); }
     QString text(const char* name) const;
     bool flag(const char* name) const;
     std::optional<double> number(const char* name) const;
@@ -134,6 +147,8 @@ private:
     bool m_noSoundDeviceSaid = false;
     MediaTags m_tags;
     QList<MediaChapter> m_chapters;
+    mutable std::optional<PlaybackSnapshot> m_snapshot;
+    mutable QElapsedTimer m_snapshotAge;
     /// Whether m_tags.coverArtFile has been looked for since the file was loaded.
     mutable bool m_coverArtSought = false;
     mutable QString m_coverArtFile;
