@@ -96,7 +96,8 @@ QString TrayTip(const QString& text);
 QString TitleAndArtist(const MediaTags& tags);
 
 /// Decides which entry plays next and when the current one is finished, and starts files in the
-/// main or the video player. Drive tick() every 60 ms from a timer.
+/// main or the video player. Drive tick() from a timer: every 60 ms while a preview or the sleep
+/// timer runs and near the end of a file, and at least once a second otherwise.
 class Sequencer
 {
 public:
@@ -131,6 +132,8 @@ public:
     void videoWindowClosed();
     /// The same, when the video window has already closed its file at second.
     void videoWindowClosed(double second);
+    /// Whether preview mode cuts files short.
+    bool previewOn() const { return m_state.previewOn; }
     /// Whether the last pick ended the pass and nothing was started since.
     bool passEnded() const { return m_passEnded; }
     /// The volume bar moved.

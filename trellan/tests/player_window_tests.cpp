@@ -1373,6 +1373,32 @@ private slots:
         QCOMPARE(f.mainPlayer.currentPosition(), 32.0);
     }
 
+    void arrowKeysSeekReachesTheStateFile_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("play list") << QStringLiteral("playList");
+        QTest::newRow("play button") << QStringLiteral("playPauseButton");
+    }
+    void arrowKeysSeekReachesTheStateFile()
+    {
+        // As a move of the position bar: a moment after the last of a run of seeks, long before
+        // the save of every half minute.
+        QFETCH(QString, focused);
+        Fixture& f = *m_fixture;
+        f.startWithUntaggedFiles();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* control = f.find<QWidget>(qPrintable(focused));
+        control->setFocus();
+        QCOMPARE(f.savedState().startPosition, 42);
+        QTest::keyClick(control, Qt::Key_Right);
+        QTest::keyClick(control, Qt::Key_Right);
+        QTest::keyClick(control, Qt::Key_Left);
+        QCOMPARE(f.mainPlayer.currentPosition(), 52.0);
+        QTRY_COMPARE(f.savedState().startPosition, 52);
+        QCOMPARE(f.savedState().currentEntry, f.threeFiles().playList[1]);
+    }
+
     void returnOnAnEntryPlaysIt()
     {
         Fixture& f = *m_fixture;
@@ -1766,6 +1792,8 @@ private slots:
         QVERIFY(f.find("trayPauseAction")->isChecked());
         QVERIFY(!changed.isEmpty());
         QCOMPARE(left->text(), QStringLiteral("☾ 00:00"));
+        // Saved at once, as any pause is.
+        QCOMPARE(f.savedState().startPosition, 100);
 
         // Play goes on with the next file, and the timer counts to that file's end.
         f.window->play();

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace trellan {
 
@@ -33,6 +34,15 @@ PlaybackStatus PlayingStatus(const Sequencer& sequencer)
 }
 
 namespace {
+
+// The tick's pace while a preview or the sleep timer runs and near whatever is due.
+constexpr int FineTickMs = 60;
+// The longest a tick waits: a change made outside the window is followed within it.
+constexpr int LongestTickMs = 1000;
+// A tick comes this much after a display is due to change, so that it finds it changed.
+constexpr double PastChangeSeconds = 0.005;
+// ChapterAt counts a chapter from this much before its start.
+constexpr double ChapterLeadSeconds = 0.05;
 
 constexpr int QuietestLevel = -4000;
 constexpr int LevelPerPercent = -QuietestLevel / 100;
@@ -55,7 +65,7 @@ ListeningControls::ListeningControls(Sequencer& sequencer, QObject* parent)
     , m_sequencer(sequencer)
 {
     m_tickTimer = new QTimer(this);
-    m_tickTimer->setInterval(60);
+    m_tickTimer->setInterval(FineTickMs);
 
     m_lengthBox = common::Named(new QLineEdit, QStringLiteral("lengthBox"));
     m_lengthBox->setReadOnly(true);
@@ -150,13 +160,18 @@ bool ListeningControls::isTicking() const
 void ListeningControls::startTicking()
 {
     // A file that failed to open reads as ended, so the first tick also moves on from it.
-    if (!m_tickTimer->isActive())
-        m_tickTimer->start();
+    m_tickTimer->start(FineTickMs);
 }
 
 void ListeningControls::stopTicking()
 {
     m_tickTimer->stop();
+}
+
+void ListeningControls::tickSoon()
+{
+    if (m_tickTimer->isActive())
+        m_tickTimer->start(FineTickMs);
 }
 
 bool ListeningControls::isShown() const
@@ -178,9 +193,36 @@ void ListeningControls::onTick()
     if (!m_sequencer.playingPlayer().isPlaying()) {
         m_tickTimer->stop();
         emit playbackChanged();
-    } else if (shown) {
-        refreshPlayerBar();
+        return;
     }
+    if (shown)
+        refreshPlayerBar();
+    // Unless what the tick set off stopped it (the program ends).
+    if (m_tickTimer->isActive())
+        m_tickTimer->start(nextTickMs(shown));
+}
+
+int ListeningControls::nextTickMs(bool shown) const
+{
+    if (m_sequencer.previewOn() || m_sequencer.sleepTimer().isSet())
+        return FineTickMs;
+    const MediaPlayer& player = m_sequencer.playingPlayer();
+    const double position = player.currentPosition();
+    // Seconds of the file until the next thing due: its end, the next chapter, and while the
+    // window shows, the elapsed box's next (rounded) second and the bar's next (whole) second.
+    double due = player.duration() - position;
+    for (const MediaChapter& chapter : player.chapters()) {
+        if (chapter.start - ChapterLeadSeconds > position) {
+            due = std::min(due, chapter.start - ChapterLeadSeconds - position);
+            break;
+        }
+    }
+    if (shown) {
+        due = std::min(due, std::floor(position + 0.5) + 0.5 - position);
+        due = std::min(due, std::floor(position) + 1.0 - position);
+    }
+    const double ms = (due / std::max(m_sequencer.speed(), 0.01) + PastChangeSeconds) * 1000.0;
+    return int(std::clamp(ms, double(FineTickMs), double(LongestTickMs)));
 }
 
 void ListeningControls::showElapsed(const QString& text)
@@ -193,6 +235,8 @@ void ListeningControls::refreshShown()
 {
     showElapsed(m_elapsedText);
     refreshPlayerBar();
+    // A tick planned for a hidden window would leave the elapsed box still for a while.
+    tickSoon();
 }
 
 void ListeningControls::refreshPlayerBar()
@@ -244,8 +288,9 @@ void ListeningControls::moveTo(double second)
     if (player.fileName().isEmpty())
         return;
     // A playing file moved to its very end is finished: the tick, which runs while it plays,
-    // sees it and moves on.
+    // sees it and moves on; planned for the old position, it comes soon.
     player.setCurrentPosition(second);
+    tickSoon();
     emit playbackChanged();
 }
 

@@ -31,9 +31,11 @@ int VolumePercent(int hundredthsOfDecibel);
 int VolumeLevelForPercent(int percent);
 
 /// What the listener plays with: the play/pause button and the position bar, the length and
-/// elapsed boxes, Previous and Next, the volume slider and the mode label; and the 60 ms tick
-/// that moves them while a file plays. While the window is hidden or minimised the tick keeps
-/// the sequencer going and paints nothing.
+/// elapsed boxes, Previous and Next, the volume slider and the mode label; and the tick that
+/// moves them while a file plays. The tick comes when something is due: the elapsed box's next
+/// second and the bar's, the next chapter, the end of the file; every 60 ms while a preview or
+/// the sleep timer runs or the end is near, and at least once a second. While the window is
+/// hidden or minimised the tick keeps the sequencer going and paints nothing.
 class ListeningControls : public QObject
 {
     Q_OBJECT
@@ -49,9 +51,11 @@ public:
 
     /// Whether the tick runs (only while a file plays).
     bool isTicking() const;
-    /// The first tick stops the timer again when nothing plays.
+    /// The first tick, soon, stops the timer again when nothing plays.
     void startTicking();
     void stopTicking();
+    /// What is due may have moved (a seek, another speed): a running tick comes soon.
+    void tickSoon();
 
     /// The play button and the position bar follow the player that plays.
     void refreshPlayerBar();
@@ -93,6 +97,8 @@ private:
     void showElapsed(const QString& text);
     /// Moves the position bar to the second, when that moves its handle by a pixel at least.
     void showPosition(int length, int second);
+    /// Milliseconds until the next tick is due, with the window shown or not.
+    int nextTickMs(bool shown) const;
 
     Sequencer& m_sequencer;
     QTimer* m_tickTimer = nullptr;

@@ -238,6 +238,9 @@ void PlayerWindow::attachListeningMenu()
 
     // listening menu -> desktop's player widgets (the rate) and the message line
     connect(m_listeningMenu, &ListeningMenu::speedChanged, this, &PlayerWindow::playbackChanged);
+    // the speed -> the tick, which comes when the next second is due
+    connect(m_listeningMenu, &ListeningMenu::speedChanged, m_controls,
+            &ListeningControls::tickSoon);
     connect(m_listeningMenu, &ListeningMenu::statusMessage, this, &PlayerWindow::showStatus);
     // playback -> the sleep timer's time left: it moves while a file plays, and Play starts it
     // again
@@ -249,10 +252,11 @@ void PlayerWindow::attachListeningMenu()
     connect(m_listeningMenu, &ListeningMenu::previousRequested, this, &PlayerWindow::previous);
     connect(m_listeningMenu, &ListeningMenu::nextRequested, this, &PlayerWindow::next);
     m_menus->addToTrayMenu(m_listeningMenu->sleepMenu());
-    // sleep timer -> the tray's pause item
+    // sleep timer -> the tray's pause item, and the state file as at any pause
     connect(m_link, &SequencerLink::sleepTimerStoppedPlayback, this, [this] {
         m_menus->showPaused(true);
         m_listeningMenu->refreshSleepLeft();
+        emit playbackChanged();
     });
 }
 
