@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
 // What the player costs while it plays with its window shown: the real program under a virtual
 // X server, playing a generated FLAC file for 30 seconds, beside bare mpv playing the same file
-// with no picture and no sound device. Processor time (user and system) and peak memory of each
-// process, read from the kernel when it ends. Needs Xvfb, ffmpeg and mpv; each is a skip when
-// missing.
+// with no picture. Both send the sound where the player does for its users: the system's own
+// output, or none when no device opens (as on a build machine, where both fall back to mpv's
+// null output); bare mpv has no terminal, as the player's mpv has none. Processor time (user and
+// system) and peak memory of each process, read from the kernel when it ends. The player starts
+// in a folder of its own under the temporary folder, which its folder tree then shows and
+// follows: other programs' files coming and going there cost it some time. Needs Xvfb, ffmpeg
+// and mpv; each is a skip when missing.
 #include "trellan/tests/test_media.h"
 
 #include <benchmark/benchmark.h>
@@ -141,7 +145,8 @@ void BM_PlayerWithItsWindowBesideBareMpv(benchmark::State& state)
         const Cost bare =
             EndAfter(Start(mpv,
                            {QStringLiteral("--no-config"), QStringLiteral("--no-video"),
-                            QStringLiteral("--ao=null"), QStringLiteral("--really-quiet"), flac},
+                            QStringLiteral("--audio-fallback-to-null=yes"),
+                            QStringLiteral("--no-terminal"), flac},
                            folder.path(), {}),
                      PlaySeconds);
         state.SetIterationTime(player.processorSeconds);

@@ -40,7 +40,7 @@ constexpr int FineTickMs = 60;
 // The longest a tick waits: a change made outside the window is followed within it.
 constexpr int LongestTickMs = 1000;
 // A tick comes this much after a display is due to change, so that it finds it changed.
-constexpr double PastChangeSeconds = 0.005;
+constexpr double PastChangeSeconds = 0.04;
 // ChapterAt counts a chapter from this much before its start.
 constexpr double ChapterLeadSeconds = 0.05;
 
