@@ -5,9 +5,7 @@
 // with no picture. Both send the sound where the player does for its users: the system's own
 // output, or none when no device opens (as on a build machine, where both fall back to mpv's
 // null output); bare mpv has no terminal, as the player's mpv has none. Processor time (user and
-// system) and peak memory of each process, read from the kernel when it ends. The player starts
-// in a folder of its own under the temporary folder, which its folder tree then shows and
-// follows: other programs' files coming and going there cost it some time. Needs Xvfb, ffmpeg
+// system) and peak memory of each process, read from the kernel when it ends. Needs Xvfb, ffmpeg
 // and mpv; each is a skip when missing.
 #include "trellan/tests/test_media.h"
 
