@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMetaObject>
+#include <QOpenGLContext>
 
 #include <mpv/client.h>
 
@@ -32,6 +33,17 @@ void SetOption(mpv_handle* mpv, const char* name, const QString& value)
 
 } // namespace
 
+bool OpenGlCanDraw()
+{
+    // A widget that draws with OpenGL where no context can be made brings the toolkit down at
+    // its first flush; asking first costs one context.
+    static const bool canDraw = [] {
+        QOpenGLContext probe;
+        return probe.create();
+    }();
+    return canDraw;
+}
+
 double MpvVolumeForHundredthsOfDecibel(int hundredthsOfDecibel)
 {
     const double decibels = std::min(hundredthsOfDecibel, 0) / 100.0;
@@ -42,6 +54,20 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
     : QObject(parent)
     , m_options(options)
 {
+    if (!options.startWhenNeeded)
+        start();
+}
+
+void MpvPlayer::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Asking whether OpenGL can draw loads the graphics driver: a quarter second and tens of
+    // megabytes, paid only by a player that shows pictures, when it first needs to.
+    if (m_options.videoOutput == QLatin1String("libmpv") && !OpenGlCanDraw())
+        m_options.videoOutput = QStringLiteral("null");
+    const MpvPlayerOptions& options = m_options;
     m_mpv = mpv_create();
     if (!m_mpv)
         return;
@@ -92,6 +118,10 @@ MpvPlayer::MpvPlayer(const MpvPlayerOptions& options, QObject* parent)
                 QMetaObject::invokeMethod(player, &MpvPlayer::readEvents, Qt::QueuedConnection);
         },
         this);
+    // What was set before the start.
+    applyVolume();
+    if (m_speed != 1.0)
+        mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &m_speed);
 }
 
 MpvPlayer::~MpvPlayer()
@@ -105,6 +135,7 @@ MpvPlayer::~MpvPlayer()
 
 void MpvPlayer::setFileName(const QString& path)
 {
+    start();
     forgetSnapshot();
     m_fileName = path;
     m_tags = {};
@@ -279,9 +310,12 @@ double MpvPlayer::speed() const
 
 void MpvPlayer::setSpeed(double factor)
 {
-    if (!m_mpv || !(factor > 0.0))
+    if (!(factor > 0.0))
         return;
-    if (mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &factor) >= 0)
+    // Before the start the speed waits for it.
+    if (!m_started)
+        m_speed = factor;
+    else if (m_mpv && mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &factor) >= 0)
         m_speed = factor;
 }
 

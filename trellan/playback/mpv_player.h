@@ -31,20 +31,27 @@ struct MpvPlayerOptions
     QString videoOutput = QStringLiteral("null");
     /// Where the files' cover pictures are written for the desktop to show; empty for none.
     QString coverArtFolder = DefaultCoverArtFolder();
+    /// The mpv instance is made at the first file (or start()), not with the player: a player
+    /// that may never play, the video window's, costs nothing until then.
+    bool startWhenNeeded = false;
 
     static MpvPlayerOptions forMainWindow() { return {}; }
     static MpvPlayerOptions forVideoWindow()
     {
         MpvPlayerOptions options;
         options.videoOutput = QStringLiteral("libmpv");
+        options.startWhenNeeded = true;
         return options;
     }
     /// Neither sound nor picture: for tests and benchmarks, which need no device.
     static MpvPlayerOptions silent()
     {
-        return {QStringLiteral("null"), {}, QStringLiteral("null"), QString()};
+        return {QStringLiteral("null"), {}, QStringLiteral("null"), QString(), false};
     }
 };
+
+/// Whether an OpenGL context can be made here, which drawing mpv's picture into a widget needs.
+bool OpenGlCanDraw();
 
 /// mpv's volume for a loudness in hundredths of a decibel: mpv's volume scale is cubic
 /// (gain = (volume / 100)^3), so the loudness in decibels is 60 log10(volume / 100).
@@ -95,7 +102,10 @@ public:
     QSize videoSize() const;
     bool hasFailed() const override { return m_failed; }
 
-    /// The mpv instance, for the view that draws its picture.
+    /// Makes the mpv instance, once. A picture output drawn through a view ("libmpv") needs
+    /// OpenGL: where none can be made the player shows no picture and plays the sound.
+    void start();
+    /// The mpv instance, for the view that draws its picture; none before start().
     mpv_handle* handle() const { return m_mpv; }
 
 signals:
@@ -128,6 +138,7 @@ private:
     std::optional<double> number(const char* name) const;
 
     mpv_handle* m_mpv = nullptr;
+    bool m_started = false;
     MpvPlayerOptions m_options;
     std::atomic<bool> m_readQueued {false};
 

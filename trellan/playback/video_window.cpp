@@ -5,7 +5,6 @@
 #include "trellan/playback/video_view.h"
 
 #include <QCloseEvent>
-#include <QOpenGLContext>
 #include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -18,27 +17,7 @@ namespace {
 
 constexpr QSize SizeBeforeVideo(480, 360);
 
-// mpv's render output needs OpenGL; without it the player is given no picture output at all,
-// and plays the sound.
-MpvPlayerOptions DrawableOptions(MpvPlayerOptions options)
-{
-    if (options.videoOutput == QLatin1String("libmpv") && !OpenGlCanDraw())
-        options.videoOutput = QStringLiteral("null");
-    return options;
-}
-
 } // namespace
-
-bool OpenGlCanDraw()
-{
-    // A widget that draws with OpenGL where no context can be made brings the toolkit down at
-    // its first flush; asking first costs one context.
-    static const bool canDraw = [] {
-        QOpenGLContext probe;
-        return probe.create();
-    }();
-    return canDraw;
-}
 
 QString VideoCannotBeShownText()
 {
@@ -58,25 +37,17 @@ QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available
 
 VideoWindow::VideoWindow(const MpvPlayerOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_showsPicture(options.videoOutput != QLatin1String("libmpv") || OpenGlCanDraw())
-    , m_player(DrawableOptions(options))
+    , m_drawsWithOpenGl(options.videoOutput == QLatin1String("libmpv"))
+    , m_player(options)
 {
     setObjectName(QStringLiteral("videoWindow"));
     setWindowTitle(QStringLiteral("Trellan Video"));
 
-    // Only mpv's render output draws into a widget; with any other output (the tests' null one)
-    // the window shows a plain black area and needs no OpenGL.
-    if (options.videoOutput == QLatin1String("libmpv") && m_showsPicture) {
-        m_pictureArea = new VideoView(&m_player, this);
-    } else {
-        m_pictureArea = new QWidget(this);
-        m_pictureArea->setObjectName(QStringLiteral("videoView"));
-    }
-    QPalette black = m_pictureArea->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_pictureArea->setPalette(black);
-    m_pictureArea->setAutoFillBackground(true);
-
+    // A plain black area until the window is first shown; then, with mpv's render output and
+    // OpenGL, the view that draws the picture takes its place.
+    m_pictureArea = new QWidget(this);
+    m_pictureArea->setObjectName(QStringLiteral("videoView"));
+    paintBlack(m_pictureArea);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pictureArea);
@@ -84,6 +55,36 @@ VideoWindow::VideoWindow(const MpvPlayerOptions& options, QWidget* parent)
 
     // player -> window
     connect(&m_player, &MpvPlayer::videoSizeChanged, this, &VideoWindow::fitToVideo);
+}
+
+bool VideoWindow::showsPicture() const
+{
+    return !m_drawsWithOpenGl || OpenGlCanDraw();
+}
+
+void VideoWindow::paintBlack(QWidget* area)
+{
+    QPalette black = area->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    area->setPalette(black);
+    area->setAutoFillBackground(true);
+}
+
+void VideoWindow::showEvent(QShowEvent* event)
+{
+    if (m_drawsWithOpenGl && !m_pictureArea->inherits("QOpenGLWidget") && OpenGlCanDraw()) {
+        // The view's render context is made on the player's mpv instance.
+        m_player.start();
+        auto* view = new VideoView(&m_player, this);
+        paintBlack(view);
+        delete layout()->replaceWidget(m_pictureArea, view);
+        delete m_pictureArea;
+        m_pictureArea = view;
+        // Shown now, within the window's own showing, so that its render context is made before
+        // the file that follows is loaded: a child made in a shown window starts out hidden.
+        view->show();
+    }
+    QWidget::showEvent(event);
 }
 
 VideoWindow::~VideoWindow()

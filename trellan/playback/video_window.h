@@ -14,9 +14,6 @@ namespace trellan {
 /// window with its frame fits within available; videoSize itself when it fits or is empty.
 QSize FittedVideoWindowSize(QSize videoSize, QSize frameMargins, QSize available);
 
-/// Whether an OpenGL context can be made here, which drawing mpv's picture into a widget needs.
-bool OpenGlCanDraw();
-
 /// The status line when a video plays with its sound only.
 QString VideoCannotBeShownText();
 
@@ -35,7 +32,7 @@ public:
 
     /// Whether the window draws the picture: not where OpenGL cannot draw (the offscreen
     /// platform, some remote desktops), where its player plays the sound alone.
-    bool showsPicture() const { return m_showsPicture; }
+    bool showsPicture() const;
 
     /// Takes the caption of window now and whenever it changes.
     void followCaption(QWidget* window);
@@ -49,9 +46,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_showsPicture = false;
+    static void paintBlack(QWidget* area);
+
+    /// Whether the player's picture is drawn through a view with OpenGL, where it can.
+    bool m_drawsWithOpenGl = false;
     MpvPlayer m_player;
     QWidget* m_pictureArea = nullptr;
 };
