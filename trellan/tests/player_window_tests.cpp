@@ -165,6 +165,18 @@ struct Fixture
         startWith(content);
         return content;
     }
+    /// Starts on startWithUntaggedFiles(), shows the window and gives the control the focus;
+    /// nothing when the window does not become active.
+    QWidget* showWithFocusOn(const QString& name)
+    {
+        startWithUntaggedFiles();
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        auto* control = find<QWidget>(qPrintable(name));
+        control->setFocus();
+        return control;
+    }
     void trigger(const char* action) const
     {
         QAction* found = find(action);
@@ -1344,11 +1356,8 @@ private slots:
     {
         QFETCH(QString, focused);
         Fixture& f = *m_fixture;
-        f.startWithUntaggedFiles();
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto* control = f.find<QWidget>(qPrintable(focused));
-        control->setFocus();
+        QWidget* control = f.showWithFocusOn(focused);
+        QVERIFY(control);
         QCOMPARE(f.mainPlayer.currentPosition(), 42.0);
         QTest::keyClick(control, Qt::Key_Space);
         QCOMPARE(f.window->playbackStatus(), PlaybackStatus::Paused);
@@ -1385,11 +1394,8 @@ private slots:
         // the save of every half minute.
         QFETCH(QString, focused);
         Fixture& f = *m_fixture;
-        f.startWithUntaggedFiles();
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto* control = f.find<QWidget>(qPrintable(focused));
-        control->setFocus();
+        QWidget* control = f.showWithFocusOn(focused);
+        QVERIFY(control);
         QCOMPARE(f.savedState().startPosition, 42);
         QTest::keyClick(control, Qt::Key_Right);
         QTest::keyClick(control, Qt::Key_Right);
