@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Greek writing suite developers
+#include "common/core/regular_file.h"
 #include "common/testing/find_child.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_files.h"
@@ -1111,9 +1112,10 @@ private slots:
         // The state file holds the name in the bytes it has on the disk.
         f.window->quitProgram();
         QVERIFY(f.savedState().playList.contains(old));
-        QFile state(StateFilePath(f.stateFolder.path()));
-        QVERIFY(state.open(QIODevice::ReadOnly));
-        QVERIFY(state.readAll().contains(oldName));
+        const common::FileRead state =
+            common::ReadRegularFile(StateFilePath(f.stateFolder.path()), MaxStateFileSize);
+        QVERIFY(!state.failure);
+        QVERIFY(state.bytes.contains(oldName));
     }
 
     void addAndSubtractTheChosenFolder()
